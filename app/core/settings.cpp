@@ -1,0 +1,7 @@
+#include "app/core/settings.h"
+
+namespace qv {
+// Neutral placeholders: an installation replaces them with its own.
+std::string site_address() { return "http://www.example.com/"; }
+std::string messaging_contact() { return "000000000"; }
+}  // namespace qv

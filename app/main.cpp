@@ -1,0 +1,3 @@
+#include "app/ui/program.h"
+
+int main(int argc, char** argv) { return qv::program_main(argc, argv); }

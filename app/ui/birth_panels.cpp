@@ -1,0 +1,166 @@
+#include "app/ui/birth_panels.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/ui/layout.h"
+#include "bazi/ui/bazi_page.h"
+#include "cases/ui/case_lists.h"
+#include "solartime/ui/solartime_panel.h"
+#include "ziwei/ui/ziwei_page.h"
+
+namespace qv {
+namespace {
+
+// Combo boxes are editable drop-downs: the edit text is the value and the
+// items only help to pick. Their layout height includes the open list.
+QComboBox* combo(QWidget* parent, const char* name, int x, int y, int w, int first, int last, const char* text) {
+    auto* c = make<QComboBox>(parent, name, x, y, w, 20);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setMaxVisibleItems(12);
+    for (int i = first; i <= last; ++i) c->addItem(QString::number(i));
+    c->setEditText(QString::fromUtf8(text));
+    return c;
+}
+
+QLabel* label(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
+    auto* l = make<QLabel>(parent, name, x, y, w, h);
+    l->setText(QString::fromUtf8(caption));
+    return l;
+}
+
+template <class B>
+B* button(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
+    auto* b = make<B>(parent, name, x, y, w, h);
+    b->setText(QString::fromUtf8(caption));
+    return b;
+}
+
+// Partners exclude each other when the user clicks; a write through the
+// control layer leaves the partner as it was.
+QRadioButton* radio(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
+    return button<QRadioButton>(parent, name, caption, x, y, w, h);
+}
+
+class KeyDownFilter : public QObject {
+public:
+    KeyDownFilter(QObject* parent, void (*handler)(int, int)) : QObject(parent), handler_(handler) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            int keys = 0;
+            if (k->modifiers() & Qt::ControlModifier) keys |= 1;
+            if (k->modifiers() & Qt::ShiftModifier) keys |= 2;
+            if (k->modifiers() & Qt::AltModifier) keys |= 4;
+            handler_(k->key(), keys);
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    void (*handler_)(int, int);
+};
+
+template <class Sig>
+void on_click(QAbstractButton* b, Sig handler) {
+    QObject::connect(b, &QAbstractButton::clicked, b, [handler] { handler(); });
+}
+
+}  // namespace
+
+void build_bazi_birth_panel(QWidget* page) {
+    auto* g = make<QGroupBox>(page, "分组框4", 684, page_y(23), 136, 413);
+    label(g, "年名", "年", 5, 19, 52, 18);
+    combo(g, "组合框9", 63, 19, 64, 1901, 2050, "2000");
+    label(g, "月名", "月", 6, 50, 52, 18);
+    combo(g, "组合框10", 63, 49, 64, 1, 12, "1");
+    label(g, "日名", "日", 6, 80, 52, 18);
+    combo(g, "组合框11", 64, 80, 64, 1, 31, "1");
+    label(g, "时名", "时", 6, 110, 52, 18);
+    combo(g, "组合框12", 64, 110, 64, 0, 23, "0");
+    label(g, "分名", "分", 7, 139, 52, 18);
+    combo(g, "组合框13", 64, 139, 64, 1, 60, "0");
+    label(g, "标签4", "输入城市校准真太阳时", 8, 168, 123, 18);
+    auto* city = make<QLineEdit>(g, "编辑框3", 9, 193, 66, 24);
+    auto* calibrate = button<QPushButton>(g, "按钮6", "校准", 81, 192, 48, 24);
+    label(g, "标签5", "", 8, 224, 120, 16);
+    make<QLineEdit>(g, "编辑框4", 8, 249, 72, 24);
+    label(g, "标签14", "姓名", 92, 253, 32, 16);
+    button<QCheckBox>(g, "选择框9", "是否分早晚子时", 8, 279, 111, 24);
+    radio(g, "单选框男", "男命", 8, 305, 44, 16);
+    radio(g, "单选框女", "女命", 62, 305, 50, 16);
+    auto* solar = button<QCheckBox>(g, "选择框1", "公历", 8, 329, 48, 16);
+    auto* lunar = button<QCheckBox>(g, "选择框2", "农历", 62, 329, 48, 16);
+    button<QCheckBox>(g, "选择框3", "是否闰月", 8, 353, 80, 16);
+    auto* cast = button<QPushButton>(g, "按钮1", "排盘", 8, 377, 54, 24);
+    auto* save = button<QPushButton>(g, "按钮8", "保存", 73, 377, 54, 24);
+
+    QObject::connect(city, &QLineEdit::textChanged, city, [] { on_bazi_city_changed(); });
+    on_click(calibrate, on_bazi_calibrate_clicked);
+    on_click(solar, on_bazi_solar_checked);
+    on_click(lunar, on_bazi_lunar_checked);
+    on_click(cast, cast_four_pillars);
+    on_click(save, on_bazi_save_case_clicked);
+}
+
+void build_zw_birth_panel(QWidget* page) {
+    auto* g = make<QGroupBox>(page, "分组框1", 766, page_y(23), 136, 601);
+    label(g, "年名1", "年", 5, 19, 52, 18);
+    combo(g, "组合框14", 63, 19, 64, 1901, 2050, "2000");
+    label(g, "月名1", "月", 6, 50, 52, 18);
+    combo(g, "组合框15", 63, 50, 64, 1, 12, "1");
+    label(g, "日名1", "日", 6, 80, 52, 18);
+    combo(g, "组合框16", 64, 79, 64, 1, 31, "1");
+    label(g, "时名1", "时", 6, 110, 52, 18);
+    combo(g, "组合框17", 64, 110, 64, 0, 23, "0");
+    label(g, "分名1", "分", 6, 138, 52, 18);
+    combo(g, "组合框18", 64, 137, 64, 0, 59, "0");
+    label(g, "标签2", "输入城市校准真太阳时", 7, 162, 123, 18);
+    auto* city = make<QLineEdit>(g, "编辑框2", 8, 187, 66, 24);
+    auto* calibrate = button<QPushButton>(g, "按钮2", "校准", 80, 186, 48, 24);
+    label(g, "标签3", "", 10, 217, 120, 16);
+    make<QLineEdit>(g, "编辑框5", 8, 235, 72, 24);
+    label(g, "标签16", "姓名", 92, 239, 32, 16);
+    radio(g, "单选框1", "男命", 12, 268, 52, 12)->setChecked(true);
+    radio(g, "单选框2", "女命", 73, 268, 55, 12);
+    auto* solar = button<QCheckBox>(g, "选择框4", "公历", 12, 282, 48, 24);
+    solar->setChecked(true);
+    auto* lunar = button<QCheckBox>(g, "选择框5", "农历", 75, 283, 48, 24);
+    button<QCheckBox>(g, "选择框6", "是否闰月", 11, 304, 101, 24);
+    button<QCheckBox>(g, "选择框7", "是否分早晚子时", 11, 325, 111, 24);
+    button<QCheckBox>(g, "选择框8", "天伤天使分阴阳", 11, 348, 111, 24);
+    label(g, "标签1", "输入年龄或流年，回车", 9, 369, 120, 24);
+    auto* flow = make<QLineEdit>(g, "编辑框1", 10, 395, 64, 24);
+    auto* prev = button<QPushButton>(g, "按钮4", "←", 77, 395, 24, 24);
+    auto* next = button<QPushButton>(g, "按钮5", "→", 107, 395, 24, 24);
+    auto* detail = make<QGroupBox>(g, "分组框2", 8, 427, 120, 128);
+    detail->setTitle(QStringLiteral("命盘详细度"));
+    // The detail levels are one choice: these four radios are exclusive.
+    auto* full = button<QRadioButton>(detail, "单选框3", "完整盘(90颗星) ", 8, 24, 104, 16);
+    button<QRadioButton>(detail, "单选框4", "常见盘(66颗星) ", 8, 48, 104, 16);
+    button<QRadioButton>(detail, "单选框5", "简盘(35颗星) ", 8, 72, 96, 16);
+    button<QRadioButton>(detail, "单选框6", "极简盘(30颗星) ", 8, 96, 104, 16);
+    full->setChecked(true);
+    auto* cast = button<QPushButton>(g, "确定", "排盘", 8, 565, 54, 20);
+    auto* save = button<QPushButton>(g, "按钮9", "保存", 72, 565, 54, 20);
+
+    QObject::connect(city, &QLineEdit::textChanged, city, [] { on_zw_city_changed(); });
+    on_click(calibrate, on_zw_calibrate_clicked);
+    on_click(solar, on_solar_checked);
+    on_click(lunar, on_lunar_checked);
+    flow->installEventFilter(new KeyDownFilter(flow, on_flow_entry_key));
+    on_click(prev, on_flow_prev_clicked);
+    on_click(next, on_flow_next_clicked);
+    on_click(cast, on_cast_clicked);
+    on_click(save, on_zw_save_case_clicked);
+}
+
+}  // namespace qv

@@ -1,0 +1,24 @@
+#include "app/ui/globals.h"
+
+#include "almanac/core/almanac_tables.h"
+#include "app/core/name_tables.h"
+#include "bazi/core/bazi_globals.h"
+#include "ziwei/core/ziwei_globals.h"
+
+namespace qv {
+
+void init_globals() {
+    create_name_tables();
+    init_ziwei_globals();
+    init_bazi_globals();
+    init_almanac_globals();
+}
+
+void release_globals() {
+    release_name_tables();
+    release_ziwei_globals();
+    release_almanac_globals();
+    release_bazi_globals();  // the report's text builder goes last
+}
+
+}  // namespace qv

@@ -1,0 +1,43 @@
+#include "app/ui/program.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "app/ui/globals.h"
+#include "app/ui/main_window.h"
+#include "platform/core/program_dir.h"
+#include "platform/ui/controls.h"
+
+namespace qv {
+namespace {
+void release_at_exit() { release_globals(); }
+}  // namespace
+
+int program_main(int argc, char** argv) {
+    // The browser's helper process refuses to start sandboxed under root.
+    if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    std::error_code ec;
+    std::filesystem::current_path(program_directory(), ec);
+
+    init_globals();
+    static bool registered = false;
+    if (!registered) {
+        std::atexit(release_at_exit);
+        registered = true;
+    }
+    ui::install_message_box_dialog();
+    QWidget* window = create_main_window();
+    on_window_created();
+    window->show();
+    window->activateWindow();
+    int rc = app.exec();
+    delete window;
+    return rc == 0 ? 0 : rc;
+}
+
+}  // namespace qv

@@ -1,0 +1,70 @@
+#include "app/ui/web_page.h"
+
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QToolButton>
+
+#include "app/core/settings.h"
+#include "app/ui/layout.h"
+#include "platform/ui/controls.h"
+#include "platform/web/web_browser.h"
+
+namespace qv {
+namespace {
+ui::WebBrowser* browser() {
+    return qobject_cast<ui::WebBrowser*>(ui::find_control("超文本浏览框1"));
+}
+}  // namespace
+
+void build_web_page(QWidget* page, bool with_browser) {
+    auto* back = make<QToolButton>(page, "后退超级按钮", 8, page_y(29), 25, 25);
+    back->setIcon(QIcon(QStringLiteral(":/images/back.png")));
+    back->setIconSize(QSize(23, 23));
+    auto* fwd = make<QToolButton>(page, "前进超级按钮", 40, page_y(29), 25, 25);
+    fwd->setIcon(QIcon(QStringLiteral(":/images/forward.png")));
+    fwd->setIconSize(QSize(23, 23));
+    auto* address = make<QLineEdit>(page, "编辑框6", 80, page_y(28), 728, 24);
+    address->setText(QString::fromStdString(site_address()));
+    auto* go = make<QPushButton>(page, "跳转超级按钮", 821, page_y(26), 72, 24);
+    go->setText(QStringLiteral("跳转"));
+    if (with_browser) {
+        auto* b = make<ui::WebBrowser>(page, "超文本浏览框1", 2, page_y(56), 900, 576);
+        b->on_new_window = [] { return on_browser_event(); };
+    } else {
+        make<QWidget>(page, "超文本浏览框1", 2, page_y(56), 900, 576);
+    }
+    QObject::connect(back, &QToolButton::clicked, back, [] { on_web_back_clicked(); });
+    QObject::connect(fwd, &QToolButton::clicked, fwd, [] { on_web_forward_clicked(); });
+    QObject::connect(go, &QPushButton::clicked, go, [] { on_web_go_clicked(); });
+}
+
+void load_web_page() {
+    // The browser belongs to the main thread: the request is handed to it.
+    QWidget* w = ui::main_window();
+    if (!w) return;
+    QMetaObject::invokeMethod(w, [] {
+        if (auto* b = browser()) b->navigate(site_address());
+    }, Qt::QueuedConnection);
+}
+
+void web_page_thread() { load_web_page(); }
+
+void on_web_back_clicked() {
+    if (auto* b = browser()) b->go_back();
+}
+
+void on_web_forward_clicked() {
+    if (auto* b = browser()) b->go_forward();
+}
+
+void on_web_go_clicked() {
+    if (auto* b = browser()) b->navigate(ui::text_of("编辑框6"));
+}
+
+bool on_browser_event() {
+    if (auto* b = browser()) b->set_address(b->status_text());
+    return false;
+}
+
+}  // namespace qv

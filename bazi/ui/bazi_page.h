@@ -1,0 +1,6 @@
+#pragma once
+namespace qv {
+void cast_four_pillars();
+void on_bazi_solar_checked();
+void on_bazi_lunar_checked();
+}  // namespace qv

@@ -1,0 +1,220 @@
+#include "platform/core/text.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace qv {
+
+int char_width(char32_t cp) { return cp < 0x80 ? 1 : 2; }
+
+std::u32string to_u32(std::string_view t) {
+    std::u32string out;
+    out.reserve(t.size());
+    size_t i = 0;
+    while (i < t.size()) {
+        unsigned char c = static_cast<unsigned char>(t[i]);
+        char32_t cp;
+        int len;
+        if (c < 0x80) { cp = c; len = 1; }
+        else if ((c >> 5) == 6) { cp = c & 0x1F; len = 2; }
+        else if ((c >> 4) == 14) { cp = c & 0x0F; len = 3; }
+        else if ((c >> 3) == 30) { cp = c & 0x07; len = 4; }
+        else { out.push_back(0xFFFD); ++i; continue; }
+        if (i + static_cast<size_t>(len) > t.size()) { out.push_back(0xFFFD); break; }
+        bool ok = true;
+        for (int k = 1; k < len; ++k) {
+            unsigned char cc = static_cast<unsigned char>(t[i + static_cast<size_t>(k)]);
+            if ((cc >> 6) != 2) { ok = false; break; }
+            cp = (cp << 6) | (cc & 0x3F);
+        }
+        if (!ok) { out.push_back(0xFFFD); ++i; continue; }
+        out.push_back(cp);
+        i += static_cast<size_t>(len);
+    }
+    return out;
+}
+
+std::string to_utf8(char32_t cp) {
+    std::string s;
+    if (cp < 0x80) s += static_cast<char>(cp);
+    else if (cp < 0x800) { s += static_cast<char>(0xC0 | (cp >> 6)); s += static_cast<char>(0x80 | (cp & 0x3F)); }
+    else if (cp < 0x10000) {
+        s += static_cast<char>(0xE0 | (cp >> 12));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        s += static_cast<char>(0xF0 | (cp >> 18));
+        s += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        s += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return s;
+}
+
+std::string to_utf8(std::u32string_view t) {
+    std::string s;
+    for (char32_t c : t) s += to_utf8(c);
+    return s;
+}
+
+int text_width(std::string_view t) {
+    int w = 0;
+    for (char32_t c : to_u32(t)) w += char_width(c);
+    return w;
+}
+
+std::string text_middle(std::string_view t, int start, int n) {
+    int width = text_width(t);
+    if (start < 1 || start > width || n <= 0) return "";
+    const long long end = static_cast<long long>(start) + n;  // one past, 1-based
+    std::u32string u = to_u32(t);
+    std::u32string out;
+    long long pos = 1;
+    for (char32_t c : u) {
+        int w = char_width(c);
+        if (pos >= start && pos + w <= end) out.push_back(c);
+        pos += w;
+        if (pos >= end) break;
+    }
+    return to_utf8(out);
+}
+
+std::string text_left(std::string_view t, int n) {
+    if (n <= 0) return "";
+    return text_middle(t, 1, n);
+}
+
+std::string text_right(std::string_view t, int n) {
+    if (n <= 0) return "";
+    int width = text_width(t);
+    if (n >= width) return std::string(t);
+    // Take whole characters from the end while they fit.
+    std::u32string u = to_u32(t);
+    int used = 0;
+    size_t i = u.size();
+    while (i > 0 && used + char_width(u[i - 1]) <= n) {
+        used += char_width(u[i - 1]);
+        --i;
+    }
+    return to_utf8(std::u32string_view(u).substr(i));
+}
+
+std::string repeat_text(int n, std::string_view t) {
+    std::string s;
+    for (int i = 0; i < n; ++i) s += t;
+    return s;
+}
+
+std::string pad_right(std::string_view t, int width) {
+    std::string s(t);
+    int w = text_width(t);
+    if (w < width) s.append(static_cast<size_t>(width - w), ' ');
+    return s;
+}
+
+int find_text(std::string_view t, std::string_view what, int start) {
+    if (start < 1) start = 1;
+    std::u32string u = to_u32(t), w = to_u32(what);
+    int pos = 1;
+    for (size_t i = 0; i < u.size(); ++i) {
+        if (pos >= start && u.compare(i, w.size(), w) == 0 && i + w.size() <= u.size()) return pos;
+        pos += char_width(u[i]);
+    }
+    return 0;
+}
+
+std::string fold_full_width(std::string_view t) {
+    std::u32string u = to_u32(t);
+    for (char32_t& c : u) {
+        if (c >= 0xFF01 && c <= 0xFF5E) c = c - 0xFF01 + 0x21;
+        else if (c == 0x3000) c = U' ';
+    }
+    return to_utf8(u);
+}
+
+double to_number(std::string_view text) {
+    std::string s = fold_full_width(text);
+    size_t i = 0;
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    size_t begin = i;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    size_t digits = 0;
+    while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; ++digits; }
+    if (i < s.size() && s[i] == '.') {
+        ++i;
+        while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; ++digits; }
+    }
+    if (digits == 0) return 0.0;
+    if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        size_t j = i + 1;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
+        size_t k = j;
+        while (k < s.size() && s[k] >= '0' && s[k] <= '9') ++k;
+        if (k > j) i = k;
+    }
+    std::string num = s.substr(begin, i - begin);
+    return std::strtod(num.c_str(), nullptr);
+}
+
+int to_int_checked(double v, int lo, int hi, int fallback) {
+    if (std::isnan(v)) return fallback;
+    double t = std::trunc(v);
+    if (t < lo || t > hi) return fallback;
+    return static_cast<int>(t);
+}
+
+std::string to_text(int v) { return std::to_string(v); }
+std::string to_text(long long v) { return std::to_string(v); }
+
+std::string to_text(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.13g", v);
+    return buf;
+}
+
+std::string to_text_single(float v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(v));
+    return buf;
+}
+
+std::string truth_text(bool v) { return v ? "真" : "假"; }
+
+std::string to_text(DateTime d) {
+    DateParts p = split(d);
+    std::string s = std::to_string(p.year) + "年" + std::to_string(p.month) + "月" + std::to_string(p.day) + "日";
+    if (p.second != 0)
+        s += std::to_string(p.hour) + "时" + std::to_string(p.minute) + "分" + std::to_string(p.second) + "秒";
+    else if (p.minute != 0)
+        s += std::to_string(p.hour) + "时" + std::to_string(p.minute) + "分";
+    else if (p.hour != 0)
+        s += std::to_string(p.hour) + "时";
+    return s;
+}
+
+int int_divide(double a, double b) {
+    if (b == 0) return 0;
+    return static_cast<int>(std::trunc(a / b));
+}
+
+double remainder_of(double a, double b) {
+    if (b == 0) return 0;
+    return std::fmod(a, b);
+}
+
+std::vector<std::string> split_text(std::string_view t, std::string_view sep) {
+    std::vector<std::string> out;
+    if (sep.empty()) { out.emplace_back(t); return out; }
+    size_t start = 0;
+    while (true) {
+        size_t p = t.find(sep, start);
+        if (p == std::string_view::npos) { out.emplace_back(t.substr(start)); break; }
+        out.emplace_back(t.substr(start, p - start));
+        start = p + sep.size();
+    }
+    return out;
+}
+
+}  // namespace qv

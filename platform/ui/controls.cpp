@@ -1,0 +1,105 @@
+#include "platform/ui/controls.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTextEdit>
+
+#include "platform/core/message.h"
+#include "platform/core/text.h"
+
+namespace qv::ui {
+namespace {
+QPointer<QWidget>& window_ref() {
+    static QPointer<QWidget> w;
+    return w;
+}
+}  // namespace
+
+QColor colour_from_bgr(std::uint32_t bgr) {
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+std::uint32_t bgr_from_colour(const QColor& c) {
+    return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
+           (static_cast<std::uint32_t>(c.blue()) << 16);
+}
+
+void set_main_window(QWidget* w) { window_ref() = w; }
+QWidget* main_window() { return window_ref().data(); }
+
+QWidget* find_control(const char* name) {
+    QWidget* root = main_window();
+    if (!root) throw std::logic_error("no main window");
+    const QString n = QString::fromUtf8(name);
+    if (root->objectName() == n) return root;
+    QWidget* w = root->findChild<QWidget*>(n);
+    if (!w) throw std::logic_error(std::string("no control named ") + name);
+    return w;
+}
+
+QWidget* find_unit_by_tag(int n) {
+    QWidget* root = main_window();
+    if (!root) throw std::logic_error("no main window");
+    const auto all = root->findChildren<QWidget*>();
+    for (QWidget* w : all) {
+        QVariant tag = w->property("tag");
+        if (tag.isValid() && static_cast<int>(qv::to_number(tag.toString().toStdString())) == n) return w;
+    }
+    throw std::logic_error("no control with tag " + std::to_string(n));
+}
+
+std::string text_of(const char* name) {
+    QWidget* w = find_control(name);
+    if (auto* c = qobject_cast<QComboBox*>(w)) return ss(c->currentText());
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return ss(e->text());
+    if (auto* l = qobject_cast<QLabel*>(w)) return ss(l->text());
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) return ss(b->text());
+    if (auto* t = qobject_cast<QTextEdit*>(w)) return ss(t->toPlainText());
+    throw std::logic_error(std::string("control has no text: ") + name);
+}
+
+void set_text(const char* name, const std::string& text) {
+    QWidget* w = find_control(name);
+    const QString t = qs(text);
+    if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->isEditable()) c->setEditText(t);
+        else c->setCurrentText(t);
+    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(t);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(t);
+    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        b->setText(t);
+    } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
+        te->setPlainText(t);
+    } else {
+        throw std::logic_error(std::string("control has no text: ") + name);
+    }
+}
+
+bool is_checked(const char* name) { return control<QAbstractButton>(name)->isChecked(); }
+
+void set_checked(const char* name, bool on) {
+    auto* b = control<QAbstractButton>(name);
+    // Radio partners are independent here: writing one leaves the other as it was.
+    bool exclusive = b->autoExclusive();
+    b->setAutoExclusive(false);
+    b->setChecked(on);
+    b->setAutoExclusive(exclusive);
+}
+
+void set_enabled(const char* name, bool on) { find_control(name)->setEnabled(on); }
+
+void install_message_box_dialog() {
+    qv::set_message_sink([](const qv::Message& m) {
+        QMessageBox box(QMessageBox::NoIcon, qs(m.caption), qs(m.text), QMessageBox::Ok, main_window());
+        box.exec();
+    });
+}
+
+}  // namespace qv::ui

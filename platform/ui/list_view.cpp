@@ -1,0 +1,79 @@
+#include "platform/ui/list_view.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include "platform/ui/controls.h"
+
+namespace qv::ui {
+
+ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
+    setRootIsDecorated(false);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setUniformRowHeights(true);
+    header()->setStretchLastSection(false);
+}
+
+void ListView::set_columns(const std::vector<std::pair<std::string, int>>& cols) {
+    setColumnCount(static_cast<int>(cols.size()));
+    QStringList titles;
+    for (const auto& c : cols) titles << qs(c.first);
+    setHeaderLabels(titles);
+    for (int i = 0; i < static_cast<int>(cols.size()); ++i) setColumnWidth(i, cols[static_cast<size_t>(i)].second);
+}
+
+void ListView::delete_all() { clear(); }
+
+int ListView::insert_item(const std::string& text) {
+    auto* item = new QTreeWidgetItem(this);
+    item->setText(0, qs(text));
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return indexOfTopLevelItem(item);
+}
+
+void ListView::set_item_text(int row, int column, const std::string& text) {
+    if (QTreeWidgetItem* it = topLevelItem(row)) it->setText(column, qs(text));
+}
+
+std::string ListView::item_text(int row, int column) const {
+    QTreeWidgetItem* it = topLevelItem(row);
+    return it ? ss(it->text(column)) : std::string();
+}
+
+void ListView::delete_item(int row) { delete takeTopLevelItem(row); }
+
+int ListView::selected_row() const {
+    const auto sel = selectedItems();
+    return sel.isEmpty() ? -1 : indexOfTopLevelItem(sel.front());
+}
+
+int ListView::row_count() const { return topLevelItemCount(); }
+
+void ListView::set_row_key(int row, qlonglong key) {
+    if (QTreeWidgetItem* it = topLevelItem(row)) it->setData(0, Qt::UserRole, key);
+}
+
+qlonglong ListView::row_key(int row) const {
+    QTreeWidgetItem* it = topLevelItem(row);
+    return it ? it->data(0, Qt::UserRole).toLongLong() : -1;
+}
+
+void ListView::mousePressEvent(QMouseEvent* e) {
+    QTreeWidget::mousePressEvent(e);
+    if (e->button() == Qt::RightButton) emit rightClicked();
+}
+
+void ListView::mouseDoubleClickEvent(QMouseEvent* e) {
+    QTreeWidget::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton) emit activated();
+}
+
+void ListView::keyPressEvent(QKeyEvent* e) {
+    QTreeWidget::keyPressEvent(e);
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) emit activated();
+}
+
+}  // namespace qv::ui

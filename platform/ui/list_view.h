@@ -1,0 +1,35 @@
+#pragma once
+// A list view with columns: rows are top-level items, never editable.
+#include <QTreeWidget>
+#include <string>
+#include <vector>
+
+namespace qv::ui {
+
+class ListView : public QTreeWidget {
+    Q_OBJECT
+public:
+    explicit ListView(QWidget* parent = nullptr);
+    void set_columns(const std::vector<std::pair<std::string, int>>& titles_and_widths);
+    void delete_all();
+    int insert_item(const std::string& text);  // at the end; the 0-based row
+    void set_item_text(int row, int column, const std::string& text);
+    std::string item_text(int row, int column) const;
+    void delete_item(int row);
+    int selected_row() const;  // -1 when none
+    int row_count() const;
+    // Data kept with a row that the user never sees (a record's identity).
+    void set_row_key(int row, qlonglong key);
+    qlonglong row_key(int row) const;
+
+signals:
+    void activated();     // double click or Enter
+    void rightClicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+}  // namespace qv::ui

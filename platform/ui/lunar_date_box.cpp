@@ -1,0 +1,79 @@
+#include "platform/ui/lunar_date_box.h"
+
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTimer>
+
+#include "platform/ui/controls.h"
+
+namespace qv::ui {
+namespace {
+const QDate kFirst(1901, 2, 19);
+const QDate kLast(2048, 12, 31);
+}  // namespace
+
+LunarDateBox::LunarDateBox(QWidget* parent) : QWidget(parent) {
+    auto* lay = new QHBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    edit_ = new QDateEdit(this);
+    edit_->setCalendarPopup(true);
+    edit_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    edit_->setDateRange(kFirst, kLast);
+    lunar_label_ = new QLabel(this);
+    lay->addWidget(edit_);
+    lay->addWidget(lunar_label_, 1);
+    connect(edit_, &QDateEdit::dateChanged, this, [this](QDate) {
+        show_lunar();
+        if (!writing_) post_changed();
+    });
+    show_lunar();
+}
+
+DateTime LunarDateBox::date() const {
+    QDate d = edit_->date();
+    return join(d.year(), d.month(), d.day(), 23, 59, 59);
+}
+
+bool LunarDateBox::set_date(int year, int month, int day) {
+    QDate d(year, month, day);
+    if (!d.isValid() || d < kFirst || d > kLast) return false;
+    writing_ = true;
+    edit_->setDate(d);
+    writing_ = false;
+    show_lunar();
+    post_changed();
+    return true;
+}
+
+bool LunarDateBox::set_date(DateTime d) {
+    DateParts p = split(d);
+    return set_date(p.year, p.month, p.day);
+}
+
+LunarDate LunarDateBox::lunar() const {
+    LunarDate l;
+    solar_to_lunar(date(), l);
+    return l;
+}
+
+std::string LunarDateBox::month_name() const {
+    LunarDate l = lunar();
+    return lunar_month_name(l.month, l.leap);
+}
+
+std::string LunarDateBox::day_name() const { return lunar_day_name(lunar().day); }
+
+void LunarDateBox::show_lunar() {
+    LunarDate l;
+    if (solar_to_lunar(date(), l))
+        lunar_label_->setText(qs("农历" + month_name() + day_name()));
+    else
+        lunar_label_->clear();
+}
+
+void LunarDateBox::post_changed() {
+    QTimer::singleShot(0, this, [this] { emit dateChanged(); });
+}
+
+}  // namespace qv::ui

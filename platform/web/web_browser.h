@@ -1,0 +1,30 @@
+#pragma once
+// The embedded browser: navigate, back, forward, the status text (the link
+// under the pointer), and a new-window request that the owner answers.
+#include <QWebEngineView>
+#include <functional>
+#include <string>
+
+namespace qv::ui {
+
+class WebBrowser : public QWebEngineView {
+    Q_OBJECT
+public:
+    explicit WebBrowser(QWidget* parent = nullptr);
+    void navigate(const std::string& address);
+    void go_back();
+    void go_forward();
+    std::string status_text() const { return status_text_; }
+    // Set the address, which navigates to it.
+    void set_address(const std::string& address) { navigate(address); }
+    // Called for a new-window request; answering false opens no window.
+    std::function<bool()> on_new_window;
+
+protected:
+    QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
+
+private:
+    std::string status_text_;
+};
+
+}  // namespace qv::ui
