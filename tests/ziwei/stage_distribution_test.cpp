@@ -141,8 +141,9 @@ TEST(StageDistribution, LowerLevelLeavesNoStaleOverflow) {
     ASSERT_FALSE(s.palace_overflow(branch_of("寅") + 1).empty());
     // The same state distributed again at level 0, as a later cast would.
     s.chart_detail = kDetailMinimal;
-    for (int p = 1; p <= 13; ++p)
+    for (int p = 1; p <= 13; ++p) {
         for (int c = kFirstStarCell; c <= kLastStarCell; ++c) s.palace_cells(p, c) = "  ";
+    }
     distribute_stars(input_for(kDetailMinimal), ViewState{}, s);
     for (int p = 1; p <= 13; ++p) EXPECT_TRUE(s.palace_overflow(p).empty());
 }
