@@ -132,7 +132,9 @@ TEST(StageDistribution, EveryStarOfTheLevelIsDistributedOnce) {
                 }
             }
         }
-        if (lc.detail <= kDetailSimple) EXPECT_LE(max_in_palace, 10) << "detail " << lc.detail;
+        if (lc.detail <= kDetailSimple) {
+            EXPECT_LE(max_in_palace, 10) << "detail " << lc.detail;
+        }
     }
 }
 
