@@ -1,10 +1,10 @@
 #include "ziwei/ui/ziwei_page.h"
+
+#include "ziwei/ui/chart_view.h"
+
 namespace qv {
-void build_ziwei_chart_area(QWidget*, QWidget*) {}
 void on_cast_clicked() {}
 void on_solar_checked() {}
 void on_lunar_checked() {}
-void on_flow_entry_key(int, int) {}
-void on_flow_prev_clicked() {}
-void on_flow_next_clicked() {}
+bool recast_chart() { return false; }
 }  // namespace qv
