@@ -21,6 +21,9 @@
 namespace qv::ui {
 
 struct CellRange {
+    CellRange(int r1, int c1) : row1(r1), col1(c1) {}
+    CellRange(int r1, int c1, int r2) : row1(r1), col1(c1), row2(r2) {}
+    CellRange(int r1, int c1, int r2, int c2) : row1(r1), col1(c1), row2(r2), col2(c2) {}
     int row1 = 0;
     int col1 = 0;
     std::optional<int> row2;
