@@ -1,10 +1,215 @@
 #include "cases/ui/case_lists.h"
+
+#include <QMenu>
+#include <QTabWidget>
+#include <string>
+#include <vector>
+
+#include "bazi/ui/bazi_page.h"
+#include "cases/core/case_date.h"
+#include "cases/core/case_file.h"
+#include "platform/core/calendar.h"
+#include "platform/core/message.h"
+#include "platform/core/text.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/popup_menu.h"
+#include "ziwei/ui/ziwei_page.h"
+
 namespace qv {
-void refresh_case_lists() {}
-void on_bazi_save_case_clicked() {}
-void on_zw_save_case_clicked() {}
-void on_bazi_case_double_click() {}
-void on_zw_case_double_click() {}
-void on_case_list_right_click() {}
-void on_delete_case_selected() {}
+namespace {
+
+constexpr const char* kOpenFailed = "数据库打开失败";
+constexpr const char* kSelectRecord = "请选择一条记录";
+constexpr const char* kBadBirthDate = "出生日期时间无效，案例未保存";
+constexpr const char* kSaveFailed = "案例保存失败";
+constexpr const char* kDeleteFailed = "案例删除失败";
+constexpr const char* kCaseChanged = "该案例已被删除或更改，未删除任何案例";
+
+constexpr const char* kBaziTitle = "Qorvel八字";
+constexpr const char* kZiweiTitle = "Qorvel紫微斗数";
+
+// The controls of one birth panel and what casts it.
+struct Panel {
+    const char* date[5];  // year, month, day, hour, minute
+    const char* male;
+    const char* female;
+    const char* solar;
+    const char* lunar;
+    const char* leap;
+    const char* name;
+    const char* list;
+    void (*cast)();
+};
+
+const Panel kBaziPanel{{"组合框9", "组合框10", "组合框11", "组合框12", "组合框13"},
+                       "单选框男", "单选框女", "选择框1", "选择框2", "选择框3", "编辑框4", "超级列表框1",
+                       cast_four_pillars};
+const Panel kZiweiPanel{{"组合框14", "组合框15", "组合框16", "组合框17", "组合框18"},
+                        "单选框1", "单选框2", "选择框4", "选择框5", "选择框6", "编辑框5", "超级列表框2",
+                        on_cast_clicked};
+
+std::string shown_page_title() {
+    auto* tabs = ui::control<QTabWidget>("高级选择夹1");
+    return ui::ss(tabs->tabText(tabs->currentIndex()));
+}
+
+ui::ListView* list_of(const Panel& p) { return ui::control<ui::ListView>(p.list); }
+
+// The list of the page in front; none on the almanac and web pages.
+ui::ListView* shown_list() {
+    const std::string title = shown_page_title();
+    if (title == kBaziTitle) return list_of(kBaziPanel);
+    if (title == kZiweiTitle) return list_of(kZiweiPanel);
+    return nullptr;
+}
+
+void fill_list(ui::ListView* list, const std::vector<ListedCase>& cases) {
+    list->delete_all();
+    for (const ListedCase& c : cases) {
+        const int row = list->insert_item(c.record.name);
+        list->set_item_text(row, 1, to_text(c.record.birth_moment));
+        list->set_item_text(row, 2, c.record.sex);
+        list->set_item_text(row, 3, c.record.calendar);
+        list->set_item_text(row, 4, c.record.leap_month);
+        list->set_item_text(row, 5, to_text(c.number));
+        list->set_row_key(row, c.key);
+    }
+}
+
+// A lunar day that does not exist: a 31st, or a 30th of a short month as far
+// as the calendar knows; years it does not cover are left to the cast.
+bool lunar_day_missing(DateTime moment, bool leap) {
+    const DateParts p = split(moment);
+    if (p.day > 30) return true;  // no lunar month is longer
+    const int leap_of_year = leap_month_of(p.year);
+    if (leap_of_year < 0) return false;
+    const int days = lunar_month_days(p.year, p.month, leap && leap_of_year == p.month);
+    return days > 0 && p.day > days;
+}
+
+void save_case(const Panel& p) {
+    CaseRecord r;
+    r.sex = ui::is_checked(p.male) ? kMale : kFemale;
+    const std::string date_text = ui::text_of(p.date[0]) + "年" + ui::text_of(p.date[1]) + "月" +
+                                  ui::text_of(p.date[2]) + "日" + ui::text_of(p.date[3]) + "时" +
+                                  ui::text_of(p.date[4]) + "分";
+    if (ui::is_checked(p.solar)) {
+        r.calendar = kSolarCalendar;
+    } else {
+        r.calendar = kLunarCalendar;
+        if (ui::is_checked(p.leap)) r.leap_month = kLeapMonth;
+    }
+    r.name = ui::text_of(p.name);
+    // A date the list could not read back would come back as 100-01-01.
+    if (!parse_date_time(date_text, r.birth_moment) ||
+        (r.calendar == kLunarCalendar && lunar_day_missing(r.birth_moment, !r.leap_month.empty()))) {
+        message_box(kBadBirthDate);
+        return;
+    }
+    switch (append_case(case_file_path(), r)) {
+        case CaseResult::ok: break;
+        case CaseResult::open_failed: message_box(kOpenFailed); break;
+        case CaseResult::write_failed:
+        case CaseResult::stale: message_box(kSaveFailed); break;
+    }
+    refresh_case_lists();
+}
+
+// What the row shows, in the form the file holds it.
+CaseRecord listed_record(const ui::ListView* list, int row) {
+    CaseRecord r;
+    r.name = list->item_text(row, 0);
+    r.birth_moment = to_date_time(list->item_text(row, 1));
+    r.sex = list->item_text(row, 2);
+    r.calendar = list->item_text(row, 3);
+    r.leap_month = list->item_text(row, 4);
+    return r;
+}
+
+void load_case(const Panel& p) {
+    ui::ListView* list = list_of(p);
+    const int row = list->selected_row();
+    if (row < 0) return;
+    const DateParts d = split(to_date_time(list->item_text(row, 1)));
+    const int parts[5] = {d.year, d.month, d.day, d.hour, d.minute};
+    for (int i = 0; i < 5; ++i) ui::set_text(p.date[i], to_text(parts[i]));
+    ui::set_text(p.name, list->item_text(row, 0));
+    const bool male = list->item_text(row, 2) == kMale;
+    ui::set_checked(p.male, male);
+    ui::set_checked(p.female, !male);
+    const bool solar = list->item_text(row, 3) == kSolarCalendar;
+    ui::set_checked(p.solar, solar);
+    ui::set_checked(p.lunar, !solar);
+    ui::set_enabled(p.leap, !solar);
+    ui::set_checked(p.leap, !solar && list->item_text(row, 4) == kLeapMonth);
+    p.cast();
+}
+
+// No exception of the widget layer or the file may escape into the event loop.
+template <class F>
+void guarded(F&& f) {
+    try {
+        f();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+void refresh_case_lists() {
+    guarded([] {
+        std::vector<ListedCase> cases;
+        if (read_cases(case_file_path(), cases) != CaseResult::ok) {
+            message_box(kOpenFailed);
+            cases.clear();
+        }
+        // The title is read again for each list, as the page may change
+        // while the message box runs its own event loop.
+        if (shown_page_title() == kBaziTitle) fill_list(list_of(kBaziPanel), cases);
+        if (shown_page_title() == kZiweiTitle) fill_list(list_of(kZiweiPanel), cases);
+    });
+}
+
+void on_bazi_save_case_clicked() {
+    guarded([] { save_case(kBaziPanel); });
+}
+
+void on_zw_save_case_clicked() {
+    guarded([] { save_case(kZiweiPanel); });
+}
+
+void on_bazi_case_double_click() {
+    guarded([] { load_case(kBaziPanel); });
+}
+
+void on_zw_case_double_click() {
+    guarded([] { load_case(kZiweiPanel); });
+}
+
+void on_case_list_right_click() {
+    guarded([] {
+        if (auto* menu = ui::main_window()->findChild<QMenu*>(QStringLiteral("案例菜单"))) ui::popup_menu(menu);
+    });
+}
+
+void on_delete_case_selected() {
+    guarded([] {
+        ui::ListView* list = shown_list();
+        if (!list) return;
+        const int row = list->selected_row();
+        if (row < 0) {
+            message_box(kSelectRecord);
+            return;
+        }
+        switch (delete_case(case_file_path(), list->row_key(row), listed_record(list, row))) {
+            case CaseResult::ok: break;
+            case CaseResult::open_failed: message_box(kOpenFailed); break;
+            case CaseResult::stale: message_box(kCaseChanged); break;
+            case CaseResult::write_failed: message_box(kDeleteFailed); break;
+        }
+        refresh_case_lists();
+    });
+}
+
 }  // namespace qv

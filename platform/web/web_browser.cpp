@@ -10,7 +10,8 @@ WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent) {
 
 void WebBrowser::navigate(const std::string& address) {
     // The address goes to the browser as typed; an empty one is passed as empty.
-    load(QUrl::fromUserInput(QString::fromStdString(address)));
+    last_requested_ = address;
+    load(address.empty() ? QUrl() : QUrl::fromUserInput(QString::fromStdString(address)));
 }
 
 void WebBrowser::go_back() { back(); }

@@ -15,6 +15,8 @@ public:
     void go_back();
     void go_forward();
     std::string status_text() const { return status_text_; }
+    // What the last navigation asked for, as it was handed over.
+    std::string last_requested_address() const { return last_requested_; }
     // Set the address, which navigates to it.
     void set_address(const std::string& address) { navigate(address); }
     // Called for a new-window request; answering false opens no window.
@@ -25,6 +27,7 @@ protected:
 
 private:
     std::string status_text_;
+    std::string last_requested_;
 };
 
 }  // namespace qv::ui

@@ -9,6 +9,8 @@
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The embedded browser wants shared GL contexts set before the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     qv::set_message_sink([](const qv::Message&) {});
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 class QWidget;
 namespace qv {
 // Places the chart area (drawing board, palace boxes, transparent labels)
@@ -7,6 +9,9 @@ void build_ziwei_chart_area(QWidget* chart_group, QWidget* page);
 void on_cast_clicked();
 void on_solar_checked();
 void on_lunar_checked();
+// Draws the cast chart into the palace boxes and the centre board; returns
+// the plain-text copy of the chart (never empty).
+std::string render_chart();
 void on_flow_entry_key(int key, int modifiers);
 void on_flow_prev_clicked();
 void on_flow_next_clicked();

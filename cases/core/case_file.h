@@ -1,0 +1,56 @@
+#pragma once
+// The case file save.qrb: an SQLite database beside the program with one
+// table of cases in the order they were saved. Every operation opens the file
+// read-write (never creating it) and closes it before it returns.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/datetime.h"
+
+namespace qv {
+
+inline constexpr const char* kMale = "男";
+inline constexpr const char* kFemale = "女";
+inline constexpr const char* kSolarCalendar = "公历";
+inline constexpr const char* kLunarCalendar = "农历";
+inline constexpr const char* kLeapMonth = "闰月";
+
+struct CaseRecord {
+    std::string name;
+    std::string sex;         // 男 / 女
+    DateTime birth_moment;   // for a lunar case the lunar year, month and day as entered
+    std::string calendar;    // 公历 / 农历
+    std::string leap_month;  // 闰月 or empty
+    friend bool operator==(const CaseRecord&, const CaseRecord&) = default;
+};
+
+struct ListedCase {
+    std::int64_t key = 0;  // the record's identity in the file; never reused
+    int number = 0;        // its position, 1..n in saving order
+    CaseRecord record;
+};
+
+enum class CaseResult {
+    ok,
+    open_failed,   // missing, unreadable, read-only, not a case file
+    write_failed,  // the change was rolled back; the file is as it was
+    stale,         // the record is gone or no longer the one listed
+};
+
+// The case file the handlers use: program_directory()/save.qrb unless set.
+std::string case_file_path();
+// An empty path returns to the default.
+void set_case_file_path(const std::string& path);
+
+// Creates an empty case file; false (and nothing touched) when a file of that
+// name exists already or it cannot be made. The program never calls this:
+// the build puts the empty file beside the program.
+bool create_case_file(const std::string& path);
+
+CaseResult read_cases(const std::string& path, std::vector<ListedCase>& out);
+CaseResult append_case(const std::string& path, const CaseRecord& record);
+// Deletes the record of that key only when it still holds what was listed.
+CaseResult delete_case(const std::string& path, std::int64_t key, const CaseRecord& listed);
+
+}  // namespace qv

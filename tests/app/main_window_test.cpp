@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QTabWidget>
+
+#include "app/core/name_tables.h"
+#include "app/ui/main_window.h"
+#include "platform/core/datetime.h"
+#include "platform/core/text.h"
+#include "platform/ui/controls.h"
+#include "tests/support/app_window.h"
+#include "tests/support/message_capture.h"
+
+namespace qv {
+namespace {
+
+using test::AppWindow;
+
+const char* const kBaziFields[] = {"组合框9", "组合框10", "组合框11", "组合框12", "组合框13"};
+const char* const kZwFields[] = {"组合框14", "组合框15", "组合框16", "组合框17", "组合框18"};
+
+void select_page(int index) { ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(index); }
+
+TEST(MainWindow, CaptionSizeAndPagesInOrder) {
+    AppWindow app;
+    EXPECT_EQ(ui::ss(app.window->windowTitle()), "Qorvel排盘择日专业版 V1.1");
+    EXPECT_EQ(app.window->width(), 910);
+    EXPECT_EQ(app.window->height(), 672);
+    auto* tabs = ui::control<QTabWidget>("高级选择夹1");
+    ASSERT_EQ(tabs->count(), 4);
+    const char* titles[] = {"Qorvel八字", "Qorvel紫微斗数", "Qorvel全息择日", "Qorvel网站"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ui::ss(tabs->tabText(i)), titles[i]);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+}
+
+TEST(MainWindow, DesignStateBeforeTheCreatedEvent) {
+    AppWindow app(/*run_created_event=*/false);
+    EXPECT_EQ(ui::text_of("组合框9"), "2000");
+    EXPECT_EQ(ui::text_of("组合框13"), "0");
+    EXPECT_FALSE(ui::is_checked("单选框男"));
+    EXPECT_FALSE(ui::is_checked("单选框女"));
+    EXPECT_TRUE(ui::is_checked("单选框1"));
+    EXPECT_TRUE(ui::is_checked("选择框4"));
+    EXPECT_TRUE(ui::is_checked("单选框3"));
+    EXPECT_EQ(ui::text_of("单选框3"), "完整盘(90颗星) ");
+    // The four-pillars minute list runs 1..60, the Zi Wei one 0..59.
+    auto* bazi_minutes = ui::control<QComboBox>("组合框13");
+    EXPECT_EQ(ui::ss(bazi_minutes->itemText(0)), "1");
+    EXPECT_EQ(ui::ss(bazi_minutes->itemText(bazi_minutes->count() - 1)), "60");
+    auto* zw_minutes = ui::control<QComboBox>("组合框18");
+    EXPECT_EQ(ui::ss(zw_minutes->itemText(0)), "0");
+    EXPECT_EQ(ui::ss(zw_minutes->itemText(zw_minutes->count() - 1)), "59");
+    auto* years = ui::control<QComboBox>("组合框14");
+    EXPECT_EQ(years->count(), 150);
+}
+
+TEST(MainWindow, StartUpShowsNowAndTheDefaultsOnBothPanels) {
+    DateParts before = split(now());
+    AppWindow app;
+    DateParts after = split(now());
+    // The test may straddle a minute; either moment's texts are right.
+    auto texts_of = [](const DateParts& p) {
+        return std::vector<std::string>{to_text(p.year), to_text(p.month), to_text(p.day), to_text(p.hour), to_text(p.minute)};
+    };
+    std::vector<std::string> bazi, zw;
+    for (int i = 0; i < 5; ++i) {
+        bazi.push_back(ui::text_of(kBaziFields[i]));
+        zw.push_back(ui::text_of(kZwFields[i]));
+    }
+    EXPECT_TRUE(bazi == texts_of(before) || bazi == texts_of(after));
+    EXPECT_TRUE(zw == texts_of(before) || zw == texts_of(after));
+    for (const char* on : {"选择框1", "选择框4", "单选框男", "单选框1", "单选框3"}) EXPECT_TRUE(ui::is_checked(on)) << on;
+    for (const char* off : {"选择框2", "选择框3", "选择框5", "选择框6", "单选框女", "单选框2", "选择框7", "选择框8", "选择框9"})
+        EXPECT_FALSE(ui::is_checked(off)) << off;
+    EXPECT_FALSE(ui::find_control("选择框3")->isEnabled());
+    EXPECT_FALSE(ui::find_control("选择框6")->isEnabled());
+    EXPECT_EQ(name_tables().stem_names(1), "甲");
+}
+
+TEST(TabChange, CopiesTheFiveTextsExactlyAsTyped) {
+    AppWindow app;
+    const char* typed[] = {"abc", "60", "", "２", " 7"};
+    for (int i = 0; i < 5; ++i) ui::set_text(kBaziFields[i], typed[i]);
+    select_page(1);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(ui::text_of(kZwFields[i]), typed[i]) << kZwFields[i];
+
+    const char* back[] = {"1999", "13", "x", "0", "59"};
+    for (int i = 0; i < 5; ++i) ui::set_text(kZwFields[i], back[i]);
+    select_page(0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(ui::text_of(kBaziFields[i]), back[i]) << kBaziFields[i];
+}
+
+TEST(TabChange, CopiesWhateverPageWasInFrontAndTheWebPageChangesNothing) {
+    AppWindow app;
+    ui::set_text("组合框9", "1984");
+    ui::set_text("组合框14", "2001");
+    ui::set_checked("选择框4", false);
+    ui::set_checked("选择框5", true);
+    select_page(3);  // the web page: nothing copied
+    EXPECT_EQ(ui::text_of("组合框9"), "1984");
+    EXPECT_EQ(ui::text_of("组合框14"), "2001");
+    select_page(1);  // from the web page to the chart: copies from the four-pillars panel
+    EXPECT_EQ(ui::text_of("组合框14"), "1984");
+    // Calendar, sex and options are never copied.
+    EXPECT_FALSE(ui::is_checked("选择框4"));
+    EXPECT_TRUE(ui::is_checked("选择框1"));
+    select_page(2);
+    ui::set_text("组合框14", "1950");
+    select_page(0);  // from the almanac page back: copies from the chart panel
+    EXPECT_EQ(ui::text_of("组合框9"), "1950");
+}
+
+TEST(Controls, RadioWriteLeavesThePartnerAsItWas) {
+    AppWindow app;
+    ASSERT_TRUE(ui::is_checked("单选框男"));
+    ui::set_checked("单选框女", true);
+    EXPECT_TRUE(ui::is_checked("单选框男"));
+    EXPECT_TRUE(ui::is_checked("单选框女"));
+}
+
+TEST(Controls, MissingControlIsAProgramFaultNotACrash) {
+    AppWindow app;
+    EXPECT_THROW(ui::find_control("没有这个控件"), std::logic_error);
+    EXPECT_THROW(ui::control<QComboBox>("选择框1"), std::logic_error);
+}
+
+TEST(Controls, MessageBoxesGoThroughOneCapturableRoad) {
+    test::MessageCapture capture;
+    message_box("请先排盘");
+    message_box("数据库打开失败", "信息：");
+    ASSERT_EQ(capture.messages.size(), 2u);
+    EXPECT_EQ(capture.messages[0].caption, "信息：");
+    EXPECT_EQ(capture.texts()[1], "数据库打开失败");
+}
+
+TEST(Controls, ColoursArriveAsBgr) {
+    EXPECT_EQ(ui::colour_from_bgr(0x0000FF), QColor(255, 0, 0));
+    EXPECT_EQ(ui::colour_from_bgr(0xFF0000), QColor(0, 0, 255));
+    EXPECT_EQ(ui::colour_from_bgr(0x800000), QColor(0, 0, 128));
+    EXPECT_EQ(ui::bgr_from_colour(QColor(0, 128, 0)), 0x008000u);
+}
+
+}  // namespace
+}  // namespace qv

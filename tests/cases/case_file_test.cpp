@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "cases/core/case_date.h"
+#include "cases/core/case_file.h"
+#include "tests/cases/case_file_fixture.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+CaseRecord make_case(const std::string& name, int day = 10, const char* calendar = kSolarCalendar,
+                     const char* leap = "") {
+    return CaseRecord{name, kMale, join(1990, 5, day, 12, 30), calendar, leap};
+}
+
+class CaseFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(create_case_file(path)); }
+
+    std::vector<ListedCase> listed() {
+        std::vector<ListedCase> out;
+        EXPECT_EQ(read_cases(path, out), CaseResult::ok);
+        return out;
+    }
+    std::vector<std::string> names() {
+        std::vector<std::string> out;
+        for (const auto& c : listed()) out.push_back(c.record.name);
+        return out;
+    }
+
+    test::TempFolder folder;
+    std::string path = folder.file("save.qrb");
+};
+
+TEST_F(CaseFileTest, NewFileListsNothingAndIsNeverCreatedTwice) {
+    EXPECT_TRUE(listed().empty());
+    ASSERT_EQ(append_case(path, make_case("甲")), CaseResult::ok);
+    EXPECT_FALSE(create_case_file(path));
+    EXPECT_EQ(names(), std::vector<std::string>{"甲"});
+}
+
+TEST_F(CaseFileTest, RecordsComeBackFieldForFieldInSavingOrder) {
+    const std::vector<CaseRecord> saved = {
+        {"张三", kMale, join(1990, 5, 10, 12, 30), kSolarCalendar, ""},
+        {"李四", kFemale, join(1985, 2, 28), kLunarCalendar, kLeapMonth},
+        {"王五", kFemale, join(2000, 1, 1, 0, 30), kLunarCalendar, ""},
+    };
+    for (const auto& r : saved) ASSERT_EQ(append_case(path, r), CaseResult::ok);
+    const auto rows = listed();
+    ASSERT_EQ(rows.size(), saved.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].record, saved[i]) << i;
+        EXPECT_EQ(rows[i].number, static_cast<int>(i) + 1);
+    }
+}
+
+TEST_F(CaseFileTest, UserTextsAreStoredExactly) {
+    const std::vector<std::string> texts = {
+        "O'B'); DROP TABLE x;--", "007", "", "  两个空格  ", "x\"; DELETE FROM cases; --", "行一\n行二",
+        std::string("nul\0inside", 10), "%s%n?1",
+    };
+    for (const auto& t : texts) ASSERT_EQ(append_case(path, CaseRecord{t, t, join(1990, 1, 1), t, t}), CaseResult::ok);
+    const auto rows = listed();
+    ASSERT_EQ(rows.size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(rows[i].record.name, texts[i]);
+        EXPECT_EQ(rows[i].record.sex, texts[i]);
+        EXPECT_EQ(rows[i].record.calendar, texts[i]);
+        EXPECT_EQ(rows[i].record.leap_month, texts[i]);
+    }
+}
+
+TEST_F(CaseFileTest, BirthMomentIsKeptAsNaiveText) {
+    ASSERT_EQ(append_case(path, make_case("甲")), CaseResult::ok);
+    EXPECT_EQ(test::query_text(path, "SELECT typeof(birth_moment) || ' ' || birth_moment FROM cases"),
+              "text 1990-05-10 12:30:00");
+}
+
+TEST_F(CaseFileTest, DeletingRenumbersTheLaterRecords) {
+    for (const char* n : {"一", "二", "三", "四", "五"}) ASSERT_EQ(append_case(path, make_case(n)), CaseResult::ok);
+    auto rows = listed();
+    ASSERT_EQ(delete_case(path, rows[2].key, rows[2].record), CaseResult::ok);
+    rows = listed();
+    EXPECT_EQ(names(), (std::vector<std::string>{"一", "二", "四", "五"}));
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(rows[i].number, static_cast<int>(i) + 1);
+    ASSERT_EQ(delete_case(path, rows[2].key, rows[2].record), CaseResult::ok);
+    EXPECT_EQ(names(), (std::vector<std::string>{"一", "二", "五"}));
+    rows = listed();
+    for (const auto& r : rows) ASSERT_EQ(delete_case(path, r.key, r.record), CaseResult::ok);
+    EXPECT_TRUE(listed().empty());
+}
+
+TEST_F(CaseFileTest, StaleDeleteRemovesNothing) {
+    for (const char* n : {"一", "二", "三"}) ASSERT_EQ(append_case(path, make_case(n)), CaseResult::ok);
+    const auto rows = listed();
+    // Another program removes the middle case after the list was filled.
+    ASSERT_EQ(delete_case(path, rows[1].key, rows[1].record), CaseResult::ok);
+    EXPECT_EQ(delete_case(path, rows[1].key, rows[1].record), CaseResult::stale);
+    EXPECT_EQ(names(), (std::vector<std::string>{"一", "三"}));
+
+    struct Change {
+        const char* name;
+        std::string sql;
+    };
+    const std::vector<Change> changes = {
+        {"name", "UPDATE cases SET name = '改' WHERE name = '三'"},
+        {"sex", "UPDATE cases SET sex = '女' WHERE name = '三'"},
+        {"moment", "UPDATE cases SET birth_moment = '1990-05-10 12:31:00' WHERE name = '三'"},
+        {"calendar", "UPDATE cases SET calendar = '农历' WHERE name = '三'"},
+        {"leap", "UPDATE cases SET leap_month = '闰月' WHERE name = '三'"},
+    };
+    for (const auto& c : changes) {
+        ASSERT_TRUE(test::run_sql(path, "DELETE FROM cases WHERE name <> '一'"));
+        ASSERT_EQ(append_case(path, make_case("三")), CaseResult::ok);
+        const auto before = listed();
+        ASSERT_TRUE(test::run_sql(path, c.sql)) << c.name;
+        EXPECT_EQ(delete_case(path, before[1].key, before[1].record), CaseResult::stale) << c.name;
+        EXPECT_EQ(test::count_rows(path), 2) << c.name;
+    }
+}
+
+TEST_F(CaseFileTest, DeletedKeysAreNeverHandedOutAgain) {
+    ASSERT_EQ(append_case(path, make_case("一")), CaseResult::ok);
+    ASSERT_EQ(append_case(path, make_case("二")), CaseResult::ok);
+    const auto old = listed();
+    ASSERT_EQ(delete_case(path, old[1].key, old[1].record), CaseResult::ok);
+    // An equal case saved again must not be mistaken for the one deleted.
+    ASSERT_EQ(append_case(path, make_case("二")), CaseResult::ok);
+    EXPECT_EQ(delete_case(path, old[1].key, old[1].record), CaseResult::stale);
+    EXPECT_EQ(names(), (std::vector<std::string>{"一", "二"}));
+}
+
+TEST_F(CaseFileTest, FailedWritesLeaveTheFileAsItWas) {
+    ASSERT_EQ(append_case(path, make_case("一")), CaseResult::ok);
+    ASSERT_TRUE(test::run_sql(path,
+                              "CREATE TRIGGER no_insert BEFORE INSERT ON cases BEGIN SELECT RAISE(ABORT, 'no'); END;"
+                              "CREATE TRIGGER no_delete BEFORE DELETE ON cases BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+    const std::string before = test::file_bytes(path);
+    EXPECT_EQ(append_case(path, make_case("二")), CaseResult::write_failed);
+    const auto rows = listed();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(delete_case(path, rows[0].key, rows[0].record), CaseResult::write_failed);
+    EXPECT_EQ(test::file_bytes(path), before);
+    EXPECT_FALSE(fs::exists(path + "-journal"));
+}
+
+TEST_F(CaseFileTest, TwoHandlesSavingAtOnceLoseNothing) {
+    constexpr int kEach = 60;
+    auto saver = [this](const std::string& who) {
+        for (int i = 0; i < kEach; ++i) EXPECT_EQ(append_case(path, make_case(who)), CaseResult::ok);
+    };
+    // A third handle reads all the while, holding shared locks now and then.
+    std::thread reader([this] {
+        for (int i = 0; i < kEach; ++i) {
+            std::vector<ListedCase> out;
+            EXPECT_EQ(read_cases(path, out), CaseResult::ok);
+        }
+    });
+    std::thread a(saver, "甲"), b(saver, "乙");
+    a.join();
+    b.join();
+    reader.join();
+    const auto rows = listed();
+    ASSERT_EQ(rows.size(), 2u * kEach);
+    int first = 0;
+    for (const auto& r : rows) first += r.record.name == "甲";
+    EXPECT_EQ(first, kEach);
+}
+
+TEST_F(CaseFileTest, SavingWaitsForAnotherCopyThatIsWriting) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO cases (name) VALUES ('先')", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    CaseResult appended = CaseResult::open_failed;
+    std::thread saver([&] { appended = append_case(path, make_case("后")); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    saver.join();
+    sqlite3_close(other);
+    EXPECT_EQ(appended, CaseResult::ok);
+    EXPECT_EQ(names(), (std::vector<std::string>{"先", "后"}));
+}
+
+// Files the program must refuse without creating or changing them.
+struct BadFile {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+
+class BadCaseFileTest : public ::testing::TestWithParam<BadFile> {};
+
+TEST_P(BadCaseFileTest, EveryOperationFailsAndTouchesNothing) {
+    test::TempFolder folder;
+    const std::string path = folder.file("save.qrb");
+    GetParam().make(path);
+    const bool existed = fs::exists(path);
+    const std::string before = fs::is_regular_file(path) ? test::file_bytes(path) : std::string();
+    const auto entries_before = std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator());
+
+    std::vector<ListedCase> out{ListedCase{}};
+    EXPECT_EQ(read_cases(path, out), CaseResult::open_failed);
+    EXPECT_TRUE(out.empty());
+    EXPECT_EQ(append_case(path, make_case("甲")), CaseResult::open_failed);
+    EXPECT_EQ(delete_case(path, 1, make_case("甲")), CaseResult::open_failed);
+
+    EXPECT_EQ(fs::exists(path), existed);
+    if (fs::is_regular_file(path)) {
+        fs::permissions(path, fs::perms::owner_read, fs::perm_options::add);
+        EXPECT_EQ(test::file_bytes(path), before);
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), entries_before);
+}
+
+void make_case_file_with(const std::string& path, fs::perms perms) {
+    ASSERT_TRUE(create_case_file(path));
+    ASSERT_EQ(append_case(path, make_case("甲")), CaseResult::ok);
+    fs::permissions(path, perms);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadCaseFileTest,
+    ::testing::Values(
+        BadFile{"missing", [](const std::string&) {}},
+        BadFile{"read_only", [](const std::string& p) { make_case_file_with(p, fs::perms::owner_read | fs::perms::group_read); }},
+        BadFile{"unreadable", [](const std::string& p) { make_case_file_with(p, fs::perms::none); }},
+        BadFile{"garbage", [](const std::string& p) { test::write_bytes(p, std::string(3000, 'x') + "garbage"); }},
+        BadFile{"empty", [](const std::string& p) { test::write_bytes(p, ""); }},
+        BadFile{"other_database", [](const std::string& p) { ASSERT_TRUE(test::run_sql(p, "CREATE TABLE t(a)")); }},
+        BadFile{"too_few_fields",
+                [](const std::string& p) { ASSERT_TRUE(test::run_sql(p, "CREATE TABLE cases(id INTEGER PRIMARY KEY, name)")); }},
+        BadFile{"folder", [](const std::string& p) { fs::create_directory(p); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CaseFilePath, DefaultsToTheProgramFolderAndCanBeSet) {
+    const std::string def = case_file_path();
+    EXPECT_EQ(fs::path(def).filename(), "save.qrb");
+    EXPECT_TRUE(fs::path(def).is_absolute());
+    set_case_file_path("/tmp/elsewhere.qrb");
+    EXPECT_EQ(case_file_path(), "/tmp/elsewhere.qrb");
+    set_case_file_path("");
+    EXPECT_EQ(case_file_path(), def);
+}
+
+}  // namespace
+}  // namespace qv

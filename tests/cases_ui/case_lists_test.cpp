@@ -1,0 +1,464 @@
+#include <gtest/gtest.h>
+
+#include <QMenu>
+#include <QTabWidget>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "cases/core/case_file.h"
+#include "cases/ui/case_lists.h"
+#include "platform/core/calendar.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/rich_text_box.h"
+#include "tests/cases/case_file_fixture.h"
+#include "tests/support/app_window.h"
+#include "tests/support/message_capture.h"
+
+namespace qv {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kOpenFailed = "数据库打开失败";
+
+struct PanelNames {
+    const char* date[5];
+    const char* male;
+    const char* female;
+    const char* solar;
+    const char* lunar;
+    const char* leap;
+    const char* name;
+    const char* list;
+    int page;
+    void (*save)();
+    void (*load)();
+};
+
+const PanelNames kBazi{{"组合框9", "组合框10", "组合框11", "组合框12", "组合框13"},
+                       "单选框男", "单选框女", "选择框1", "选择框2", "选择框3", "编辑框4", "超级列表框1", 0,
+                       on_bazi_save_case_clicked, on_bazi_case_double_click};
+const PanelNames kZiwei{{"组合框14", "组合框15", "组合框16", "组合框17", "组合框18"},
+                        "单选框1", "单选框2", "选择框4", "选择框5", "选择框6", "编辑框5", "超级列表框2", 1,
+                        on_zw_save_case_clicked, on_zw_case_double_click};
+
+struct PanelState {
+    std::vector<std::string> date;  // year, month, day, hour, minute texts
+    bool male = true;
+    bool solar = true;
+    bool leap = false;
+    std::string name;
+};
+
+// Points the handlers at a case file of the test's own before the window
+// fills its first list, and back to the default afterwards.
+class CaseFileOverride {
+public:
+    explicit CaseFileOverride(const std::string& path) { set_case_file_path(path); }
+    ~CaseFileOverride() { set_case_file_path(""); }
+};
+
+class CaseListsTest : public ::testing::Test {
+protected:
+    static ui::ListView* list(const PanelNames& p) { return ui::control<ui::ListView>(p.list); }
+
+    static void show_page(int index) { ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(index); }
+
+    static void fill(const PanelNames& p, const PanelState& s) {
+        for (int i = 0; i < 5; ++i) ui::set_text(p.date[i], s.date[static_cast<size_t>(i)]);
+        ui::set_checked(p.male, s.male);
+        ui::set_checked(p.female, !s.male);
+        ui::set_checked(p.solar, s.solar);
+        ui::set_checked(p.lunar, !s.solar);
+        ui::set_checked(p.leap, s.leap);
+        ui::set_text(p.name, s.name);
+    }
+
+    static void save(const PanelNames& p, const PanelState& s) {
+        show_page(p.page);
+        fill(p, s);
+        p.save();
+    }
+
+    static void select(const PanelNames& p, int row) {
+        ui::ListView* l = list(p);
+        l->setCurrentItem(l->topLevelItem(row));
+        ASSERT_EQ(l->selected_row(), row);
+    }
+
+    static std::vector<std::string> column(const PanelNames& p, int col) {
+        std::vector<std::string> out;
+        for (int r = 0; r < list(p)->row_count(); ++r) out.push_back(list(p)->item_text(r, col));
+        return out;
+    }
+
+    static std::vector<std::string> panel_dates(const PanelNames& p) {
+        std::vector<std::string> out;
+        for (const char* c : p.date) out.push_back(ui::text_of(c));
+        return out;
+    }
+
+    std::vector<ListedCase> stored() const {
+        std::vector<ListedCase> out;
+        EXPECT_EQ(read_cases(path, out), CaseResult::ok);
+        return out;
+    }
+
+    test::TempFolder folder;
+    std::string path = folder.file("save.qrb");
+    bool created = create_case_file(path);
+    CaseFileOverride override_{path};
+    test::MessageCapture messages;
+    test::AppWindow app;
+};
+
+TEST_F(CaseListsTest, SavingStoresAndListsWhatThePanelShows) {
+    struct Row {
+        const char* label;
+        const PanelNames* panel;
+        PanelState state;
+        std::vector<std::string> cells;  // name, date text, sex, calendar, leap month
+    };
+    const std::vector<Row> rows = {
+        {"solar ignores the leap box", &kBazi, {{"1990", "5", "10", "12", "30"}, true, true, true, "张三"},
+         {"张三", "1990年5月10日12时30分", "男", "公历", ""}},
+        {"lunar leap month", &kBazi, {{"1990", "5", "10", "12", "0"}, false, false, true, "李四"},
+         {"李四", "1990年5月10日12时", "女", "农历", "闰月"}},
+        {"lunar plain month", &kZiwei, {{"1990", "5", "10", "0", "0"}, false, false, false, "王五"},
+         {"王五", "1990年5月10日", "女", "农历", ""}},
+        {"half past midnight", &kZiwei, {{"1990", "5", "10", "0", "30"}, true, true, false, "赵六"},
+         {"赵六", "1990年5月10日0时30分", "男", "公历", ""}},
+        {"full-width digits", &kBazi, {{"１９８８", "２", "２９", "２３", "５９"}, true, true, false, "钱七"},
+         {"钱七", "1988年2月29日23时59分", "男", "公历", ""}},
+    };
+    for (const auto& r : rows) {
+        messages.messages.clear();
+        save(*r.panel, r.state);
+        EXPECT_TRUE(messages.texts().empty()) << r.label;
+        ui::ListView* l = list(*r.panel);
+        const int last = l->row_count() - 1;
+        ASSERT_GE(last, 0) << r.label;
+        for (int c = 0; c < 5; ++c) EXPECT_EQ(l->item_text(last, c), r.cells[static_cast<size_t>(c)]) << r.label << c;
+        EXPECT_EQ(l->item_text(last, 5), std::to_string(last + 1)) << r.label;
+    }
+    EXPECT_EQ(stored().size(), rows.size());
+}
+
+TEST_F(CaseListsTest, BothPagesListEveryCaseWhoeverSavedIt) {
+    save(kZiwei, {{"2001", "3", "4", "5", "6"}, false, true, false, "紫微"});
+    show_page(0);
+    EXPECT_EQ(column(kBazi, 0), std::vector<std::string>{"紫微"});
+    save(kBazi, {{"2002", "3", "4", "5", "6"}, true, true, false, "八字"});
+    show_page(1);
+    EXPECT_EQ(column(kZiwei, 0), (std::vector<std::string>{"紫微", "八字"}));
+    EXPECT_EQ(column(kZiwei, 2), (std::vector<std::string>{"女", "男"}));
+    EXPECT_EQ(column(kZiwei, 5), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(CaseListsTest, SavingTwiceAppendsTwoEqualCases) {
+    const PanelState s{{"1990", "5", "10", "12", "30"}, true, true, false, "同"};
+    save(kBazi, s);
+    kBazi.save();
+    EXPECT_EQ(column(kBazi, 0), (std::vector<std::string>{"同", "同"}));
+    EXPECT_EQ(column(kBazi, 5), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(CaseListsTest, UnreadableBirthDatesAreRefusedAndNothingIsAppended) {
+    struct Row {
+        const char* label;
+        const PanelNames* panel;
+        PanelState state;
+    };
+    const std::vector<Row> rows = {
+        {"minute 60 of the list", &kBazi, {{"1990", "5", "10", "12", "60"}, true, true, false, "甲"}},
+        {"hour 24", &kZiwei, {{"1990", "5", "10", "24", "0"}, true, true, false, "甲"}},
+        {"April 31", &kBazi, {{"1990", "4", "31", "0", "0"}, true, true, false, "甲"}},
+        {"lunar 30th of month 2", &kZiwei, {{"1990", "2", "30", "0", "0"}, true, false, false, "甲"}},
+        {"lunar 31st", &kBazi, {{"1990", "1", "31", "0", "0"}, true, false, false, "甲"}},
+        {"year text", &kBazi, {{"abc", "5", "10", "0", "0"}, true, true, false, "甲"}},
+        {"empty minute", &kBazi, {{"1990", "5", "10", "12", "x"}, true, true, false, "甲"}},
+        {"huge number", &kZiwei, {{"99999999999999999999", "5", "10", "0", "0"}, true, true, false, "甲"}},
+    };
+    for (const auto& r : rows) {
+        messages.messages.clear();
+        save(*r.panel, r.state);
+        ASSERT_EQ(messages.texts().size(), 1u) << r.label;
+        EXPECT_NE(messages.texts()[0], kOpenFailed) << r.label;
+        EXPECT_TRUE(stored().empty()) << r.label;
+        EXPECT_EQ(list(*r.panel)->row_count(), 0) << r.label;
+    }
+}
+
+TEST_F(CaseListsTest, LunarDayMissingFromItsMonthIsRefused) {
+    // Find a 29-day lunar month through the calendar; its 30th does not exist.
+    int year = 0, month = 0;
+    for (int y = 1990; y < 2000 && !year; ++y)
+        for (int m = 1; m <= 12 && !year; ++m)
+            if (m != 2 && lunar_month_days(y, m, false) == 29) year = y, month = m;
+    if (!year) GTEST_SKIP() << "the lunar calendar is not available";
+    save(kBazi, {{std::to_string(year), std::to_string(month), "30", "8", "0"}, true, false, false, "无此日"});
+    EXPECT_EQ(messages.texts().size(), 1u);
+    EXPECT_TRUE(stored().empty());
+    // The 29th of the same month is a real day and is kept.
+    messages.messages.clear();
+    save(kBazi, {{std::to_string(year), std::to_string(month), "29", "8", "0"}, true, false, false, "有此日"});
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(stored().size(), 1u);
+}
+
+TEST_F(CaseListsTest, UserTextsAreStoredListedAndLoadedExactly) {
+    const std::vector<std::string> names = {"O'B'); DROP TABLE x;--", "007", "", " 前后空格 ", "a\"b\\c%s"};
+    for (const auto& n : names) save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, n});
+    EXPECT_EQ(column(kBazi, 0), names);
+    for (size_t i = 0; i < names.size(); ++i) {
+        ui::set_text("编辑框4", "别的");
+        select(kBazi, static_cast<int>(i));
+        on_bazi_case_double_click();
+        EXPECT_EQ(ui::text_of("编辑框4"), names[i]);
+    }
+    EXPECT_EQ(stored().size(), names.size());
+}
+
+TEST_F(CaseListsTest, DeletingTheSelectedRowRenumbersTheRest) {
+    for (const char* n : {"一", "二", "三", "四", "五"})
+        save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, n});
+    select(kBazi, 2);
+    on_delete_case_selected();
+    EXPECT_EQ(column(kBazi, 0), (std::vector<std::string>{"一", "二", "四", "五"}));
+    EXPECT_EQ(column(kBazi, 5), (std::vector<std::string>{"1", "2", "3", "4"}));
+    select(kBazi, 2);
+    on_delete_case_selected();
+    EXPECT_EQ(column(kBazi, 0), (std::vector<std::string>{"一", "二", "五"}));
+    EXPECT_TRUE(messages.texts().empty());
+
+    // The Zi Wei page deletes from its own list.
+    show_page(1);
+    select(kZiwei, 0);
+    on_delete_case_selected();
+    EXPECT_EQ(column(kZiwei, 0), (std::vector<std::string>{"二", "五"}));
+    select(kZiwei, 1);
+    on_delete_case_selected();
+    select(kZiwei, 0);
+    on_delete_case_selected();
+    EXPECT_EQ(list(kZiwei)->row_count(), 0);
+    EXPECT_TRUE(stored().empty());
+}
+
+TEST_F(CaseListsTest, DeleteWithoutASelectedRowAsksForOne) {
+    on_delete_case_selected();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"请选择一条记录"});
+    save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "一"});
+    messages.messages.clear();
+    list(kBazi)->clearSelection();
+    on_delete_case_selected();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"请选择一条记录"});
+    EXPECT_EQ(stored().size(), 1u);
+}
+
+TEST_F(CaseListsTest, DeleteOnAPageWithoutAListDoesNothing) {
+    save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "一"});
+    select(kBazi, 0);
+    show_page(2);
+    on_delete_case_selected();
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(stored().size(), 1u);
+}
+
+TEST_F(CaseListsTest, StaleListDeletesNothingAndIsRefilled) {
+    for (const char* n : {"一", "二", "三"}) save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, n});
+    const auto before = stored();
+    // Another copy of the program deletes the last case after this list was
+    // filled; the last row's number would now point past the end.
+    ASSERT_EQ(delete_case(path, before[2].key, before[2].record), CaseResult::ok);
+    select(kBazi, 2);
+    messages.messages.clear();
+    on_delete_case_selected();
+    EXPECT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(stored().size(), 2u);
+    EXPECT_EQ(column(kBazi, 0), (std::vector<std::string>{"一", "二"}));
+
+    // A case changed in place is not deleted either.
+    ASSERT_TRUE(test::run_sql(path, "UPDATE cases SET sex = '女' WHERE name = '一'"));
+    select(kBazi, 0);
+    on_delete_case_selected();
+    EXPECT_EQ(stored().size(), 2u);
+    EXPECT_EQ(column(kBazi, 2), (std::vector<std::string>{"女", "男"}));
+}
+
+TEST_F(CaseListsTest, FailedDeleteIsReportedAndChangesNothing) {
+    save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "一"});
+    ASSERT_TRUE(test::run_sql(path, "CREATE TRIGGER keep BEFORE DELETE ON cases BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    const std::string bytes = test::file_bytes(path);
+    select(kBazi, 0);
+    messages.messages.clear();
+    on_delete_case_selected();
+    EXPECT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(test::file_bytes(path), bytes);
+    EXPECT_EQ(column(kBazi, 0), std::vector<std::string>{"一"});
+}
+
+TEST_F(CaseListsTest, FailedSaveIsReportedAndChangesNothing) {
+    ASSERT_TRUE(test::run_sql(path, "CREATE TRIGGER full BEFORE INSERT ON cases BEGIN SELECT RAISE(ABORT, 'x'); END"));
+    const std::string bytes = test::file_bytes(path);
+    save(kZiwei, {{"1990", "5", "10", "12", "30"}, true, true, false, "一"});
+    EXPECT_EQ(messages.texts().size(), 1u);
+    EXPECT_EQ(test::file_bytes(path), bytes);
+    EXPECT_EQ(list(kZiwei)->row_count(), 0);
+}
+
+struct BadFile {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+
+class BadCaseFileUiTest : public CaseListsTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(BadCaseFileUiTest, EveryOperationReportsAndTouchesNothing) {
+    save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "一"});
+    ASSERT_EQ(list(kBazi)->row_count(), 1);
+    const std::string other = folder.file("other.qrb");
+    GetParam().make(other);
+    const bool existed = fs::exists(other);
+    const std::string bytes = existed ? test::file_bytes(other) : std::string();
+    set_case_file_path(other);
+
+    messages.messages.clear();
+    select(kBazi, 0);
+    refresh_case_lists();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{kOpenFailed});
+    EXPECT_EQ(list(kBazi)->row_count(), 0);
+
+    messages.messages.clear();
+    save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "二"});
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{kOpenFailed, kOpenFailed}));
+
+    // A row left from the good file, then a delete against the bad one.
+    set_case_file_path(path);
+    refresh_case_lists();
+    set_case_file_path(other);
+    select(kBazi, 0);
+    messages.messages.clear();
+    on_delete_case_selected();
+    EXPECT_EQ(messages.texts(), (std::vector<std::string>{kOpenFailed, kOpenFailed}));
+    EXPECT_EQ(list(kBazi)->row_count(), 0);
+
+    EXPECT_EQ(fs::exists(other), existed);
+    if (existed) {
+        fs::permissions(other, fs::perms::owner_read, fs::perm_options::add);
+        EXPECT_EQ(test::file_bytes(other), bytes);
+    }
+    EXPECT_EQ(stored().size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadCaseFileUiTest,
+    ::testing::Values(BadFile{"missing", [](const std::string&) {}},
+                      BadFile{"read_only",
+                              [](const std::string& p) {
+                                  ASSERT_TRUE(create_case_file(p));
+                                  fs::permissions(p, fs::perms::owner_read);
+                              }},
+                      BadFile{"garbage", [](const std::string& p) { test::write_bytes(p, "not a case file at all"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CaseListsTest, LoadingWritesTheRowIntoThePanel) {
+    struct Row {
+        const char* label;
+        CaseRecord record;
+        std::vector<std::string> date;
+        bool male, solar, leap_checked, leap_enabled;
+    };
+    const std::vector<Row> rows = {
+        {"date alone", {"甲", "男", join(1990, 5, 10), "公历", ""}, {"1990", "5", "10", "0", "0"}, true, true, false,
+         false},
+        {"half past midnight", {"乙", "女", join(1990, 5, 10, 0, 30), "公历", ""}, {"1990", "5", "10", "0", "30"},
+         false, true, false, false},
+        {"whole hour", {"丙", "男", join(1990, 5, 10, 12), "公历", ""}, {"1990", "5", "10", "12", "0"}, true, true,
+         false, false},
+        {"lunar plain month", {"丁", "女", join(1984, 10, 2, 8, 5), "农历", ""}, {"1984", "10", "2", "8", "5"}, false,
+         false, false, true},
+        {"lunar leap month", {"戊", "男", join(1990, 5, 1, 23, 59), "农历", "闰月"}, {"1990", "5", "1", "23", "59"}, true,
+         false, true, true},
+        {"unknown sex text", {"己", "?", join(2000, 1, 1), "公历", ""}, {"2000", "1", "1", "0", "0"}, false, true, false,
+         false},
+    };
+    for (const auto& r : rows) ASSERT_EQ(append_case(path, r.record), CaseResult::ok);
+    for (const PanelNames* p : {&kBazi, &kZiwei}) {
+        show_page(p->page);
+        refresh_case_lists();
+        ASSERT_EQ(list(*p)->row_count(), static_cast<int>(rows.size()));
+        for (size_t i = 0; i < rows.size(); ++i) {
+            const Row& r = rows[i];
+            // Start from the opposite of what the row holds.
+            fill(*p, {{"1", "1", "1", "1", "1"}, !r.male, !r.solar, !r.leap_checked, "旧"});
+            ui::set_enabled(p->leap, !r.leap_enabled);
+            select(*p, static_cast<int>(i));
+            p->load();
+            EXPECT_EQ(panel_dates(*p), r.date) << r.label;
+            EXPECT_EQ(ui::text_of(p->name), r.record.name) << r.label;
+            EXPECT_EQ(ui::is_checked(p->male), r.male) << r.label;
+            EXPECT_EQ(ui::is_checked(p->female), !r.male) << r.label;
+            EXPECT_EQ(ui::is_checked(p->solar), r.solar) << r.label;
+            EXPECT_EQ(ui::is_checked(p->lunar), !r.solar) << r.label;
+            EXPECT_EQ(ui::is_checked(p->leap), r.leap_checked) << r.label;
+            EXPECT_EQ(ui::find_control(p->leap)->isEnabled(), r.leap_enabled) << r.label;
+        }
+    }
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+TEST_F(CaseListsTest, ACaseSavedOnOnePageLoadsOnTheOther) {
+    const PanelState s{{"1979", "12", "29", "22", "15"}, false, false, true, "跨页"};
+    save(kZiwei, s);
+    show_page(0);
+    ui::set_checked("选择框9", true);
+    fill(kBazi, {{"2000", "1", "1", "0", "0"}, true, true, false, "旧"});
+    select(kBazi, 0);
+    on_bazi_case_double_click();
+    EXPECT_EQ(panel_dates(kBazi), s.date);
+    EXPECT_EQ(ui::text_of("编辑框4"), "跨页");
+    EXPECT_TRUE(ui::is_checked("单选框女"));
+    EXPECT_TRUE(ui::is_checked("选择框2"));
+    EXPECT_TRUE(ui::is_checked("选择框3"));
+    EXPECT_TRUE(ui::is_checked("选择框9"));  // the Zi hour option is the page's own
+
+    // A solar case saved on the Zi Wei page is cast on the four-pillars page.
+    save(kZiwei, {{"1966", "6", "6", "6", "6"}, true, true, false, "回程"});
+    show_page(0);
+    ui::control<ui::RichTextBox>("超级编辑框")->replace_all("");
+    select(kBazi, 1);
+    on_bazi_case_double_click();
+    EXPECT_EQ(panel_dates(kBazi), (std::vector<std::string>{"1966", "6", "6", "6", "6"}));
+    EXPECT_FALSE(ui::text_of("超级编辑框").empty());
+    show_page(1);
+    select(kZiwei, 1);
+    on_zw_case_double_click();
+    EXPECT_EQ(panel_dates(kZiwei), (std::vector<std::string>{"1966", "6", "6", "6", "6"}));
+    EXPECT_TRUE(ui::is_checked("单选框1"));
+    EXPECT_FALSE(ui::is_checked("单选框2"));
+    EXPECT_TRUE(ui::is_checked("选择框4"));
+}
+
+TEST_F(CaseListsTest, ActivatingWithoutASelectedRowChangesNothing) {
+    save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "一"});
+    fill(kBazi, {{"2011", "2", "3", "4", "5"}, false, false, true, "现有"});
+    list(kBazi)->clearSelection();
+    emit list(kBazi)->activated();
+    EXPECT_EQ(panel_dates(kBazi), (std::vector<std::string>{"2011", "2", "3", "4", "5"}));
+    EXPECT_EQ(ui::text_of("编辑框4"), "现有");
+    EXPECT_TRUE(ui::is_checked("单选框女"));
+    EXPECT_TRUE(ui::is_checked("选择框3"));
+}
+
+TEST_F(CaseListsTest, RightClickPopsUpTheCaseMenu) {
+    auto* menu = ui::main_window()->findChild<QMenu*>(QStringLiteral("案例菜单"));
+    ASSERT_NE(menu, nullptr);
+    emit list(kBazi)->rightClicked();
+    EXPECT_TRUE(menu->isVisible());
+    menu->hide();
+}
+
+}  // namespace
+}  // namespace qv

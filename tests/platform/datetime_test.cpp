@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/datetime.h"
+#include "platform/core/text.h"
+
+namespace qv {
+namespace {
+
+struct ClampCase {
+    const char* name;
+    int y, m, d, h, mi, s;
+    DateParts want;
+};
+
+TEST(MakeDateTime, ClampsEachPartWithoutCarrying) {
+    const ClampCase cases[] = {
+        {"feb30_common_year", 2023, 2, 30, 0, 0, 0, {2023, 2, 28, 0, 0, 0}},
+        {"feb30_leap_year", 2024, 2, 30, 0, 0, 0, {2024, 2, 29, 0, 0, 0}},
+        {"feb29_century_not_leap", 1900, 2, 29, 0, 0, 0, {1900, 2, 28, 0, 0, 0}},
+        {"feb29_400_leap", 2000, 2, 29, 0, 0, 0, {2000, 2, 29, 0, 0, 0}},
+        {"april31", 2001, 4, 31, 0, 0, 0, {2001, 4, 30, 0, 0, 0}},
+        {"day0", 2001, 5, 0, 0, 0, 0, {2001, 5, 1, 0, 0, 0}},
+        {"month13", 2001, 13, 5, 0, 0, 0, {2001, 12, 5, 0, 0, 0}},
+        {"month0", 2001, 0, 5, 0, 0, 0, {2001, 1, 5, 0, 0, 0}},
+        {"year_too_small", 99, 1, 1, 0, 0, 0, {100, 1, 1, 0, 0, 0}},
+        {"year_too_large", 10000, 12, 31, 0, 0, 0, {9999, 12, 31, 0, 0, 0}},
+        {"hour24_minute60_second60", 2001, 1, 1, 24, 60, 60, {2001, 1, 1, 23, 59, 59}},
+        {"negative_time_parts", 2001, 1, 1, -1, -5, -9, {2001, 1, 1, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        DateParts p = split(make_date_time(c.y, c.m, c.d, c.h, c.mi, c.s));
+        EXPECT_EQ(p.year, c.want.year) << c.name;
+        EXPECT_EQ(p.month, c.want.month) << c.name;
+        EXPECT_EQ(p.day, c.want.day) << c.name;
+        EXPECT_EQ(p.hour, c.want.hour) << c.name;
+        EXPECT_EQ(p.minute, c.want.minute) << c.name;
+        EXPECT_EQ(p.second, c.want.second) << c.name;
+    }
+}
+
+TEST(DateTimeValue, EndsOfTheValidRangeAndTheEpoch) {
+    EXPECT_EQ(make_date_time(100, 1, 1).value, kMinDateTime);
+    EXPECT_EQ(make_date_time(9999, 12, 31).value, kMaxDateTime);
+    EXPECT_EQ(make_date_time(1899, 12, 30).value, 0.0);
+    EXPECT_EQ(make_date_time(1900, 1, 1).value, 2.0);
+    // Before the epoch the fraction still counts forward from midnight.
+    EXPECT_EQ(make_date_time(1899, 12, 29, 6).value, -1.25);
+    DateParts p = split(DateTime(-1.25));
+    EXPECT_EQ(p.day, 29);
+    EXPECT_EQ(p.hour, 6);
+}
+
+TEST(DateTimeValue, RoundsToTheNearestSecondAcrossMidnight) {
+    DateTime almost(make_date_time(2024, 2, 28).value + 1.0 - 1e-9);
+    DateParts p = split(almost);
+    EXPECT_EQ(p.month, 2);
+    EXPECT_EQ(p.day, 29);
+    EXPECT_EQ(p.hour, 0);
+    DateTime t = make_date_time(2024, 2, 4, 16, 26, 47);
+    EXPECT_EQ(second_of(t), 47);
+    EXPECT_EQ(minute_of(t), 26);
+}
+
+// Every day of the calendar's range (and a margin): consecutive day numbers,
+// there-and-back conversion, the weekday advancing by one.
+TEST(DateTimeValue, EveryDayRoundTripsAndWeekdaysAdvance) {
+    const double first = make_date_time(1880, 1, 1).value;
+    const double last = make_date_time(2080, 12, 31).value;
+    int prev_weekday = weekday_of(DateTime(first - 1));
+    for (double v = first; v <= last; v += 1.0) {
+        DateParts p = split(DateTime(v));
+        ASSERT_EQ(join(p.year, p.month, p.day).value, v);
+        ASSERT_LE(p.day, days_in_month(p.year, p.month));
+        int wd = weekday_of(add_to_date(DateTime(v), DateUnit::hour, 18));
+        ASSERT_EQ(wd, prev_weekday % 7 + 1) << p.year << "-" << p.month << "-" << p.day;
+        prev_weekday = wd;
+    }
+}
+
+TEST(Weekday, KnownDays) {
+    EXPECT_EQ(weekday_of(make_date_time(1899, 12, 30)), 7);  // Saturday
+    EXPECT_EQ(weekday_of(make_date_time(2024, 2, 10)), 7);
+    EXPECT_EQ(weekday_of(make_date_time(2026, 12, 14)), 2);  // Monday
+    EXPECT_EQ(weekday_of(make_date_time(1901, 2, 19)), 3);  // Tuesday
+}
+
+TEST(AddToDate, MonthStepsKeepTheDayClampedToTheNewMonth) {
+    struct Case { const char* name; DateTime from; DateUnit unit; double n; DateParts want; };
+    const Case cases[] = {
+        {"jan31_plus_month", make_date_time(2024, 1, 31), DateUnit::month, 1, {2024, 2, 29, 0, 0, 0}},
+        {"mar31_minus_month", make_date_time(2023, 3, 31), DateUnit::month, -1, {2023, 2, 28, 0, 0, 0}},
+        {"leapday_plus_year", make_date_time(2024, 2, 29), DateUnit::year, 1, {2025, 2, 28, 0, 0, 0}},
+        {"quarter", make_date_time(2024, 11, 30, 13, 5), DateUnit::quarter, 1, {2025, 2, 28, 13, 5, 0}},
+        {"day_back_over_year", make_date_time(2025, 1, 1, 12), DateUnit::day, -1, {2024, 12, 31, 12, 0, 0}},
+        {"minutes_over_midnight", make_date_time(2001, 12, 31, 23, 59), DateUnit::minute, 1, {2002, 1, 1, 0, 0, 0}},
+        {"seconds_back", make_date_time(2000, 3, 1), DateUnit::second, -864, {2000, 2, 29, 23, 45, 36}},
+        {"week", make_date_time(2000, 2, 25), DateUnit::week, 1, {2000, 3, 3, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        DateParts p = split(add_to_date(c.from, c.unit, c.n));
+        EXPECT_EQ(std::tie(p.year, p.month, p.day, p.hour, p.minute, p.second),
+                  std::tie(c.want.year, c.want.month, c.want.day, c.want.hour, c.want.minute, c.want.second))
+            << c.name;
+    }
+}
+
+TEST(DateDifference, WholeMinutesTruncateTowardZero) {
+    DateTime a = make_date_time(2024, 1, 1, 0, 0, 0);
+    DateTime b = make_date_time(2024, 1, 1, 0, 1, 59);
+    EXPECT_EQ(date_difference(b, a, DateUnit::minute), 1);
+    EXPECT_EQ(date_difference(a, b, DateUnit::minute), -1);
+    EXPECT_EQ(date_difference(make_date_time(2024, 3, 1), make_date_time(2024, 2, 1), DateUnit::day), 29);
+}
+
+TEST(Tolerance, ComparisonsAllowOneTenMillionth) {
+    EXPECT_TRUE(approx_equal(1.0, 1.0 + 0.5e-7));
+    EXPECT_FALSE(approx_greater(1.0 + 0.5e-7, 1.0));
+    EXPECT_TRUE(approx_greater(1.0 + 2e-7, 1.0));
+    EXPECT_FALSE(approx_less(1.0 - 0.5e-7, 1.0));
+    EXPECT_TRUE(approx_less(1.0 - 2e-7, 1.0));
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "platform/core/program_dir.h"
+#include "platform/core/text.h"
+
+namespace qv {
+namespace {
+
+TEST(TextWidth, ChineseCountsTwoAsciiOne) {
+    EXPECT_EQ(text_width(""), 0);
+    EXPECT_EQ(text_width("abc"), 3);
+    EXPECT_EQ(text_width("紫微"), 4);
+    EXPECT_EQ(text_width("紫微庙  禄"), 10);
+    EXPECT_EQ(text_width("、"), 2);
+    EXPECT_EQ(text_width("火六局(炉中火)"), 14);
+}
+
+TEST(TextSlices, CountDoubleByteUnits) {
+    struct Case { const char* name; std::string got; std::string want; };
+    const std::string t = "天机庙  禄";
+    const Case cases[] = {
+        {"left_whole_chars", text_left(t, 4), "天机"},
+        {"left_cuts_half_char", text_left(t, 5), "天机"},
+        {"left_zero", text_left(t, 0), ""},
+        {"left_negative", text_left(t, -3), ""},
+        {"left_past_end", text_left(t, 99), t},
+        {"right_two", text_right(t, 2), "禄"},
+        {"right_with_blanks", text_right(t, 4), "  禄"},
+        {"right_past_end", text_right(t, 50), t},
+        {"middle_brightness", text_middle(t, 5, 2), "庙"},
+        {"middle_blanks", text_middle(t, 7, 2), "  "},
+        {"middle_clipped_at_end", text_middle(t, 9, 20), "禄"},
+        {"middle_start_zero", text_middle(t, 0, 2), ""},
+        {"middle_start_past_end", text_middle(t, 11, 2), ""},
+        {"middle_on_second_half", text_middle("ab紫微", 4, 3), "微"},
+        {"middle_mixed", text_middle("ab紫微", 3, 2), "紫"},
+        {"repeat", repeat_text(3, "ab"), "ababab"},
+        {"repeat_none", repeat_text(0, "ab"), ""},
+        {"repeat_negative", repeat_text(-2, "ab"), ""},
+        {"pad", pad_right("紫", 5), "紫   "},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+}
+
+TEST(FindText, PositionsInUnits) {
+    EXPECT_EQ(find_text("修造动土祭祀", "祭祀"), 9);
+    EXPECT_EQ(find_text("修造动土祭祀", "动工"), 0);
+    EXPECT_EQ(find_text("a祭b祭", "祭", 3), 5);
+}
+
+TEST(ToNumber, LeadingNumberAfterFullWidthFolding) {
+    struct Case { const char* text; double want; };
+    const Case cases[] = {
+        {"123", 123}, {"１２３", 123}, {"　１９９０年", 1990}, {" 12abc", 12},
+        {"-3.5x", -3.5}, {"+7", 7}, {"abc", 0}, {"", 0}, {"60", 60}, {"２０２４", 2024},
+        {"1e3", 1000}, {"12.", 12}, {".5", 0.5}, {"．５", 0.5}, {"－８", -8}, {"0x1F", 0},
+        {"1e", 1}, {"--5", 0}, {"年1990", 0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(to_number(c.text), c.want) << c.text;
+}
+
+TEST(ToNumber, HugeDigitStringsDoNotOverflowTheChecks) {
+    double v = to_number(std::string(400, '9'));
+    EXPECT_TRUE(std::isinf(v));
+    EXPECT_EQ(to_int_checked(v, 1, 200, -1), -1);
+    EXPECT_EQ(to_int_checked(to_number("99999999999999999999"), 0, 3000, -1), -1);
+    EXPECT_EQ(to_int_checked(std::numeric_limits<double>::quiet_NaN(), 0, 10, -1), -1);
+    EXPECT_EQ(to_int_checked(12.9, 0, 20, -1), 12);
+    EXPECT_EQ(to_int_checked(-0.5, 0, 20, -1), 0);  // truncation toward zero
+}
+
+TEST(ToText, NumbersAndDates) {
+    EXPECT_EQ(to_text(7), "7");
+    EXPECT_EQ(to_text(-12), "-12");
+    EXPECT_EQ(to_text(2.5), "2.5");
+    EXPECT_EQ(to_text(3.0), "3");
+    EXPECT_EQ(to_text(1.0 / 3.0), "0.3333333333333");
+    EXPECT_EQ(to_text_single(1.0f / 3.0f), "0.333333");
+    EXPECT_EQ(truth_text(true), "真");
+    EXPECT_EQ(truth_text(false), "假");
+    struct Case { DateTime d; const char* want; };
+    const Case cases[] = {
+        {make_date_time(2015, 3, 27, 10, 5, 0), "2015年3月27日10时5分"},
+        {make_date_time(2015, 3, 27, 10, 5, 9), "2015年3月27日10时5分9秒"},
+        {make_date_time(2015, 3, 27, 0, 0, 9), "2015年3月27日0时0分9秒"},
+        {make_date_time(2015, 3, 27, 10, 0, 0), "2015年3月27日10时"},
+        {make_date_time(2015, 3, 27, 0, 30, 0), "2015年3月27日0时30分"},
+        {make_date_time(1990, 5, 10), "1990年5月10日"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(to_text(c.d), c.want);
+}
+
+TEST(Arithmetic, TruncationAndCyclicIndexes) {
+    EXPECT_EQ(int_divide(7, 2), 3);
+    EXPECT_EQ(int_divide(-7, 2), -3);
+    EXPECT_DOUBLE_EQ(remainder_of(-7, 3), -1);
+    EXPECT_EQ(floor_mod(-7, 3), 2);
+    EXPECT_EQ(cycle_index(0, 12), 12);
+    EXPECT_EQ(cycle_index(13, 12), 1);
+    EXPECT_EQ(cycle_index(-1, 60), 59);
+}
+
+TEST(ProgramDirectory, HasNoTrailingSeparator) {
+    std::string dir = program_directory();
+    ASSERT_FALSE(dir.empty());
+    EXPECT_NE(dir.back(), '/');
+    EXPECT_EQ(program_file("save.qrb"), dir + "/save.qrb");
+}
+
+}  // namespace
+}  // namespace qv
