@@ -11,6 +11,7 @@
 #include "platform/core/calendar.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/rich_text_box.h"
 #include "tests/cases/case_file_fixture.h"
 #include "tests/support/app_window.h"
 #include "tests/support/message_capture.h"
@@ -175,6 +176,7 @@ TEST_F(CaseListsTest, UnreadableBirthDatesAreRefusedAndNothingIsAppended) {
         {"hour 24", &kZiwei, {{"1990", "5", "10", "24", "0"}, true, true, false, "甲"}},
         {"April 31", &kBazi, {{"1990", "4", "31", "0", "0"}, true, true, false, "甲"}},
         {"lunar 30th of month 2", &kZiwei, {{"1990", "2", "30", "0", "0"}, true, false, false, "甲"}},
+        {"lunar 31st", &kBazi, {{"1990", "1", "31", "0", "0"}, true, false, false, "甲"}},
         {"year text", &kBazi, {{"abc", "5", "10", "0", "0"}, true, true, false, "甲"}},
         {"empty minute", &kBazi, {{"1990", "5", "10", "12", "x"}, true, true, false, "甲"}},
         {"huge number", &kZiwei, {{"99999999999999999999", "5", "10", "0", "0"}, true, true, false, "甲"}},
@@ -408,7 +410,7 @@ TEST_F(CaseListsTest, LoadingWritesTheRowIntoThePanel) {
 }
 
 TEST_F(CaseListsTest, ACaseSavedOnOnePageLoadsOnTheOther) {
-    const PanelState s{{"1979", "12", "31", "22", "15"}, false, false, true, "跨页"};
+    const PanelState s{{"1979", "12", "29", "22", "15"}, false, false, true, "跨页"};
     save(kZiwei, s);
     show_page(0);
     ui::set_checked("选择框9", true);
@@ -422,7 +424,14 @@ TEST_F(CaseListsTest, ACaseSavedOnOnePageLoadsOnTheOther) {
     EXPECT_TRUE(ui::is_checked("选择框3"));
     EXPECT_TRUE(ui::is_checked("选择框9"));  // the Zi hour option is the page's own
 
-    save(kBazi, {{"1966", "6", "6", "6", "6"}, true, true, false, "回程"});
+    // A solar case saved on the Zi Wei page is cast on the four-pillars page.
+    save(kZiwei, {{"1966", "6", "6", "6", "6"}, true, true, false, "回程"});
+    show_page(0);
+    ui::control<ui::RichTextBox>("超级编辑框")->replace_all("");
+    select(kBazi, 1);
+    on_bazi_case_double_click();
+    EXPECT_EQ(panel_dates(kBazi), (std::vector<std::string>{"1966", "6", "6", "6", "6"}));
+    EXPECT_FALSE(ui::text_of("超级编辑框").empty());
     show_page(1);
     select(kZiwei, 1);
     on_zw_case_double_click();
