@@ -1,6 +1,66 @@
 #include "bazi/ui/bazi_page.h"
+
+#include <exception>
+#include <string>
+
+#include "app/core/name_tables.h"
+#include "bazi/core/bazi_globals.h"
+#include "bazi/core/pillar_report.h"
+#include "platform/core/message.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/rich_text_box.h"
+
 namespace qv {
-void cast_four_pillars() {}
-void on_bazi_solar_checked() {}
-void on_bazi_lunar_checked() {}
+
+void cast_four_pillars() {
+    try {
+        BaziBirthInput in;
+        in.year = ui::text_of("组合框9");
+        in.month = ui::text_of("组合框10");
+        in.day = ui::text_of("组合框11");
+        in.hour = ui::text_of("组合框12");
+        in.minute = ui::text_of("组合框13");
+        in.solar = ui::is_checked("选择框1");
+        in.leap = ui::is_checked("选择框3");
+        in.split_zi = ui::is_checked("选择框9");
+        in.male = ui::is_checked("单选框男");
+
+        // The ten-god tables are read as [day stem][stem] and [day stem][branch]
+        // from here on; the texts keep their storage order.
+        NameTables& tables = name_tables();
+        if (tables.stem_ten_gods.size() == 100) tables.stem_ten_gods.redim({10, 10});
+        if (tables.branch_ten_gods.size() == 120) tables.branch_ten_gods.redim({10, 12});
+
+        TextBuilder scratch;
+        BaziGlobals* g = bazi_globals();
+        TextBuilder& builder = g ? g->pillar_text_builder : scratch;
+        const BaziReport report = build_pillar_report(in, tables, service_calendar(), builder);
+
+        if (report.set_female) {
+            ui::set_checked("单选框男", false);
+            ui::set_checked("单选框女", true);
+        }
+        auto* box = ui::control<ui::RichTextBox>("超级编辑框");
+        box->replace_all("");
+        box->append_runs(report.runs);
+    } catch (const std::exception& e) {
+        message_box(std::string("排盘失败：") + e.what());
+    }
+}
+
+// Both handlers run after the box has toggled itself and set every state
+// whatever the click did, so a click on the checked box keeps it checked.
+void on_bazi_solar_checked() {
+    ui::set_checked("选择框1", true);
+    ui::set_checked("选择框2", false);
+    ui::set_checked("选择框3", false);
+    ui::set_enabled("选择框3", false);
+}
+
+void on_bazi_lunar_checked() {
+    ui::set_checked("选择框1", false);
+    ui::set_checked("选择框2", true);
+    ui::set_enabled("选择框3", true);
+}
+
 }  // namespace qv

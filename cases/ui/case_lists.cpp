@@ -77,10 +77,11 @@ void fill_list(ui::ListView* list, const std::vector<ListedCase>& cases) {
     }
 }
 
-// A lunar day the calendar knows not to exist (the 30th of a short month).
-// Years the calendar does not cover are left to the cast to judge.
+// A lunar day that does not exist: a 31st, or a 30th of a short month as far
+// as the calendar knows; years it does not cover are left to the cast.
 bool lunar_day_missing(DateTime moment, bool leap) {
     const DateParts p = split(moment);
+    if (p.day > 30) return true;  // no lunar month is longer
     const int leap_of_year = leap_month_of(p.year);
     if (leap_of_year < 0) return false;
     const int days = lunar_month_days(p.year, p.month, leap && leap_of_year == p.month);

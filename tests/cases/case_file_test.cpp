@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -171,6 +172,21 @@ TEST_F(CaseFileTest, TwoHandlesSavingAtOnceLoseNothing) {
     int first = 0;
     for (const auto& r : rows) first += r.record.name == "甲";
     EXPECT_EQ(first, kEach);
+}
+
+TEST_F(CaseFileTest, SavingWaitsForAnotherCopyThatIsWriting) {
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO cases (name) VALUES ('先')", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    CaseResult appended = CaseResult::open_failed;
+    std::thread saver([&] { appended = append_case(path, make_case("后")); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    saver.join();
+    sqlite3_close(other);
+    EXPECT_EQ(appended, CaseResult::ok);
+    EXPECT_EQ(names(), (std::vector<std::string>{"先", "后"}));
 }
 
 // Files the program must refuse without creating or changing them.

@@ -175,6 +175,7 @@ TEST_F(CaseListsTest, UnreadableBirthDatesAreRefusedAndNothingIsAppended) {
         {"hour 24", &kZiwei, {{"1990", "5", "10", "24", "0"}, true, true, false, "甲"}},
         {"April 31", &kBazi, {{"1990", "4", "31", "0", "0"}, true, true, false, "甲"}},
         {"lunar 30th of month 2", &kZiwei, {{"1990", "2", "30", "0", "0"}, true, false, false, "甲"}},
+        {"lunar 31st", &kBazi, {{"1990", "1", "31", "0", "0"}, true, false, false, "甲"}},
         {"year text", &kBazi, {{"abc", "5", "10", "0", "0"}, true, true, false, "甲"}},
         {"empty minute", &kBazi, {{"1990", "5", "10", "12", "x"}, true, true, false, "甲"}},
         {"huge number", &kZiwei, {{"99999999999999999999", "5", "10", "0", "0"}, true, true, false, "甲"}},
@@ -408,7 +409,7 @@ TEST_F(CaseListsTest, LoadingWritesTheRowIntoThePanel) {
 }
 
 TEST_F(CaseListsTest, ACaseSavedOnOnePageLoadsOnTheOther) {
-    const PanelState s{{"1979", "12", "31", "22", "15"}, false, false, true, "跨页"};
+    const PanelState s{{"1979", "12", "29", "22", "15"}, false, false, true, "跨页"};
     save(kZiwei, s);
     show_page(0);
     ui::set_checked("选择框9", true);

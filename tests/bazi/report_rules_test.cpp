@@ -1,0 +1,291 @@
+// The rules behind the report: Zi hour, pattern, void pairs, terms, direction
+// and start of luck, and what happens outside the calendar's range.
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "app/core/settings.h"
+#include "platform/core/text.h"
+#include "report_support.h"
+
+namespace qv::test {
+namespace {
+
+TEST_F(ReportTest, ZiHourRuleMovesTheDayBackOnlyForTheLateZiHourWithTheOption) {
+    struct Case {
+        const char* name;
+        const char* hour;
+        bool split;
+        int service_day;
+        int expected_day;
+    };
+    const std::vector<Case> cases = {
+        {"late Zi with the option: 甲子 becomes 癸亥", "23", true, 1, 60},
+        {"late Zi without the option keeps the service's day", "23", false, 1, 1},
+        {"the option does nothing at 22 o'clock", "22", true, 1, 1},
+        {"the untruncated hour must be 23", "23.5", true, 1, 1},
+        {"full-width digits are read as numbers", "２３", true, 30, 29},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cal.lunar = LunarDate{2024, 1, 20, false};
+        cal.pillars = FourPillars{41, 4, c.service_day, 1};
+        BaziBirthInput in = gregorian("2024", "2", "29", c.hour, "30");
+        in.split_zi = c.split;
+        const BaziReport r = build(in);
+        EXPECT_EQ(r.facts.pillars.day, c.expected_day);
+        EXPECT_EQ(r.facts.pillars.hour, 1) << "the hour pillar stays";
+        EXPECT_EQ(r.facts.names[2], pair_name(c.expected_day));
+    }
+}
+
+TEST_F(ReportTest, PatternLineFollowsElementPeersAgainstSoundElements) {
+    struct Case {
+        const char* name;
+        FourPillars pillars;
+        int peers, matches;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"none anywhere", {1, 59, 54, 31}, 1, 0, " 格局：  此八字格局为无名格\r\n\r\n"},
+        {"a peer stem, no sound element", {36, 31, 26, 41}, 2, 0, " 格局：  此八字格局为无名格，且争名\r\n\r\n"},
+        {"one sound element alone", {41, 38, 5, 39}, 1, 1, " 格局：  此八字格局为有名格\r\n\r\n"},
+        {"two and two", {16, 38, 35, 9}, 2, 2, " 格局：  此八字格局为有名格，称之为各得其所格\r\n\r\n"},
+        {"more sound elements than stems", {50, 5, 11, 49}, 1, 3, " 格局：  此八字格局为多名格\r\n\r\n"},
+        {"fewer sound elements than stems", {24, 59, 39, 31}, 2, 1, " 格局：  此八字格局为争名格\r\n\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cal.lunar = LunarDate{2000, 5, 5, false};
+        cal.pillars = c.pillars;
+        const BaziReport r = build(gregorian("2000", "6", "7", "10", "0"));
+        EXPECT_EQ(r.facts.element_peers, c.peers);
+        EXPECT_EQ(r.facts.nayin_matches, c.matches);
+        EXPECT_GE(run_index(r.runs, c.line), 0);
+        EXPECT_EQ(run_index(r.runs, c.line), run_index(r.runs, " 汇卦：") - 1) << "one pattern line, before the trigrams";
+    }
+}
+
+TEST_F(ReportTest, TrigramGroupsCountOnceAndNeedEveryCharacter) {
+    struct Case {
+        const char* name;
+        FourPillars pillars;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases = {
+        // 壬子 壬子 癸丑 壬子: 坎 once however often, and 艮 lacks 寅.
+        {"repeated characters", {49, 49, 50, 49}, {"  此八字局中汇北方坎卦\r\n      "}},
+        // 丙午 丁未 丙申 庚寅: 离 and 坤 gather, 兑 lacks 酉 and 辛.
+        {"two groups in table order", {43, 44, 33, 27},
+         {"  此八字局中汇南方离卦\r\n      ", "  此八字局中汇西南坤卦\r\n      "}},
+        // 甲子 丙寅 戊辰 庚午: no group complete.
+        {"none", {1, 3, 5, 7}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cal.lunar = LunarDate{2000, 5, 5, false};
+        cal.pillars = c.pillars;
+        const BaziReport r = build(gregorian("2000", "6", "7", "10", "0"));
+        const int at = run_index(r.runs, " 汇卦：");
+        ASSERT_GE(at, 0);
+        for (size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(r.runs[static_cast<size_t>(at) + 1 + i].text, c.lines[i]);
+        const std::string closing = c.lines.empty()
+                                        ? "\r\n         此八字局中无汇卦\r\n\r\n"
+                                        : "\r\n         此八字局中共有" + std::to_string(c.lines.size()) +
+                                              "个汇卦            （局中汇卦是否成功，具体请参考Qorvel八字教材）\r\n\r\n";
+        EXPECT_EQ(r.runs[static_cast<size_t>(at) + 1 + c.lines.size()].text, closing);
+        EXPECT_EQ(r.facts.trigram_count, static_cast<int>(c.lines.size()));
+    }
+}
+
+TEST(VoidBranches, EachDecadeOfPairsLeavesTheNextTwoBranches) {
+    struct Case {
+        int first, last, start;
+    };
+    // 甲子旬戌亥, 甲戌旬申酉, 甲申旬午未, 甲午旬辰巳, 甲辰旬寅卯, 甲寅旬子丑.
+    const std::vector<Case> decades = {{1, 10, 11}, {11, 20, 9}, {21, 30, 7}, {31, 40, 5}, {41, 50, 3}, {51, 60, 1}};
+    for (const Case& d : decades)
+        for (int n = d.first; n <= d.last; ++n) EXPECT_EQ(void_branch_start(n), d.start) << "pair " << n;
+}
+
+TEST(LuckArithmetic, MinutesBecomeYearsMonthsAndDays) {
+    struct Case {
+        long long minutes;
+        int years, months, days;
+    };
+    const std::vector<Case> cases = {
+        {10000, 2, 3, 23}, {0, 0, 0, 0}, {11, 0, 0, 0}, {12, 0, 0, 1}, {4319, 0, 11, 29}, {4320, 1, 0, 0},
+        {45272, 10, 5, 22},
+    };
+    for (const Case& c : cases) {
+        const LuckStart s = luck_start_of(c.minutes);
+        EXPECT_EQ(s.years, c.years) << c.minutes;
+        EXPECT_EQ(s.months, c.months) << c.minutes;
+        EXPECT_EQ(s.days, c.days) << c.minutes;
+    }
+}
+
+TEST(LuckArithmetic, ChangeDateCarriesInMonthsOfThirtyDays) {
+    struct Case {
+        int month, day, add_months, add_days;
+        int out_month, out_day, carry;
+    };
+    const std::vector<Case> cases = {
+        {8, 15, 4, 15, 12, 30, 0}, {12, 20, 0, 15, 1, 5, 1}, {1, 31, 0, 0, 2, 1, 0},
+        {12, 31, 11, 29, 12, 30, 1}, {6, 1, 0, 0, 6, 1, 0},
+    };
+    for (const Case& c : cases) {
+        const LuckChangeDate d = luck_change_date(c.month, c.day, c.add_months, c.add_days);
+        EXPECT_EQ(d.month, c.out_month) << c.month << "/" << c.day;
+        EXPECT_EQ(d.day, c.out_day) << c.month << "/" << c.day;
+        EXPECT_EQ(d.year_carry, c.carry) << c.month << "/" << c.day;
+    }
+}
+
+TEST(LuckArithmetic, LessThanAMinuteCountsAsNone) {
+    const DateTime term = join(2000, 2, 4, 20, 40, 23);
+    EXPECT_EQ(minutes_between(join(2000, 2, 4, 20, 41, 0), term), 0);
+    EXPECT_EQ(minutes_between(join(2000, 2, 4, 20, 41, 23), term), 1);
+    EXPECT_EQ(luck_start_of(minutes_between(join(2000, 2, 4, 20, 41, 0), term)).years, 0);
+}
+
+TEST(LuckArithmetic, LuckPillarsWrapAroundTheCycle) {
+    EXPECT_EQ(luck_pillar(60, 1, true), 1);
+    EXPECT_EQ(luck_pillar(1, 1, false), 60);
+    EXPECT_EQ(luck_pillar(3, 9, false), 54);
+    EXPECT_EQ(luck_pillar(55, 9, true), 4);
+    EXPECT_EQ(civil_year_pillar(1984), 1);
+    EXPECT_EQ(civil_year_pillar(2043), 60);
+}
+
+// 阳男阴女顺行，阴男阳女逆行: the polarity is the parity of the year stem.
+TEST_F(ReportTest, DirectionFollowsSexAndYearStemParity) {
+    for (int stem = 1; stem <= 10; ++stem) {
+        for (bool male : {true, false}) {
+            SCOPED_TRACE("stem " + std::to_string(stem) + (male ? " male" : " female"));
+            const int year_pillar = stem;  // 甲子 乙丑 .. 癸酉
+            cal.lunar = LunarDate{2000, 5, 5, false};
+            cal.pillars = FourPillars{year_pillar, 31, 1, 1};  // month 甲午
+            const BaziReport r = build(gregorian("2000", "6", "20", "10", "0", male));
+            const bool yang = stem % 2 == 1;
+            EXPECT_EQ(r.facts.yang_year, yang);
+            EXPECT_EQ(r.facts.forward, male == yang);
+            const long long m = r.facts.forward ? r.facts.minutes_forward : r.facts.minutes_backward;
+            EXPECT_EQ(r.facts.luck_start.months, luck_start_of(m).months);
+            EXPECT_EQ(r.facts.luck_pillars[0], r.facts.forward ? 32 : 30);
+        }
+    }
+}
+
+TEST_F(ReportTest, TermSelectionAroundTheYearsEnd) {
+    struct Case {
+        const char* name;
+        const char* year;
+        const char* month;
+        const char* day;
+        LunarDate lunar;
+        int month_pillar;
+        std::pair<int, int> governing, next;  // (year, term)
+    };
+    const std::vector<Case> cases = {
+        {"20 December after 大雪", "2023", "12", "20", {2023, 11, 8, false}, 1, {2023, 21}, {2024, 23}},
+        {"2 January before 小寒 looks back to last year's 大雪", "2024", "1", "2", {2023, 11, 21, false}, 1, {2023, 21}, {2024, 23}},
+        {"丑 month after the new year, before 立春", "2024", "1", "25", {2024, 1, 4, false}, 2, {2024, 23}, {2024, 1}},
+        {"an ordinary month counts to the second term after", "2024", "3", "20", {2024, 2, 11, false}, 4, {2024, 3}, {2024, 5}},
+        {"the 亥 month ends at 大雪", "2024", "11", "20", {2024, 10, 20, false}, 12, {2024, 19}, {2024, 21}},
+    };
+    const char* term_name[] = {"", "立春", "", "惊蛰", "", "清明", "", "立夏", "", "芒种", "", "小暑", "",
+                               "立秋", "", "白露", "", "寒露", "", "立冬", "", "大雪", "", "小寒"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cal.lunar = c.lunar;
+        cal.pillars = FourPillars{40, c.month_pillar, 1, 1};
+        const BaziReport r = build(gregorian(c.year, c.month, c.day, "12", "0"));
+        EXPECT_EQ(r.facts.governing_moment, synthetic_term(c.governing.first, c.governing.second));
+        EXPECT_EQ(r.facts.next_moment, synthetic_term(c.next.first, c.next.second));
+        EXPECT_EQ(r.facts.minutes_forward, minutes_between(r.facts.next_moment, r.facts.birth));
+        EXPECT_EQ(r.facts.minutes_backward, minutes_between(r.facts.birth, r.facts.governing_moment));
+        const std::string line = std::string(" 当令节气：") + term_name[c.governing.second] + "        交节时间：" +
+                                 to_text(r.facts.governing_moment) + "\r\n\r\n";
+        const int at = run_index(r.runs, line);
+        ASSERT_GE(at, 0);
+        EXPECT_EQ(r.runs[static_cast<size_t>(at)].format.colour, 0u);
+    }
+}
+
+TEST_F(ReportTest, OutsideTheCalendarTheReportSaysSoInOneLine) {
+    struct Case {
+        const char* name;
+        BaziBirthInput in;
+        bool pillars_ok;
+        FourPillars pillars;
+        bool lunar_ok, solar_ok;
+        const char* line;
+    };
+    BaziBirthInput lunar_in = gregorian("2000", "2", "30", "10", "0");
+    lunar_in.solar = false;
+    const std::vector<Case> cases = {
+        {"a year of the list after 2048", gregorian("2049", "6", "1", "10", "0"), true, {}, false, true, kOutOfRangeLine},
+        {"January 1901", gregorian("1901", "1", "20", "10", "0"), true, {}, false, true, kOutOfRangeLine},
+        {"a year typed before 1901", gregorian("1850", "6", "1", "10", "0"), false, {}, false, true, kOutOfRangeLine},
+        {"a year too long for any integer", gregorian("99999999999999999999", "6", "1", "1", "0"), false, {}, false,
+         true, kOutOfRangeLine},
+        {"a lunar day that does not exist", lunar_in, true, {17, 29, 1, 1}, true, false, kInvalidLunarLine},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cal.pillars_ok = c.pillars_ok;
+        cal.pillars = c.pillars;
+        cal.lunar_ok = c.lunar_ok;
+        cal.solar_ok = c.solar_ok;
+        const BaziReport r = build(c.in);
+        EXPECT_FALSE(r.facts.in_range);
+        ASSERT_EQ(r.runs.size(), 3u);
+        EXPECT_EQ(r.runs[0].text, messaging_contact() + "\r\n");
+        EXPECT_EQ(r.runs[2].text, c.line);
+        EXPECT_EQ(r.runs[2].text.find("1901年2月19日至2048年12月31日") != std::string::npos, true);
+        EXPECT_FALSE(r.set_female);
+    }
+}
+
+TEST_F(ReportTest, BirthMomentTakesNoSecondsAndClampsItsParts) {
+    struct Case {
+        const char* name;
+        BaziBirthInput in;
+        DateTime moment;
+    };
+    const std::vector<Case> cases = {
+        {"whole minutes", gregorian("2000", "6", "7", "10", "5"), join(2000, 6, 7, 10, 5, 0)},
+        {"February 30 stays in February", gregorian("2001", "2", "30", "8", "0"), join(2001, 2, 28, 8, 0, 0)},
+        {"fractions truncate", gregorian("2000.9", "6.9", "7.9", "10.9", "5.9"), join(2000, 6, 7, 10, 5, 0)},
+        {"hour and minute clamp", gregorian("2000", "13", "7", "99", "75"), join(2000, 12, 7, 23, 59, 0)},
+        {"empty texts read as 0 and clamp", gregorian("2000", "", "x", "", ""), join(2000, 1, 1, 0, 0, 0)},
+        {"an endless hour clamps instead of overflowing", gregorian("2000", "6", "7", "1e300", "-1e300"),
+         join(2000, 6, 7, 23, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cal.lunar = LunarDate{2000, 5, 5, false};
+        cal.pillars = FourPillars{17, 31, 1, 1};
+        build(c.in);
+        EXPECT_EQ(cal.asked_moment, c.moment);
+    }
+}
+
+TEST(TextBuilderSearch, FindsByDoubleByteUnitsAndAnswersMinusOneForNone) {
+    TextBuilder b;
+    b.set("甲戌乙亥丁卯庚子");
+    EXPECT_EQ(b.find("甲", true), 1);
+    EXPECT_EQ(b.find("亥", true), 7);
+    EXPECT_EQ(b.find("子", true), 15);
+    EXPECT_EQ(b.find("丙", true), -1);
+    EXPECT_EQ(b.find("", true), -1);
+    b.set("abc");
+    EXPECT_EQ(b.find("B", true), 2);
+    EXPECT_EQ(b.find("B", false), -1);
+    b.set("");
+    EXPECT_EQ(b.find("a", true), -1);
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,131 @@
+// The four-pillars page in the real main window: the cast writes its report
+// into the rich-text box, and the calendar boxes follow their handlers.
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/core/name_tables.h"
+#include "app/core/settings.h"
+#include "bazi/core/bazi_globals.h"
+#include "platform/core/calendar.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/rich_text_box.h"
+#include "tests/support/app_window.h"
+#include "tests/support/message_capture.h"
+
+namespace qv::test {
+namespace {
+
+bool calendar_available() { return qv::sexagenary_name(1) == "甲子"; }
+
+class BaziPage : public ::testing::Test {
+protected:
+    void set_birth(const char* y, const char* m, const char* d, const char* h, const char* mi) {
+        ui::set_text("组合框9", y);
+        ui::set_text("组合框10", m);
+        ui::set_text("组合框11", d);
+        ui::set_text("组合框12", h);
+        ui::set_text("组合框13", mi);
+    }
+    void press_cast() { ui::control<QPushButton>("按钮1")->click(); }
+    ui::RichTextBox* box() { return ui::control<ui::RichTextBox>("超级编辑框"); }
+    std::string text() { return box()->plain_text(); }
+    // Colour of the first character of the first occurrence of t.
+    std::uint32_t colour_of(const std::string& t) {
+        const int at = box()->toPlainText().indexOf(ui::qs(t));
+        EXPECT_GE(at, 0) << t;
+        return at < 0 ? 0xFFFFFFFFu : box()->format_at(at).colour;
+    }
+
+    AppWindow app;
+    MessageCapture messages;
+};
+
+TEST_F(BaziPage, CalendarBoxesFollowTheirHandlers) {
+    auto* solar = ui::control<QCheckBox>("选择框1");
+    auto* lunar = ui::control<QCheckBox>("选择框2");
+    auto* leap = ui::control<QCheckBox>("选择框3");
+
+    lunar->click();
+    EXPECT_FALSE(solar->isChecked());
+    EXPECT_TRUE(lunar->isChecked());
+    EXPECT_TRUE(leap->isEnabled());
+    EXPECT_FALSE(leap->isChecked()) << "the leap box keeps its check";
+
+    leap->click();
+    lunar->click();  // a click on the checked box keeps it checked
+    EXPECT_TRUE(lunar->isChecked());
+    EXPECT_TRUE(leap->isChecked());
+
+    solar->click();
+    EXPECT_TRUE(solar->isChecked());
+    EXPECT_FALSE(lunar->isChecked());
+    EXPECT_FALSE(leap->isChecked());
+    EXPECT_FALSE(leap->isEnabled());
+
+    solar->click();
+    EXPECT_TRUE(solar->isChecked());
+}
+
+TEST_F(BaziPage, OutOfRangeYearGivesTheNoticeAndOneLine) {
+    for (const char* year : {"2049", "2050", "1901"}) {
+        SCOPED_TRACE(year);
+        set_birth(year, "1", "15", "10", "0");
+        press_cast();
+        const std::string t = text();
+        EXPECT_EQ(t.rfind(messaging_contact() + "\n本派网址：" + site_address(), 0), 0u) << t;
+        EXPECT_NE(t.find("1901年2月19日至2048年12月31日"), std::string::npos) << t;
+        EXPECT_EQ(t.find("乾造"), std::string::npos);
+        EXPECT_EQ(colour_of("本派网址"), 0u);
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(BaziPage, CastReshapesTheTenGodTablesAndKeepsTheirTexts) {
+    set_birth("2049", "1", "15", "10", "0");
+    press_cast();
+    const NameTables& t = name_tables();
+    EXPECT_EQ(t.stem_ten_gods.dims(), (std::vector<int>{10, 10}));
+    EXPECT_EQ(t.branch_ten_gods.dims(), (std::vector<int>{10, 12}));
+    EXPECT_EQ(t.stem_ten_gods(1, 5), "财");
+    EXPECT_EQ(t.stem_ten_gods(3, 1), "枭");
+    EXPECT_EQ(t.branch_ten_gods(10, 12), "劫");
+}
+
+TEST_F(BaziPage, ReportReadBackFromTheBoxCarriesItsColours) {
+    if (!calendar_available()) GTEST_SKIP() << "the calendar service has not landed";
+    set_birth("1994", "12", "6", "23", "30");
+    ui::set_checked("选择框9", false);
+    press_cast();
+    const std::string t = text();
+    EXPECT_NE(t.find(" 乾造       甲戌    乙亥    丁卯    庚子\n"), std::string::npos) << t;
+    EXPECT_NE(t.find("            印伤    枭官      枭    才杀\n"), std::string::npos);
+    EXPECT_EQ(colour_of("农历日期"), 0u);
+    EXPECT_EQ(colour_of("乾造"), 128u);
+    EXPECT_EQ(colour_of("四支干藏"), 0u);
+    EXPECT_EQ(colour_of("当令节气"), 0u);
+    EXPECT_EQ(colour_of("当日节气"), 128u);
+    EXPECT_EQ(colour_of("命主从"), 128u);
+    EXPECT_EQ(colour_of("起始年"), 128u);
+    EXPECT_EQ(colour_of("结束年"), 0u);
+    EXPECT_EQ(bazi_globals()->pillar_text_builder.text(), "甲戌乙亥丁卯庚子");
+
+    press_cast();
+    EXPECT_EQ(text(), t) << "pressing twice gives the same report";
+}
+
+TEST_F(BaziPage, NeitherSexCheckedCastsAFemaleChartAndChecks女命) {
+    if (!calendar_available()) GTEST_SKIP() << "the calendar service has not landed";
+    set_birth("1994", "12", "6", "23", "30");
+    ui::set_checked("单选框男", false);
+    ui::set_checked("单选框女", false);
+    press_cast();
+    EXPECT_NE(text().find(" 坤造       "), std::string::npos);
+    EXPECT_TRUE(ui::is_checked("单选框女"));
+    EXPECT_FALSE(ui::is_checked("单选框男"));
+}
+
+}  // namespace
+}  // namespace qv::test
