@@ -1,7 +1,99 @@
 #include "solartime/ui/solartime_panel.h"
+
+#include <exception>
+
+#include "platform/core/message.h"
+#include "platform/ui/controls.h"
+#include "solartime/core/calibration.h"
+#include "solartime/core/city_db.h"
+
 namespace qv {
-void on_bazi_city_changed() {}
-void on_zw_city_changed() {}
-void on_bazi_calibrate_clicked() {}
-void on_zw_calibrate_clicked() {}
+namespace {
+
+// The controls one birth panel uses for its city and its calibration.
+struct CityPanel {
+    const char* city;
+    const char* status;
+    const char* year;
+    const char* month;
+    const char* day;
+    const char* hour;
+    const char* minute;
+    const char* gregorian;
+    const char* leap;
+};
+
+constexpr CityPanel kBaziPanel{"编辑框3", "标签5", "组合框9", "组合框10", "组合框11",
+                               "组合框12", "组合框13", "选择框1", "选择框3"};
+constexpr CityPanel kZiweiPanel{"编辑框2", "标签3", "组合框14", "组合框15", "组合框16",
+                                "组合框17", "组合框18", "选择框4", "选择框6"};
+
+constexpr const char* kCityKnown = "此城市可用";
+constexpr const char* kCityUnknown = "注意：没有此城市数据";
+constexpr const char* kDatabaseFailed = "数据库出错";
+constexpr const char* kCalibrated = "时间已校准为真太阳时";
+constexpr const char* kCalibrationFailed = "出生城市无数据或错误";
+constexpr const char* kCalibrationFailedMessage =
+    "您输入的城市未录入数据库或名称有误,请重新输入城市名或输入距离出生地较近的其他城市名称";
+constexpr const char* kCalibrationFailedCaption = "出生地城市有误";
+
+void check_city(const CityPanel& p) {
+    const CityLookup found = find_city(city_database_path(), ui::text_of(p.city));
+    const char* status = found.status == CityStatus::found       ? kCityKnown
+                         : found.status == CityStatus::not_found ? kCityUnknown
+                                                                 : kDatabaseFailed;
+    ui::set_text(p.status, status);
+}
+
+void report_failure(const CityPanel& p) {
+    ui::set_text(p.status, kCalibrationFailed);
+    message_box(kCalibrationFailedMessage, kCalibrationFailedCaption);
+}
+
+void calibrate(const CityPanel& p) {
+    PanelMoment moment;
+    moment.year = ui::text_of(p.year);
+    moment.month = ui::text_of(p.month);
+    moment.day = ui::text_of(p.day);
+    moment.hour = ui::text_of(p.hour);
+    moment.minute = ui::text_of(p.minute);
+    moment.gregorian = ui::is_checked(p.gregorian);
+    moment.leap = ui::is_checked(p.leap);
+
+    const Calibration c = calibrate_panel(moment, ui::text_of(p.city), city_database_path());
+    if (!c.corrected) {
+        report_failure(p);
+        return;
+    }
+    ui::set_text(p.year, c.year);
+    ui::set_text(p.month, c.month);
+    ui::set_text(p.day, c.day);
+    ui::set_text(p.hour, c.hour);
+    ui::set_text(p.minute, c.minute);
+    if (!moment.gregorian) ui::set_checked(p.leap, c.leap);
+    ui::set_text(p.status, kCalibrated);
+}
+
+// Handlers run straight from the event loop: nothing may escape them. A
+// failure the user sees is the panel's own failure text.
+template <class F>
+void guarded(F&& f, const CityPanel& p, const char* fallback_status, bool show_message) {
+    try {
+        f(p);
+    } catch (const std::exception&) {
+        try {
+            ui::set_text(p.status, fallback_status);
+            if (show_message) message_box(kCalibrationFailedMessage, kCalibrationFailedCaption);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+}  // namespace
+
+void on_bazi_city_changed() { guarded(check_city, kBaziPanel, kDatabaseFailed, false); }
+void on_zw_city_changed() { guarded(check_city, kZiweiPanel, kDatabaseFailed, false); }
+void on_bazi_calibrate_clicked() { guarded(calibrate, kBaziPanel, kCalibrationFailed, true); }
+void on_zw_calibrate_clicked() { guarded(calibrate, kZiweiPanel, kCalibrationFailed, true); }
+
 }  // namespace qv

@@ -11,6 +11,7 @@
 #include "platform/core/calendar.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
+#include "platform/ui/rich_text_box.h"
 #include "tests/cases/case_file_fixture.h"
 #include "tests/support/app_window.h"
 #include "tests/support/message_capture.h"
@@ -423,7 +424,14 @@ TEST_F(CaseListsTest, ACaseSavedOnOnePageLoadsOnTheOther) {
     EXPECT_TRUE(ui::is_checked("选择框3"));
     EXPECT_TRUE(ui::is_checked("选择框9"));  // the Zi hour option is the page's own
 
-    save(kBazi, {{"1966", "6", "6", "6", "6"}, true, true, false, "回程"});
+    // A solar case saved on the Zi Wei page is cast on the four-pillars page.
+    save(kZiwei, {{"1966", "6", "6", "6", "6"}, true, true, false, "回程"});
+    show_page(0);
+    ui::control<ui::RichTextBox>("超级编辑框")->replace_all("");
+    select(kBazi, 1);
+    on_bazi_case_double_click();
+    EXPECT_EQ(panel_dates(kBazi), (std::vector<std::string>{"1966", "6", "6", "6", "6"}));
+    EXPECT_FALSE(ui::text_of("超级编辑框").empty());
     show_page(1);
     select(kZiwei, 1);
     on_zw_case_double_click();

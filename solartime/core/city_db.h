@@ -1,0 +1,33 @@
+#pragma once
+// Read-only access to the city database: table DATA (city, jingdu, weidu).
+// The file is opened read-only for each lookup and closed again; it is never
+// created. The city text is always a bound parameter matched by equality.
+#include <string>
+
+namespace qv {
+
+inline constexpr const char* kCityDatabaseName = "city.db";
+
+enum class CityStatus {
+    found,      // a row of exactly that name exists
+    not_found,  // the database answered and has no such row
+    failed,     // the database could not be opened or queried
+};
+
+struct CityLookup {
+    CityStatus status = CityStatus::failed;
+    // The first matching row's jingdu in single precision; 0 when the field
+    // is empty (NULL) or holds something that is not a number.
+    float longitude = 0.0f;
+    // What the database library said when it failed; empty otherwise.
+    std::string error;
+};
+
+CityLookup find_city(const std::string& database_path, const std::string& city);
+
+// The database beside the program, unless a test has pointed the panels at
+// another file (an empty path restores the default).
+std::string city_database_path();
+void set_city_database_path(const std::string& path);
+
+}  // namespace qv

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "solartime/core/city_db.h"
+#include "tests/solartime/temp_city_db.h"
+
+namespace qv {
+namespace {
+
+using test::CityRow;
+using test::TempCityDb;
+
+class CityDbTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = db.write({
+            {"北京", 116.4},
+            {"O'Brien", 100.25},
+            {"上海", 121.47},
+            {"上海", 90.0},  // a second row of one name: the first one counts
+            {"整数", 118LL},
+            {"空经度", std::monostate{}},
+            {"文字经度", std::string("东经120度")},
+            {"a%b", 101.0},
+        });
+    }
+    TempCityDb db;
+    std::string path;
+};
+
+TEST_F(CityDbTest, FindsOnlyExactNames) {
+    struct Row { std::string city; CityStatus status; float longitude; };
+    const std::vector<Row> rows = {
+        {"北京", CityStatus::found, 116.4f},
+        {"上海", CityStatus::found, 121.47f},
+        {"O'Brien", CityStatus::found, 100.25f},
+        {"a%b", CityStatus::found, 101.0f},
+        {"整数", CityStatus::found, 118.0f},
+        // Quotes and wildcards are plain characters of the name.
+        {"'", CityStatus::not_found, 0},
+        {"' OR '1'='1", CityStatus::not_found, 0},
+        {"北京' OR city <> '", CityStatus::not_found, 0},
+        {"a%", CityStatus::not_found, 0},
+        {"%", CityStatus::not_found, 0},
+        {"O'", CityStatus::not_found, 0},
+        // Parts of names, blanks and case are not ignored.
+        {"", CityStatus::not_found, 0},
+        {"北", CityStatus::not_found, 0},
+        {"北京 ", CityStatus::not_found, 0},
+        {" 北京", CityStatus::not_found, 0},
+        {"o'brien", CityStatus::not_found, 0},
+        {"北京市", CityStatus::not_found, 0},
+    };
+    for (const auto& r : rows) {
+        CityLookup l = find_city(path, r.city);
+        EXPECT_EQ(l.status, r.status) << r.city;
+        EXPECT_EQ(l.longitude, r.longitude) << r.city;
+        EXPECT_TRUE(l.error.empty()) << r.city;
+    }
+}
+
+TEST_F(CityDbTest, EmptyOrNonNumericLongitudeReadsAsZero) {
+    for (const char* city : {"空经度", "文字经度"}) {
+        CityLookup l = find_city(path, city);
+        EXPECT_EQ(l.status, CityStatus::found) << city;
+        EXPECT_EQ(l.longitude, 0.0f) << city;
+    }
+}
+
+TEST_F(CityDbTest, ANameWithANulCharacterIsNotCutShort) {
+    EXPECT_EQ(find_city(path, std::string("北京\0x", 8)).status, CityStatus::not_found);
+}
+
+TEST(CityDbFailure, UnusableFilesAreFailuresNotMissingCities) {
+    TempCityDb db;
+    struct Row { std::string name; std::string path; };
+    const std::vector<Row> rows = {
+        {"missing file", db.path("absent.db")},
+        {"garbage file", db.write_garbage("garbage.db")},
+        {"no DATA table", db.write_without_table("other.db")},
+        {"a folder", db.path("")},
+        {"empty path", ""},
+    };
+    for (const auto& r : rows) {
+        CityLookup l = find_city(r.path, "北京");
+        EXPECT_EQ(l.status, CityStatus::failed) << r.name;
+        EXPECT_FALSE(l.error.empty()) << r.name;
+    }
+    // Read-only: looking into a missing file never creates it.
+    EXPECT_FALSE(std::filesystem::exists(db.path("absent.db")));
+}
+
+TEST(CityDbFailure, TheDatabaseIsNeverWritten) {
+    TempCityDb db;
+    const std::string path = db.write({{"北京", 116.4}});
+    const auto before = std::filesystem::last_write_time(path);
+    const auto size = std::filesystem::file_size(path);
+    for (int i = 0; i < 3; ++i) find_city(path, "北京");
+    EXPECT_EQ(std::filesystem::last_write_time(path), before);
+    EXPECT_EQ(std::filesystem::file_size(path), size);
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+}
+
+}  // namespace
+}  // namespace qv

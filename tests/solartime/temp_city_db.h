@@ -1,0 +1,96 @@
+#pragma once
+// A city database of the test's own making in a fresh temporary folder,
+// removed again at the end; widget tests use it too.
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace qv::test {
+
+struct CityRow {
+    std::string city;
+    // A number, a text, or nothing (NULL) in the jingdu column.
+    std::variant<double, long long, std::string, std::monostate> jingdu;
+};
+
+class TempCityDb {
+public:
+    TempCityDb() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qv_city_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        folder_ = pattern;
+    }
+    ~TempCityDb() {
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    TempCityDb(const TempCityDb&) = delete;
+    TempCityDb& operator=(const TempCityDb&) = delete;
+
+    std::string path(const std::string& name = "city.db") const { return (folder_ / name).string(); }
+
+    // A database with table DATA holding these rows, in this order.
+    std::string write(const std::vector<CityRow>& rows, const std::string& name = "city.db") const {
+        const std::string p = path(name);
+        sqlite3* db = nullptr;
+        check(sqlite3_open(p.c_str(), &db), db);
+        exec(db, "CREATE TABLE DATA (city TEXT, jingdu REAL, weidu REAL)");
+        sqlite3_stmt* st = nullptr;
+        check(sqlite3_prepare_v2(db, "INSERT INTO DATA VALUES (?1, ?2, 30.0)", -1, &st, nullptr), db);
+        for (const auto& r : rows) {
+            sqlite3_reset(st);
+            sqlite3_bind_text(st, 1, r.city.data(), static_cast<int>(r.city.size()), SQLITE_TRANSIENT);
+            if (auto* d = std::get_if<double>(&r.jingdu)) sqlite3_bind_double(st, 2, *d);
+            else if (auto* i = std::get_if<long long>(&r.jingdu)) sqlite3_bind_int64(st, 2, *i);
+            else if (auto* t = std::get_if<std::string>(&r.jingdu))
+                sqlite3_bind_text(st, 2, t->c_str(), -1, SQLITE_TRANSIENT);
+            else sqlite3_bind_null(st, 2);
+            if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return p;
+    }
+
+    // A database that opens but has no table DATA.
+    std::string write_without_table(const std::string& name = "city.db") const {
+        const std::string p = path(name);
+        sqlite3* db = nullptr;
+        check(sqlite3_open(p.c_str(), &db), db);
+        exec(db, "CREATE TABLE OTHER (x INTEGER)");
+        sqlite3_close(db);
+        return p;
+    }
+
+    // A file that is not a database at all.
+    std::string write_garbage(const std::string& name = "city.db") const {
+        const std::string p = path(name);
+        std::ofstream f(p, std::ios::binary);
+        for (int i = 0; i < 256; ++i) f << "this is not a database file; ";
+        return p;
+    }
+
+private:
+    static void check(int rc, sqlite3* db) {
+        if (rc != SQLITE_OK) throw std::runtime_error(db ? sqlite3_errmsg(db) : "sqlite");
+    }
+    static void exec(sqlite3* db, const char* sql) {
+        char* err = nullptr;
+        if (sqlite3_exec(db, sql, nullptr, nullptr, &err) != SQLITE_OK) {
+            std::string e = err ? err : "sqlite";
+            sqlite3_free(err);
+            throw std::runtime_error(e);
+        }
+    }
+    std::filesystem::path folder_;
+};
+
+}  // namespace qv::test

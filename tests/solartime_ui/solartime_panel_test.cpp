@@ -1,0 +1,247 @@
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <string>
+#include <vector>
+
+#include "platform/core/calendar.h"
+#include "platform/ui/controls.h"
+#include "solartime/core/city_db.h"
+#include "tests/solartime/temp_city_db.h"
+#include "tests/support/app_window.h"
+#include "tests/support/message_capture.h"
+
+namespace qv {
+namespace {
+
+using test::TempCityDb;
+
+constexpr const char* kFailureMessage =
+    "您输入的城市未录入数据库或名称有误,请重新输入城市名或输入距离出生地较近的其他城市名称";
+
+// The controls of one birth panel, as the tests drive them.
+struct Panel {
+    const char* name;
+    const char* city;
+    const char* button;
+    const char* status;
+    std::vector<const char*> combos;  // year, month, day, hour, minute
+    const char* gregorian;
+    const char* lunar;
+    const char* leap;
+};
+
+const Panel kBazi{"four pillars", "编辑框3", "按钮6", "标签5",
+                  {"组合框9", "组合框10", "组合框11", "组合框12", "组合框13"},
+                  "选择框1", "选择框2", "选择框3"};
+const Panel kZiwei{"zi wei", "编辑框2", "按钮2", "标签3",
+                   {"组合框14", "组合框15", "组合框16", "组合框17", "组合框18"},
+                   "选择框4", "选择框5", "选择框6"};
+const std::vector<const Panel*> kPanels = {&kBazi, &kZiwei};
+
+const Panel& other(const Panel& p) { return &p == &kBazi ? kZiwei : kBazi; }
+
+class SolarTimePanelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        path = db.write({{"零度", 120LL}, {"北京", 116.4}, {"O'Brien", 120.0}});
+        set_city_database_path(path);
+    }
+    void TearDown() override { set_city_database_path(""); }
+
+    static void set_moment(const Panel& p, const std::vector<std::string>& v) {
+        for (size_t i = 0; i < 5; ++i) ui::set_text(p.combos[i], v[i]);
+    }
+    static std::vector<std::string> moment(const Panel& p) {
+        std::vector<std::string> v;
+        for (const char* c : p.combos) v.push_back(ui::text_of(c));
+        return v;
+    }
+    static void use_lunar(const Panel& p, bool leap) {
+        ui::set_checked(p.gregorian, false);
+        ui::set_checked(p.lunar, true);
+        ui::set_checked(p.leap, leap);
+    }
+    // Presses 校准 with the city written into the box.
+    static void calibrate(const Panel& p, const std::string& city) {
+        ui::set_text(p.city, city);
+        ui::control<QPushButton>(p.button)->click();
+    }
+
+    test::AppWindow app;
+    TempCityDb db;
+    std::string path;
+};
+
+TEST_F(SolarTimePanelTest, StatusFollowsEveryChangeOfTheCityBox) {
+    for (const Panel* p : kPanels) {
+        auto* box = ui::control<QLineEdit>(p->city);
+        box->setText("x");
+        box->clear();
+        EXPECT_EQ(ui::text_of(p->status), "注意：没有此城市数据") << p->name;
+        struct Step { const char* typed; bool backspace; const char* status; };
+        const std::vector<Step> steps = {
+            {"北", false, "注意：没有此城市数据"},
+            {"京", false, "此城市可用"},
+            {"市", false, "注意：没有此城市数据"},
+            {"", true, "此城市可用"},
+            {" ", false, "注意：没有此城市数据"},
+            {"", true, "此城市可用"},
+        };
+        for (const auto& s : steps) {
+            if (s.backspace) box->backspace();
+            else box->insert(QString::fromUtf8(s.typed));
+            EXPECT_EQ(ui::text_of(p->status), s.status) << p->name << " after " << ui::text_of(p->city);
+        }
+        // The other panel's label is not touched.
+        ui::set_text(other(*p).status, "untouched");
+        box->insert("x");
+        EXPECT_EQ(ui::text_of(other(*p).status), "untouched");
+    }
+}
+
+TEST_F(SolarTimePanelTest, QuotesInTheCityAreLiteral) {
+    for (const Panel* p : kPanels) {
+        struct Row { const char* city; const char* status; };
+        for (const Row& r : {Row{"O'Brien", "此城市可用"}, Row{"O'", "注意：没有此城市数据"},
+                             Row{"' OR '1'='1", "注意：没有此城市数据"},
+                             Row{"零度' --", "注意：没有此城市数据"}}) {
+            ui::set_text(p->city, r.city);
+            EXPECT_EQ(ui::text_of(p->status), r.status) << p->name << " " << r.city;
+        }
+    }
+}
+
+TEST_F(SolarTimePanelTest, AnUnusableDatabaseIsReportedWhileTyping) {
+    const std::vector<std::string> bad = {db.path("absent.db"), db.write_garbage("bad.db"),
+                                          db.write_without_table("t.db")};
+    for (const Panel* p : kPanels) {
+        for (const auto& where : bad) {
+            set_city_database_path(where);
+            ui::set_text(p->city, "零");
+            ui::set_text(p->city, "零度");
+            EXPECT_EQ(ui::text_of(p->status), "数据库出错") << p->name << " " << where;
+        }
+    }
+}
+
+TEST_F(SolarTimePanelTest, GregorianCalibrationWritesTheCorrectedMoment) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> in;
+        std::vector<std::string> out;
+    };
+    const std::vector<Case> cases = {
+        {"back over the leap day", {"2000", "3", "1", "0", "5"}, {"2000", "2", "29", "23", "53"}},
+        {"April 31 is taken as April 30", {"2001", "4", "31", "10", "0"}, {"2001", "4", "30", "10", "3"}},
+        {"hour 24 goes to the next day", {"2001", "4", "13", "24", "0"}, {"2001", "4", "14", "0", "0"}},
+        {"minute 60 is carried", {"2001", "4", "13", "10", "60"}, {"2001", "4", "13", "11", "0"}},
+        {"back within the last day", {"2001", "12", "31", "23", "59"}, {"2001", "12", "31", "23", "56"}},
+    };
+    for (const Panel* p : kPanels) {
+        for (const auto& c : cases) {
+            test::MessageCapture messages;
+            set_moment(*p, c.in);
+            set_moment(other(*p), {"1990", "5", "6", "7", "8"});
+            ui::set_checked(p->gregorian, true);
+            calibrate(*p, "零度");
+            EXPECT_EQ(moment(*p), c.out) << p->name << ": " << c.name;
+            EXPECT_EQ(ui::text_of(p->status), "时间已校准为真太阳时") << p->name;
+            EXPECT_TRUE(messages.messages.empty()) << p->name;
+            EXPECT_EQ(moment(other(*p)), (std::vector<std::string>{"1990", "5", "6", "7", "8"}));
+        }
+    }
+}
+
+TEST_F(SolarTimePanelTest, FailedCalibrationChangesNothingAndSaysSoOnce) {
+    struct Case { std::string name; std::string city; std::string database; };
+    const std::vector<Case> cases = {
+        {"no such city", "南京", path},
+        {"a part of a name", "零", path},
+        {"apostrophe", "零度' OR '1'='1", path},
+        {"missing database", "零度", db.path("absent.db")},
+        {"corrupt database", "零度", db.write_garbage("bad.db")},
+        {"database without the table", "零度", db.write_without_table("t.db")},
+    };
+    const std::vector<std::string> before = {"2000", "3", "1", "0", "5"};
+    for (const Panel* p : kPanels) {
+        for (bool gregorian : {true, false}) {
+            for (const auto& c : cases) {
+                set_city_database_path(c.database);
+                set_moment(*p, before);
+                ui::set_checked(p->gregorian, gregorian);
+                ui::set_checked(p->leap, false);
+                test::MessageCapture messages;
+                calibrate(*p, c.city);
+                const std::string what = std::string(p->name) + ": " + c.name;
+                EXPECT_EQ(moment(*p), before) << what;
+                EXPECT_FALSE(ui::is_checked(p->leap)) << what;
+                EXPECT_EQ(ui::text_of(p->status), "出生城市无数据或错误") << what;
+                ASSERT_EQ(messages.messages.size(), 1u) << what;
+                EXPECT_EQ(messages.messages[0].text, kFailureMessage);
+                EXPECT_EQ(messages.messages[0].caption, "出生地城市有误");
+            }
+        }
+    }
+}
+
+bool calendar_ready() {
+    DateTime d;
+    return lunar_to_solar(LunarDate{2000, 1, 1, false}, d);
+}
+
+TEST_F(SolarTimePanelTest, LunarCalibrationComesBackAsALunarDate) {
+    if (!calendar_ready()) GTEST_SKIP() << "calendar service not available";
+    struct Case {
+        std::string name;
+        std::vector<std::string> in;
+        bool leap_in;
+        std::string city;
+        std::vector<std::string> out;
+        bool leap_out;
+    };
+    const std::vector<Case> cases = {
+        {"back across a lunar year end", {"2000", "1", "1", "0", "5"}, false, "零度",
+         {"1999", "12", "29", "23", "51"}, false},
+        {"out of a leap month", {"2020", "4", "1", "0", "5"}, true, "北京", {"2020", "4", "30", "23", "54"}, false},
+        {"into a leap month", {"2020", "4", "30", "23", "58"}, false, "零度", {"2020", "4", "1", "0", "1"}, true},
+    };
+    for (const Panel* p : kPanels) {
+        for (const auto& c : cases) {
+            test::MessageCapture messages;
+            set_moment(*p, c.in);
+            use_lunar(*p, c.leap_in);
+            calibrate(*p, c.city);
+            EXPECT_EQ(moment(*p), c.out) << p->name << ": " << c.name;
+            EXPECT_EQ(ui::is_checked(p->leap), c.leap_out) << p->name << ": " << c.name;
+            EXPECT_EQ(ui::text_of(p->status), "时间已校准为真太阳时");
+            EXPECT_TRUE(messages.messages.empty());
+        }
+    }
+}
+
+TEST_F(SolarTimePanelTest, LunarDatesThatCannotBeCorrectedChangeNothing) {
+    if (!calendar_ready()) GTEST_SKIP() << "calendar service not available";
+    const std::vector<std::vector<std::string>> moments = {
+        {"1999", "12", "30", "12", "0"},  // 腊月 1999 has 29 days
+        {"2000", "13", "1", "12", "0"},
+        {"1800", "1", "1", "12", "0"},
+        {"1901", "1", "1", "0", "5"},  // corrected to 1901-02-18, before the calendar
+    };
+    for (const Panel* p : kPanels) {
+        for (const auto& m : moments) {
+            test::MessageCapture messages;
+            set_moment(*p, m);
+            use_lunar(*p, true);
+            calibrate(*p, "零度");
+            EXPECT_EQ(moment(*p), m) << p->name;
+            EXPECT_TRUE(ui::is_checked(p->leap)) << p->name;
+            EXPECT_EQ(ui::text_of(p->status), "出生城市无数据或错误");
+            EXPECT_EQ(messages.messages.size(), 1u);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv
