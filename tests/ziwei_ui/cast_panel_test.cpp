@@ -245,5 +245,36 @@ TEST(ZiweiPanel, LateZiHourTakesTheNextLunarDayUnlessSplit) {
     EXPECT_EQ(s.birth_lunar_fields(3), own.day);
 }
 
+std::string label_of_branch(int branch) { return ui::text_of(("透明标签" + std::to_string(branch)).c_str()); }
+
+// The flow stars stand in the lower two lines of each palace's label; the
+// cast button and a cast without flow overlays leave only the empty lines.
+TEST(ZiweiPanel, LabelsCarryTheFlowStarsOfTheView) {
+    REQUIRE_CALENDAR();
+    AppWindow app;
+    MessageCapture messages;
+    fill_panel({"1990", "6", "15", "10", "30"});
+    click("确定");
+    ASSERT_TRUE(messages.messages.empty());
+    for (int b = 1; b <= 12; ++b) EXPECT_EQ(label_of_branch(b), "\n\n\n\n\n\n") << b;
+
+    zw::ViewState flow;
+    flow.flow_year_palace = 6;  // 辰
+    flow.flow_year_stem = 1;    // 甲
+    ASSERT_TRUE(recast_chart_with_view(flow));
+    EXPECT_EQ(label_of_branch(6), "\n\n\n\n\n流流\n昌喜");  // 巳: 流昌, then 流喜
+    EXPECT_EQ(label_of_branch(2), "\n\n\n\n\n流流\n陀魁");  // 丑
+    EXPECT_EQ(label_of_branch(1), "\n\n\n\n\n\n");
+
+    // A level-0 recast of the same view draws no flow stars.
+    ui::set_checked("单选框3", false);
+    ui::set_checked("单选框6", true);
+    ASSERT_TRUE(recast_chart());
+    for (int b = 1; b <= 12; ++b) EXPECT_EQ(label_of_branch(b), "\n\n\n\n\n\n") << b;
+    for (int p = 2; p <= 13; ++p)
+        for (int c : {16, 17, 18, 19, 20, 23}) EXPECT_EQ(ziwei_globals().chart.palace_cells(p, c), "  ") << p << "," << c;
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 }  // namespace
 }  // namespace qv
