@@ -27,7 +27,7 @@ std::string without_blanks(const std::string& t) {
     return out;
 }
 
-// The items of an activity text: the pieces between separators and stops,
+// The items of an activity text: the words between separators and stops,
 // blanks left out.
 std::vector<std::string> items_of(const std::string& t) {
     std::vector<std::string> out;
