@@ -53,5 +53,8 @@ void fill_god_tables();
 // one message box "<month>和<day>" for every day whose two activity texts are
 // both a single blank. Starts from empty cells, so it may be run again.
 void build_day_almanac();
+// The closing step of the build: one message box "<month>和<day>" for every day
+// whose suitable and unsuitable texts are both exactly one blank.
+void check_day_almanac();
 
 }  // namespace qv

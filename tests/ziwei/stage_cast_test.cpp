@@ -210,6 +210,7 @@ TEST(StageCast, DecadePalaceIsDerivedInEachCast) {
 TEST(StageCast, EveryBirthKeepsEveryStar) {
     int most[3] = {0, 0, 0};
     int crowded_births = 0;
+    int eleven_births = 0;
     int births = 0;
     ChartState s;
     for (int year = 1984; year < 2044; ++year) {
@@ -238,6 +239,7 @@ TEST(StageCast, EveryBirthKeepsEveryStar) {
                         for (int cell = kLifeStageCell; cell <= 23; ++cell) ASSERT_LE(text_width(s.palace_cells(p, cell)), 4);
                     }
                     if (fullest > 11) ++crowded_births;
+                    if (fullest == 11) ++eleven_births;
                 }
             }
         }
@@ -245,7 +247,12 @@ TEST(StageCast, EveryBirthKeepsEveryStar) {
     EXPECT_EQ(most[0], 8);
     EXPECT_EQ(most[1], 9);
     EXPECT_EQ(most[2], 15);
-    EXPECT_GT(crowded_births, births / 100);
+    // The fullest palace holds exactly eleven stars in about 7 per cent of the
+    // births and twelve to fifteen in about 2.5 per cent.
+    const double eleven = 100.0 * eleven_births / births;
+    const double crowded = 100.0 * crowded_births / births;
+    EXPECT_NEAR(eleven, 7.0, 1.0);
+    EXPECT_NEAR(crowded, 2.5, 0.5);
 }
 
 }  // namespace

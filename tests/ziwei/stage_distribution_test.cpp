@@ -7,6 +7,7 @@
 
 #include "platform/core/text.h"
 #include "tests/ziwei/stage_fixture.h"
+#include "ziwei/core/stage_distribution.h"
 
 namespace qv::zw {
 namespace {
@@ -69,6 +70,26 @@ TEST(StageDistribution, CrowdedPalaceKeepsEveryStarAndItsLabels) {
             EXPECT_EQ(s.palace_cells(yin, kYearFrontCell), "晦气");  // 丑 year: 岁建 丑
         }
     }
+}
+
+TEST(StageDistribution, PalaceStarTextsListsCellsThenOverflow) {
+    ChartState s = cast_stages(kDingChouBirth, kDetailCommon);
+    const int yin = branch_of("寅") + 1;
+    std::vector<std::string> texts = palace_star_texts(s, yin);
+    ASSERT_EQ(texts.size(), 15u);
+    EXPECT_EQ(texts[0], "天同闲权");
+    EXPECT_EQ(texts[10], s.palace_cells(yin, 14));
+    EXPECT_EQ(texts[11], "八座");
+    EXPECT_EQ(texts[14], "天空");
+    // The drawing pads the shown cells with eight blanks; empty cells stay
+    // empty for the reader.
+    for (int p = 2; p <= 13; ++p) {
+        for (int c = kFirstStarCell; c <= 13; ++c) s.palace_cells(p, c) += "        ";
+    }
+    int total = 0;
+    for (int p = 2; p <= 13; ++p) total += static_cast<int>(palace_star_texts(s, p).size());
+    EXPECT_EQ(total, 65);
+    EXPECT_EQ(palace_star_texts(s, yin).size(), 15u);
 }
 
 TEST(StageDistribution, StarsFillCellsInStarIdOrder) {

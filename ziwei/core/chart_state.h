@@ -122,7 +122,12 @@ struct ChartState {
     // 20 role from the decade palace, 21-22 unused, 23 flow month.
     Table1<std::string, 13, 23> palace_cells;
     // Stars of a palace beyond its eleven star cells, in StarId order, so a
-    // crowded palace loses none (index = chart position; 1 unused).
+    // crowded palace loses none (index = chart position; 1 unused). At the
+    // two fullest levels about one chart in ten has a palace of 12 to 15
+    // stars: distribute_stars fills cells 4..14 first and puts the twelfth
+    // and later stars here, never into cells 15..23. The full list of a
+    // palace is cells 4..14 followed by this list (palace_star_texts,
+    // stage_distribution.h); a drawing shows them all as further columns.
     List1<std::vector<std::string>, 13> palace_overflow;
     // Row b = branch b (1..12): cell 1 upper, cell 2 lower line of the flow
     // stars shown in the transparent label of that branch.

@@ -3,8 +3,11 @@
 // cells (4..14); the stars after the eleventh are kept in order in the
 // palace's overflow list, so no star is lost and none reaches the label cells
 // 15..23, however crowded the palace.
+#include "ziwei/core/stage_distribution.h"
+
 #include <array>
 #include <string>
+#include <vector>
 
 #include "ziwei/core/chart_state.h"
 #include "ziwei/core/stages.h"
@@ -39,6 +42,21 @@ void distribute_stars(const ChartInput&, const ViewState&, ChartState& s) {
             s.palace_overflow(p).push_back(text);
         }
     }
+}
+
+std::vector<std::string> palace_star_texts(const ChartState& s, int position) {
+    std::vector<std::string> texts;
+    for (int c = kFirstStarCell; c <= kLastStarCell; ++c) {
+        const std::string& cell = s.palace_cells(position, c);
+        // A star text starts with its name; a cell without a star holds blanks
+        // only (two after the reset, more once the drawing has padded it).
+        // The cells fill from 4 on without gaps.
+        if (cell.empty() || cell.front() == ' ') break;
+        texts.push_back(cell);
+    }
+    const std::vector<std::string>& more = s.palace_overflow(position);
+    texts.insert(texts.end(), more.begin(), more.end());
+    return texts;
 }
 
 }  // namespace qv::zw

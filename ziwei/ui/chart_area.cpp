@@ -1,5 +1,117 @@
+#include <QCheckBox>
+#include <algorithm>
+#include <cmath>
+#include <QWidget>
+
+#include "platform/core/text.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/drawing_board.h"
+#include "platform/ui/rich_text_box.h"
+#include "platform/ui/transparent_label.h"
+#include "ziwei/core/chart_text.h"
+#include "ziwei/core/ziwei_globals.h"
+#include "ziwei/ui/chart_view.h"
 #include "ziwei/ui/ziwei_page.h"
+
 namespace qv {
-void build_ziwei_chart_area(QWidget*, QWidget*) {}
-std::string render_chart() { return {}; }
+namespace {
+
+constexpr int kTabBarHeight = 24;  // page children sit below the tab bar
+
+struct Geometry { int x, y, w, h; };
+
+// Palace boxes by chart position 2..13 (子..亥), in the chart group.
+constexpr Geometry kBoxes[] = {
+    {320, 450, 161, 149}, {160, 450, 161, 149}, {0, 450, 161, 149}, {0, 302, 161, 149},
+    {0, 154, 161, 149},   {0, 6, 161, 149},     {160, 6, 161, 149}, {320, 6, 161, 149},
+    {480, 6, 161, 149},   {480, 154, 161, 149}, {480, 302, 161, 149}, {480, 450, 161, 149},
+};
+// Press targets over the boxes, labels 1..12 = 子..亥.
+constexpr Geometry kLabels[] = {
+    {323, 454, 154, 141}, {163, 454, 154, 141}, {4, 454, 154, 141}, {4, 305, 154, 141},
+    {2, 158, 154, 141},   {4, 9, 154, 141},     {163, 10, 154, 141}, {323, 11, 154, 141},
+    {484, 9, 154, 141},   {484, 158, 154, 141}, {484, 305, 154, 141}, {483, 455, 154, 141},
+};
+
+ui::RichTextBox* chart_box(QWidget* parent, const QString& name, int tag, const Geometry& g) {
+    auto* b = new ui::RichTextBox(parent);
+    b->setObjectName(name);
+    b->setProperty("tag", QString::number(tag));
+    b->setGeometry(g.x, g.y, g.w, g.h);
+    // Shown, never typed into.
+    b->setReadOnly(true);
+    b->setTextInteractionFlags(Qt::NoTextInteraction);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setLineWrapMode(QTextEdit::NoWrap);
+    b->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    b->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    b->document()->setDocumentMargin(2);
+    return b;
+}
+
+// A crowded palace shows more columns than ten; its font shrinks so that
+// every column still fits the box.
+double box_font_size(int columns) {
+    constexpr double kNormal = 9.0;
+    constexpr int kUnitsAtNormal = 26;  // what a 161-pixel box holds at 9 points
+    const int units = std::max(kUnitsAtNormal, 2 * columns);
+    double size = kNormal * kUnitsAtNormal / units;
+    return std::max(5.0, std::floor(size * 2) / 2);
+}
+
+}  // namespace
+
+void build_ziwei_chart_area(QWidget* chart_group, QWidget* page) {
+    auto* centre_box = chart_box(page, QStringLiteral("超级编辑框1"), 1, {197, 175 - kTabBarHeight, 321, 297});
+    // It shows only blanks: the board with the centre text stays above it.
+    centre_box->stackUnder(chart_group);
+    for (int p = 2; p <= 13; ++p)
+        chart_box(chart_group, QStringLiteral("超级编辑框%1").arg(p), p, kBoxes[p - 2]);
+    auto* board = new ui::DrawingBoard(chart_group);
+    board->setObjectName(QStringLiteral("画板1"));
+    board->setGeometry(161, 155, 319, 295);
+    for (int i = 1; i <= 12; ++i) {
+        auto* l = new ui::TransparentLabel(chart_group);
+        l->setObjectName(QStringLiteral("透明标签%1").arg(i));
+        l->setProperty("tag", QString::number(20 + i));
+        const Geometry& g = kLabels[i - 1];
+        l->setGeometry(g.x, g.y, g.w, g.h);
+        l->setFont(QFont(ui::font_family_for("宋体"), 9));
+        l->raise();
+        const int position = i + 1;
+        QObject::connect(l, &ui::TransparentLabel::leftButtonDown, l,
+                         [position](int, int, int) { on_palace_pressed(position); });
+    }
+}
+
+std::string render_chart() {
+    ZiweiGlobals& g = ziwei_globals();
+    zw::ChartState& s = g.chart;
+    const bool split_zi = ui::is_checked("选择框7");
+
+    zw::pad_star_cells(s);
+    std::vector<std::string> plain;
+    for (int p = 1; p <= 13; ++p) {
+        auto* box = qobject_cast<ui::RichTextBox*>(ui::find_unit_by_tag(p));
+        if (!box) continue;
+        box->replace_all("");
+        std::vector<TextRun> runs = zw::palace_box_runs(s, p);
+        const double size = box_font_size(p == 1 ? 10 : zw::star_columns(s, p));
+        std::string text;
+        for (TextRun& r : runs) {
+            r.format.size_pt = size;
+            text += r.text;
+        }
+        box->append_runs(runs);
+        plain.push_back(text);
+    }
+    const std::string centre = zw::centre_text(s, split_zi);
+    auto* board = ui::control<ui::DrawingBoard>("画板1");
+    board->clear();
+    board->write_at(20, 0, centre);
+    if (g.view.flow_decade != 0 && g.view.flow_year_palace >= 2 && g.view.flow_year_palace <= 13)
+        draw_aspect_lines(g.view.flow_year_palace);
+    return zw::plain_chart_text(plain, centre);
+}
+
 }  // namespace qv

@@ -1,0 +1,88 @@
+#include "almanac/core/day_view.h"
+
+#include "almanac/core/day_officer.h"
+#include "platform/core/text.h"
+
+namespace qv {
+namespace {
+
+template <class T>
+T table_at(const RtArray<T>& t, int i, T fallback) {
+    if (t.dims().size() != 1 || i < 1 || i > t.dims()[0]) return fallback;
+    return t(i);
+}
+
+std::uint32_t colour_at(const RtArray<int>& t, int i) {
+    return static_cast<std::uint32_t>(table_at(t, i, 0));
+}
+
+}  // namespace
+
+int month_index_of(int month_pillar) {
+    if (month_pillar < 1 || month_pillar > 60) return 0;
+    return cycle_index(month_pillar, 12);
+}
+
+std::string day_table_text(const RtArray<std::string>& t, int month_index, int day, int column) {
+    const auto& d = t.dims();
+    if (d.size() != 3 || month_index < 1 || month_index > d[0] || day < 1 || day > d[1] || column < 1 || column > d[2])
+        return "";
+    return t(month_index, day, column);
+}
+
+DayView compute_day_view(const DayViewInput& in, const NameTables& names, const RtArray<std::string>& day_almanac) {
+    DayView v;
+    const std::string hour_text = to_text(in.hour);
+    v.pillar_cells[0] = {to_text(in.year), to_text(in.month), to_text(in.day), hour_text};
+    v.pillar_cells[1] = {to_text(in.lunar.year), in.lunar_month_name, in.lunar_day_name, hour_text};
+
+    v.moment = make_date_time(in.year, in.month, in.day, in.hour, in.minute, in.second);
+    four_pillar_numbers(v.moment, v.pillars);
+    const int pillar_numbers[4] = {v.pillars.year, v.pillars.month, v.pillars.day, v.pillars.hour};
+    for (std::size_t k = 0; k < 4; ++k) {
+        std::string name = sexagenary_name(pillar_numbers[k]);
+        v.pillar_cells[2][k] = name;
+        v.pillar_cells[3][k] = nayin_name(name);
+    }
+
+    v.stars = nine_stars_from(v.moment, v.pillars, star_terms_of_year(year_of(v.moment)));
+    const int stars[4] = {v.stars.year_star, v.stars.month_star, v.stars.day_star, v.stars.hour_star};
+    for (std::size_t k = 0; k < 4; ++k) {
+        v.pillar_cells[4][k] = nine_star_name(stars[k]);
+        v.star_colours[k] = colour_at(names.star_colours, stars[k]);
+    }
+
+    DateTime lunar_as_date = make_date_time(in.lunar.year, in.lunar.month, in.lunar.day, in.hour, in.minute, in.second);
+    v.mansions = compute_mansions(lunar_as_date, v.moment, names);
+    for (std::size_t k = 0; k < 4; ++k) {
+        v.pillar_cells[5][k] = v.mansions.names[k];
+        v.mansion_colours[k] = colour_at(names.mansion_colours, v.mansions.numbers[k]);
+    }
+
+    v.officer_caption = "当日建星为：" + day_officer(v.pillars.month, v.pillars.day);
+    const std::array<int, 12> hour_pillars = hour_pillars_of_day(v.pillars.day);
+    const std::array<int, 12> spirits = compute_hour_spirits(v.pillars.day);
+    for (std::size_t i = 0; i < 12; ++i) {
+        auto& row = v.hour_cells[i];
+        row[0] = sexagenary_name(hour_pillars[i]);
+        row[1] = nayin_name(row[0]);
+        int star = v.stars.hour_stars[i];
+        row[2] = nine_star_name(star);
+        v.hour_star_colours[i] = colour_at(names.star_colours, star);
+        row[3] = v.mansions.hour_names[i];
+        v.hour_mansion_colours[i] = colour_at(names.mansion_colours, v.mansions.hour_numbers[i]);
+        int spirit = spirits[i];
+        row[4] = table_at(names.hour_spirit_names, spirit, std::string());
+        v.hour_spirit_colours[i] = (spirit >= 1 && spirit <= 12) ? kHourSpiritColours[static_cast<std::size_t>(spirit - 1)] : 0;
+    }
+
+    v.month_index = month_index_of(v.pillars.month);
+    const int d = v.pillars.day;
+    v.good_gods_caption = "值日吉星：" + day_table_text(day_almanac, v.month_index, d, 3);
+    v.evil_gods_caption = "值日凶煞：" + day_table_text(day_almanac, v.month_index, d, 4);
+    v.suitable_caption = "今日宜：" + day_table_text(day_almanac, v.month_index, d, 1);
+    v.unsuitable_caption = "今日忌：" + day_table_text(day_almanac, v.month_index, d, 2);
+    return v;
+}
+
+}  // namespace qv

@@ -1,0 +1,98 @@
+#include "almanac/core/mansions.h"
+
+#include "platform/core/calendar.h"
+#include "platform/core/text.h"
+
+namespace qv {
+namespace {
+
+// Day mansions by weekday (Sunday first) for the four triads of day branches;
+// each luminary (日月火水木金土) keeps its own weekday.
+constexpr int kDayMansions[4][7] = {
+    {11, 19, 27, 7, 15, 23, 3},   // 申子辰: 虚 毕 翼 箕 奎 鬼 氐
+    {4, 12, 20, 28, 8, 16, 24},   // 巳酉丑: 房 危 觜 轸 斗 娄 柳
+    {25, 5, 13, 21, 1, 9, 17},    // 寅午戌: 星 心 室 参 角 牛 胃
+    {18, 26, 6, 14, 22, 2, 10},   // 亥卯未: 昴 张 尾 壁 井 亢 女
+};
+// 虚奎毕鬼翼氐箕: the day mansion of a 甲子 day picks the start of the 子 hours.
+constexpr int kCycleStarts[7] = {11, 15, 19, 23, 27, 3, 7};
+// 虚鬼箕毕氐奎翼: the 子 hour mansions of the seven weekdays, read from that start.
+constexpr int kZiHourMansions[7] = {11, 23, 7, 19, 3, 15, 27};
+// The first lunar month's mansion by the year mansion's number mod 7 (1..6, then 0).
+constexpr int kMonthStarts[7] = {21, 5, 17, 1, 13, 25, 9};
+
+int triad_of_branch(int branch) {
+    switch (branch) {
+        case 9: case 1: case 5: return 0;   // 申子辰
+        case 6: case 10: case 2: return 1;  // 巳酉丑
+        case 3: case 7: case 11: return 2;  // 寅午戌
+        default: return 3;                  // 亥卯未
+    }
+}
+
+std::string name_of(const NameTables& t, int n) {
+    if (n < 1 || n > static_cast<int>(t.mansion_names.size())) return "";
+    return t.mansion_names(n);
+}
+
+}  // namespace
+
+int year_mansion(int lunar_year) { return floor_mod(lunar_year - 1666, 28) + 1; }
+
+int month_mansion(int year_mansion_number, int lunar_month) {
+    if (lunar_month < 1 || lunar_month > 12) return 0;
+    int start = kMonthStarts[floor_mod(year_mansion_number, 7)];
+    return cycle_index(start + lunar_month - 1, 28);
+}
+
+int day_mansion(int day_branch, int weekday) {
+    if (day_branch < 1 || day_branch > 12 || weekday < 1 || weekday > 7) return 0;
+    return kDayMansions[triad_of_branch(day_branch)][weekday - 1];
+}
+
+int zi_hour_mansion(int day_number, int weekday) {
+    if (day_number < 1 || day_number > 60 || weekday < 1 || weekday > 7) return 0;
+    // The last 甲子 day at or before this day, and its weekday.
+    int ref_weekday = floor_mod(weekday - 1 - (day_number - 1), 7) + 1;
+    int t = kDayMansions[0][ref_weekday - 1];
+    int j = 1;
+    while (kCycleStarts[j - 1] != t) ++j;  // every 子-day mansion is one of the seven
+    return kZiHourMansions[(j + weekday - 2) % 7];
+}
+
+MansionNumbers mansion_numbers(int lunar_year, int lunar_month, int day_number, int weekday, int hour_branch) {
+    MansionNumbers m;
+    m.numbers[0] = year_mansion(lunar_year);
+    m.numbers[1] = month_mansion(m.numbers[0], lunar_month);
+    if (day_number >= 1 && day_number <= 60) m.numbers[2] = day_mansion(cycle_index(day_number, 12), weekday);
+    int p = zi_hour_mansion(day_number, weekday);
+    if (p != 0) {
+        for (int i = 0; i < 12; ++i) {
+            m.hour_numbers[static_cast<std::size_t>(i)] = p;
+            p = p == 28 ? 1 : p + 1;
+        }
+        if (hour_branch >= 1 && hour_branch <= 12) m.numbers[3] = m.hour_numbers[static_cast<std::size_t>(hour_branch - 1)];
+    }
+    return m;
+}
+
+MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const NameTables& names) {
+    FourPillars p;
+    if (!four_pillar_numbers(moment, p)) p = FourPillars{};
+    // From 23:00 the day pillar is already the next day's; the weekday goes with it.
+    DateTime day = hour_of(moment) == 23 ? add_to_date(moment, DateUnit::day, 1) : moment;
+    int hour_branch = (p.hour >= 1 && p.hour <= 60) ? cycle_index(p.hour, 12) : 0;
+    MansionNumbers m = mansion_numbers(year_of(lunar_as_date), month_of(lunar_as_date), p.day, weekday_of(day), hour_branch);
+    MansionReading r;
+    for (std::size_t k = 0; k < 4; ++k) {
+        r.numbers[k] = m.numbers[k];
+        r.names[k] = name_of(names, m.numbers[k]);
+    }
+    for (std::size_t i = 0; i < 12; ++i) {
+        r.hour_numbers[i] = m.hour_numbers[i];
+        r.hour_names[i] = name_of(names, m.hour_numbers[i]);
+    }
+    return r;
+}
+
+}  // namespace qv

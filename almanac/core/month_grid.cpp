@@ -1,0 +1,49 @@
+#include "almanac/core/month_grid.h"
+
+#include "almanac/core/day_view.h"
+#include "platform/core/calendar.h"
+
+namespace qv {
+
+std::vector<MonthGridDay> month_grid_days(int year, int month) {
+    std::vector<MonthGridDay> days;
+    if (month < 1 || month > 12 || year < 100 || year > 9999) return days;
+    const int n = days_in_month(year, month);
+    const DateTime first = join(year, month, 1);
+    int row = 1;
+    for (int d = 1; d <= n; ++d) {
+        DateTime date = add_to_date(first, DateUnit::day, d - 1);
+        int col = weekday_of(date) - 1;
+        days.push_back({d, row, col, date});
+        if (col == 6) ++row;
+    }
+    return days;
+}
+
+std::vector<int> lucky_star_days(const std::vector<int>& day_stars, const RtArray<int>& star_colours) {
+    std::vector<int> days;
+    const int colours = star_colours.dims().size() == 1 ? star_colours.dims()[0] : 0;
+    for (std::size_t i = 0; i < day_stars.size(); ++i) {
+        int s = day_stars[i];
+        if (s >= 1 && s <= 9 && s <= colours && star_colours(s) == 255) days.push_back(static_cast<int>(i) + 1);
+    }
+    return days;
+}
+
+bool activity_suits(std::string_view suitable, std::string_view keyword) {
+    // UTF-8 never matches from inside a character, so a byte search is a
+    // character search.
+    return !keyword.empty() && suitable.find(keyword) != std::string_view::npos;
+}
+
+std::vector<int> activity_days(int year, int month, std::string_view keyword, const RtArray<std::string>& day_almanac) {
+    std::vector<int> days;
+    for (const MonthGridDay& g : month_grid_days(year, month)) {
+        FourPillars p;
+        if (!four_pillar_numbers(g.date, p) || p.day < 1 || p.day > 60 || p.month < 1 || p.month > 60) continue;
+        if (activity_suits(day_table_text(day_almanac, month_index_of(p.month), p.day, 1), keyword)) days.push_back(g.day);
+    }
+    return days;
+}
+
+}  // namespace qv

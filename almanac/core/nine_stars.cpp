@@ -1,0 +1,124 @@
+#include "almanac/core/nine_stars.h"
+
+#include "platform/core/text.h"
+
+namespace qv {
+namespace {
+
+bool is_pillar(int n) { return n >= 1 && n <= 60; }
+
+// Branch triads: 子午卯酉 (branch mod 3 = 1), 辰戌丑未 (mod 3 = 2), 寅申巳亥 (mod 3 = 0).
+int triad_of(int pillar) {
+    int branch = cycle_index(pillar, 12);
+    int r = branch % 3;
+    return r == 1 ? 0 : r == 2 ? 1 : 2;
+}
+
+// 上元一白，中元四绿，下元七赤: the year star runs backwards from the era's start.
+constexpr int kYearStarts[3] = {1, 4, 7};
+// 子午卯酉八白宫，辰戌丑未五黄中，寅申巳亥二黑求: the 寅 month's star, running backwards.
+constexpr int kMonthStarts[3] = {8, 5, 2};
+// 阳遁 (冬至 to 夏至) counts up, 阴遁 (夏至 to 冬至) counts down, by the 子 hour.
+constexpr int kYangHourStarts[3] = {1, 4, 7};
+constexpr int kYinHourStarts[3] = {9, 6, 3};
+
+}  // namespace
+
+StarTerms star_terms_of_year(int year) {
+    return StarTerms{solar_term_moment(year, 1),  solar_term_moment(year, 2),  solar_term_moment(year, 6),
+                     solar_term_moment(year, 10), solar_term_moment(year, 14), solar_term_moment(year, 18),
+                     solar_term_moment(year, 22)};
+}
+
+int star_table_entry(int start, int direction, int k) { return floor_mod(start - 1 + direction * (k - 1), 9) + 1; }
+
+int nine_star_period(int star_year) { return cycle_index((star_year - 1864) / 20 + 1, 9); }
+
+int year_star(int star_year, int year_pillar) {
+    if (!is_pillar(year_pillar)) return 0;
+    int era = (nine_star_period(star_year) - 1) / 3;
+    return star_table_entry(kYearStarts[era], -1, year_pillar);
+}
+
+int month_star(int year_pillar, int month_pillar) {
+    if (!is_pillar(year_pillar) || !is_pillar(month_pillar)) return 0;
+    // Month number in the year: 寅 (branch 3) = 1 .. 丑 (branch 2) = 12.
+    int q = cycle_index(cycle_index(month_pillar, 12) - 2, 12);
+    return star_table_entry(kMonthStarts[triad_of(year_pillar)], -1, q);
+}
+
+StarTable day_star_table(DateTime moment, const StarTerms& t) {
+    // 冬至一七四 (upwards from 冬至, 雨水, 谷雨), 夏至九三六 (downwards from 夏至, 处暑, 霜降).
+    if (moment < t.t2 || moment >= t.t22) return {1, 1};
+    if (moment < t.t6) return {7, 1};
+    if (moment < t.t10) return {4, 1};
+    if (moment < t.t14) return {9, -1};
+    if (moment < t.t18) return {3, -1};
+    return {6, -1};
+}
+
+int day_star(DateTime moment, const StarTerms& terms, int day_pillar) {
+    if (!is_pillar(day_pillar)) return 0;
+    StarTable table = day_star_table(moment, terms);
+    return star_table_entry(table.start, table.direction, day_pillar);
+}
+
+std::array<int, 12> hour_stars(DateTime moment, const StarTerms& terms, int day_pillar) {
+    std::array<int, 12> stars{};
+    if (!is_pillar(day_pillar)) return stars;
+    bool yin = moment >= terms.t10 && moment < terms.t22;
+    int triad = triad_of(day_pillar);
+    int start = yin ? kYinHourStarts[triad] : kYangHourStarts[triad];
+    for (int i = 1; i <= 12; ++i) stars[static_cast<std::size_t>(i - 1)] = star_table_entry(start, yin ? -1 : 1, i);
+    return stars;
+}
+
+NineStarReading nine_stars_from(DateTime moment, const FourPillars& p, const StarTerms& terms) {
+    NineStarReading r;
+    if (!is_pillar(p.year) || !is_pillar(p.month) || !is_pillar(p.day) || !is_pillar(p.hour)) return r;
+    int y = year_of(moment);
+    int star_year = moment < terms.t1 ? y - 1 : y;
+    r.year_star = year_star(star_year, p.year);
+    r.month_star = month_star(p.year, p.month);
+    r.day_star = day_star(moment, terms, p.day);
+    r.hour_stars = hour_stars(moment, terms, p.day);
+    r.hour_star = r.hour_stars[static_cast<std::size_t>(cycle_index(p.hour, 12) - 1)];
+    return r;
+}
+
+NineStarReading compute_nine_stars(DateTime moment) {
+    FourPillars p;
+    if (!four_pillar_numbers(moment, p)) return {};
+    return nine_stars_from(moment, p, star_terms_of_year(year_of(moment)));
+}
+
+std::vector<int> month_day_stars_from(DateTime first_day, int n, int first_counted, int day_number,
+                                      const StarTerms& terms) {
+    std::vector<int> stars(static_cast<std::size_t>(n > 0 ? n : 0), 0);
+    if (!is_pillar(day_number) || first_counted < 1) return stars;
+    int d = day_number;
+    for (int i = first_counted; i <= n; ++i) {
+        DateTime day = add_to_date(first_day, DateUnit::day, i - 1);
+        stars[static_cast<std::size_t>(i - 1)] = day_star(day, terms, d);
+        d = d == 60 ? 1 : d + 1;
+    }
+    return stars;
+}
+
+std::vector<int> compute_month_day_stars(DateTime first_day, int n) {
+    // Ask for the first day the calendar gives pillars for: only a month that
+    // begins before the calendar's first day (February 1901) needs more than one.
+    for (int i = 1; i <= n; ++i) {
+        FourPillars p;
+        if (four_pillar_numbers(add_to_date(first_day, DateUnit::day, i - 1), p) && is_pillar(p.day))
+            return month_day_stars_from(first_day, n, i, p.day, star_terms_of_year(year_of(first_day)));
+    }
+    return std::vector<int>(static_cast<std::size_t>(n > 0 ? n : 0), 0);
+}
+
+std::string nine_star_name(int star) {
+    static const char* const names[9] = {"一白", "二黑", "三碧", "四绿", "五黄", "六白", "七赤", "八白", "九紫"};
+    return (star >= 1 && star <= 9) ? names[star - 1] : "";
+}
+
+}  // namespace qv

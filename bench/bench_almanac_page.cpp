@@ -1,0 +1,47 @@
+// One full refresh of the almanac page's content: the day view, the month
+// grid and both day filters, as a date change computes them.
+#include <benchmark/benchmark.h>
+
+#include "almanac/core/almanac_tables.h"
+#include "almanac/core/day_view.h"
+#include "almanac/core/month_grid.h"
+#include "almanac/core/nine_stars.h"
+#include "app/core/name_tables.h"
+#include "platform/core/calendar.h"
+
+namespace {
+
+void BM_AlmanacPageRefresh(benchmark::State& state) {
+    qv::create_name_tables();
+    qv::assign_name_tables();
+    qv::init_almanac_globals();
+    qv::fill_god_tables();
+    qv::build_day_almanac();
+    const int year = 2025, month = 3, day = 15;
+    qv::DayViewInput in;
+    in.year = year;
+    in.month = month;
+    in.day = day;
+    in.hour = 12;
+    in.minute = 30;
+    qv::solar_to_lunar(qv::join(year, month, day), in.lunar);
+    in.lunar_month_name = qv::lunar_month_name(in.lunar.month, in.lunar.leap);
+    in.lunar_day_name = qv::lunar_day_name(in.lunar.day);
+    const auto& table = qv::almanac_tables().day_almanac;
+    for (auto _ : state) {
+        qv::DayView view = qv::compute_day_view(in, qv::name_tables(), table);
+        auto cells = qv::month_grid_days(year, month);
+        auto stars = qv::compute_month_day_stars(qv::join(year, month, 1), qv::days_in_month(year, month));
+        auto lucky = qv::lucky_star_days(stars, qv::name_tables().star_colours);
+        auto hits = qv::activity_days(year, month, "动土", table);
+        benchmark::DoNotOptimize(view);
+        benchmark::DoNotOptimize(cells);
+        benchmark::DoNotOptimize(lucky);
+        benchmark::DoNotOptimize(hits);
+    }
+    qv::release_almanac_globals();
+    qv::release_name_tables();
+}
+BENCHMARK(BM_AlmanacPageRefresh);
+
+}  // namespace

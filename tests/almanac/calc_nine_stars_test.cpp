@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include "almanac/core/nine_stars.h"
+#include "calc_support.h"
+
+namespace qv {
+namespace {
+using test::at;
+using test::second_before;
+
+// Term moments as fixed inputs; only their order against the moments matters.
+StarTerms terms_2024() {
+    return {at(2024, 2, 4, 16, 26, 47), at(2024, 2, 19, 12, 12, 58), at(2024, 4, 19, 15, 59, 39),
+            at(2024, 6, 21, 4, 50, 46),  at(2024, 8, 22, 18, 54, 48), at(2024, 10, 23, 4, 14, 36),
+            at(2024, 12, 21, 17, 20, 20)};
+}
+StarTerms terms_2025() {
+    StarTerms t = terms_2024();
+    auto year_on = [](DateTime d) { return add_to_date(d, DateUnit::year, 1); };
+    return {year_on(t.t1), year_on(t.t2), year_on(t.t6), year_on(t.t10), year_on(t.t14), year_on(t.t18), year_on(t.t22)};
+}
+StarTerms terms_with_spring(DateTime t1) {
+    // Only the 立春 moment matters for the year star; the rest lie later in the year.
+    int y = year_of(t1);
+    return {t1, at(y, 2, 19, 12), at(y, 4, 20), at(y, 6, 21), at(y, 8, 23), at(y, 10, 23), at(y, 12, 22)};
+}
+
+struct ReadingCase {
+    const char* name;
+    DateTime moment;
+    FourPillars pillars;
+    StarTerms terms;
+    int year, month, day, hour;
+};
+
+class NineStarReadingTest : public ::testing::TestWithParam<ReadingCase> {};
+
+TEST_P(NineStarReadingTest, GivesTheFourStars) {
+    const ReadingCase& c = GetParam();
+    NineStarReading r = nine_stars_from(c.moment, c.pillars, c.terms);
+    EXPECT_EQ(r.year_star, c.year) << c.name;
+    EXPECT_EQ(r.month_star, c.month) << c.name;
+    EXPECT_EQ(r.day_star, c.day) << c.name;
+    EXPECT_EQ(r.hour_star, c.hour) << c.name;
+}
+
+const DateTime kSpring2024 = at(2024, 2, 4, 16, 26, 47);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NineStarReadingTest,
+    ::testing::Values(
+        // 甲辰 year, 丙寅 month, 甲辰 day, 庚午 hour.
+        ReadingCase{"2024-02-10 12:00", at(2024, 2, 10, 12), {41, 3, 41, 7}, terms_2024(), 3, 5, 5, 1},
+        // From 23:00 the day is 乙巳 and the hour 丙子 of the next day's triad.
+        ReadingCase{"2024-02-10 23:30", at(2024, 2, 10, 23, 30), {41, 3, 42, 13}, terms_2024(), 3, 5, 6, 7},
+        ReadingCase{"2024-02-10 00:30", at(2024, 2, 10, 0, 30), {41, 3, 41, 1}, terms_2024(), 3, 5, 5, 4},
+        // 立春 2024: the year 癸卯 (period 8) up to the second before, 甲辰 (period 9) from it.
+        ReadingCase{"just before spring 2024", second_before(kSpring2024), {40, 2, 35, 57}, terms_2024(), 4, 6, 8, 3},
+        ReadingCase{"at spring 2024", kSpring2024, {41, 3, 35, 57}, terms_2024(), 3, 5, 8, 3},
+        // The 丑 month of January 2025 still belongs to the 甲辰 year.
+        ReadingCase{"January 2025", at(2025, 1, 20, 10), {41, 14, 5, 54}, terms_2025(), 3, 3, 5, 9}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+struct YearStarCase {
+    const char* name;
+    DateTime moment;
+    DateTime spring;
+    int year_pillar;
+    int star;
+};
+
+TEST(NineStarYear, EraBoundaries) {
+    const DateTime spring1924 = at(1924, 2, 5, 10, 49, 47);
+    const DateTime spring2044 = at(2044, 2, 4, 11, 4, 7);
+    const YearStarCase cases[] = {
+        {"1924, a second before spring: 癸亥 of the upper era", second_before(spring1924), spring1924, 60, 5},
+        {"1924 at spring: 甲子 of the middle era", spring1924, spring1924, 1, 4},
+        {"2044 after spring: 甲子 of the upper era again", add_to_date(spring2044, DateUnit::day, 3), spring2044, 1, 1},
+        {"2044, a day before spring: 癸亥 of the lower era", add_to_date(spring2044, DateUnit::day, -1), spring2044, 60, 2},
+        {"1901-02-19: 辛丑 of period 2", at(1901, 2, 19), at(1901, 2, 4, 20, 0, 0), 38, 9},
+    };
+    for (const auto& c : cases) {
+        FourPillars p{c.year_pillar, 3, 1, 1};
+        EXPECT_EQ(nine_stars_from(c.moment, p, terms_with_spring(c.spring)).year_star, c.star) << c.name;
+    }
+}
+
+TEST(NineStarYear, PeriodsAreTwentyYearsFrom1864) {
+    const std::pair<int, int> cases[] = {{1864, 1}, {1883, 1}, {1884, 2}, {1901, 2}, {1923, 3}, {1924, 4},
+                                         {2003, 7}, {2004, 8}, {2023, 8}, {2024, 9}, {2043, 9}, {2044, 1}};
+    for (auto [year, period] : cases) EXPECT_EQ(nine_star_period(year), period) << year;
+}
+
+TEST(NineStarMonth, FollowsYearBranchAndMonthBranch) {
+    struct Case { const char* name; int year_pillar, month_pillar, star; };
+    const Case cases[] = {
+        {"甲辰 year, 寅 month", 41, 3, 5},   {"甲辰 year, 卯 month", 41, 4, 4},
+        {"甲辰 year, 丑 month", 41, 14, 3},  {"甲子 year, 寅 month", 1, 3, 8},
+        {"丙寅 year, 寅 month", 3, 3, 2},    {"丙寅 year, 子 month", 3, 1, 1},
+    };
+    for (const auto& c : cases) EXPECT_EQ(month_star(c.year_pillar, c.month_pillar), c.star) << c.name;
+}
+
+TEST(NineStarDay, SpanBoundariesAreExactToTheSecond) {
+    const StarTerms t = terms_2024();
+    struct Case { const char* name; DateTime moment; int day_pillar, star; };
+    const Case cases[] = {
+        {"甲子 at 雨水", t.t2, 1, 7},
+        {"甲子 a second before 雨水", second_before(t.t2), 1, 1},
+        {"癸亥 after 冬至", add_to_date(t.t22, DateUnit::hour, 2), 60, 6},
+        {"癸亥 at 冬至", t.t22, 60, 6},
+        {"癸亥 a second before 冬至 (霜降 span)", second_before(t.t22), 60, 1},
+        {"癸亥 between 夏至 and 处暑", add_to_date(t.t10, DateUnit::day, 10), 60, 4},
+        {"甲子 at 谷雨", t.t6, 1, 4},
+        {"甲子 at 夏至", t.t10, 1, 9},
+        {"甲子 at 处暑", t.t14, 1, 3},
+        {"甲子 at 霜降", t.t18, 1, 6},
+    };
+    for (const auto& c : cases) EXPECT_EQ(day_star(c.moment, t, c.day_pillar), c.star) << c.name;
+}
+
+TEST(NineStarHour, HalvesAndTriads) {
+    const StarTerms t = terms_2024();
+    struct Case { const char* name; DateTime moment; int day_pillar, zi, hai; };
+    const Case cases[] = {
+        {"yang half, 子 day", at(2024, 3, 1), 1, 1, 3},
+        {"yin half, 子 day", at(2024, 7, 1), 1, 9, 7},
+        {"at 夏至 the yin tables apply", t.t10, 1, 9, 7},
+        {"a second before 夏至 still yang", second_before(t.t10), 1, 1, 3},
+        {"at 冬至 the yang tables apply again", t.t22, 1, 1, 3},
+        {"yang half, 辰 day", at(2024, 2, 10), 41, 4, 6},
+        {"yang half, 巳 day", at(2024, 2, 10), 42, 7, 9},
+        {"yin half, 丑 day", at(2024, 8, 1), 2, 6, 4},
+        {"yin half, 寅 day", at(2024, 8, 1), 3, 3, 1},
+    };
+    for (const auto& c : cases) {
+        auto stars = hour_stars(c.moment, t, c.day_pillar);
+        EXPECT_EQ(stars[0], c.zi) << c.name;
+        EXPECT_EQ(stars[11], c.hai) << c.name;
+    }
+}
+
+TEST(NineStarHour, DayOf2024_02_10RunsUpFromFour) {
+    auto stars = hour_stars(at(2024, 2, 10, 12), terms_2024(), 41);
+    EXPECT_EQ(stars, (std::array<int, 12>{4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6}));
+}
+
+TEST(NineStarReading, NoPillarsGiveNoStars) {
+    NineStarReading r = nine_stars_from(at(1901, 2, 1), FourPillars{0, 0, 0, 0}, terms_2024());
+    EXPECT_EQ(r.year_star, 0);
+    EXPECT_EQ(r.day_star, 0);
+    EXPECT_EQ(r.hour_stars, (std::array<int, 12>{}));
+}
+
+TEST(MonthDayStars, TermDayKeepsTheEarlierSpanAtMidnight) {
+    // December 2024: 冬至 at 17:20 on the 21st. Day 1 is numbered 2 here.
+    auto stars = month_day_stars_from(at(2024, 12, 1), 31, 1, 2, terms_2024());
+    ASSERT_EQ(stars.size(), 31u);
+    EXPECT_EQ(stars[20], 3);  // day 21 (number 22): 霜降 table
+    EXPECT_EQ(stars[21], 5);  // day 22 (number 23): 冬至 table
+    EXPECT_EQ(stars[0], 5);   // day 1 (number 2): 霜降 table runs down from 6
+}
+
+TEST(MonthDayStars, DayNumbersWrapAfterSixty) {
+    auto stars = month_day_stars_from(at(2024, 1, 1), 4, 1, 59, terms_2024());
+    EXPECT_EQ(stars, (std::vector<int>{5, 6, 1, 2}));
+}
+
+TEST(MonthDayStars, DaysBeforeTheFirstCountedOneHaveNoStar) {
+    // February 1901: pillars from the 19th (戊辰, 5) on.
+    StarTerms t1901 = terms_with_spring(at(1901, 2, 4, 20));
+    auto stars = month_day_stars_from(at(1901, 2, 1), 28, 19, 5, t1901);
+    ASSERT_EQ(stars.size(), 28u);
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(stars[static_cast<std::size_t>(i)], 0) << "day " << i + 1;
+    for (int i = 18; i < 28; ++i) EXPECT_NE(stars[static_cast<std::size_t>(i)], 0) << "day " << i + 1;
+    EXPECT_EQ(stars[18], 5);  // 戊辰 in the 冬至 span
+}
+
+TEST(MonthDayStars, EmptyAndBadInputs) {
+    EXPECT_TRUE(month_day_stars_from(at(2024, 1, 1), 0, 1, 1, terms_2024()).empty());
+    EXPECT_TRUE(month_day_stars_from(at(2024, 1, 1), -3, 1, 1, terms_2024()).empty());
+    EXPECT_EQ(month_day_stars_from(at(2024, 1, 1), 3, 1, 0, terms_2024()), (std::vector<int>{0, 0, 0}));
+}
+
+// Through the calendar service.
+
+TEST(NineStarsOfTheCalendar, WorkedDayAndSpringDay) {
+    REQUIRE_CALENDAR();
+    struct Case { const char* name; DateTime moment; int year, month, day, hour; };
+    const DateTime spring = solar_term_moment(2024, 1);
+    const Case cases[] = {
+        {"2024-02-10 12:00", at(2024, 2, 10, 12), 3, 5, 5, 1},
+        {"2024-02-10 23:30", at(2024, 2, 10, 23, 30), 3, 5, 6, 7},
+        {"2024-02-10 00:30", at(2024, 2, 10, 0, 30), 3, 5, 5, 4},
+        {"a second before spring 2024", second_before(spring), 4, 6, 8, 3},
+        {"spring 2024", spring, 3, 5, 8, 3},
+        {"1901-02-19", at(1901, 2, 19, 12), 9, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        NineStarReading r = compute_nine_stars(c.moment);
+        EXPECT_EQ(r.year_star, c.year) << c.name;
+        if (c.month == 0) continue;
+        EXPECT_EQ(r.month_star, c.month) << c.name;
+        EXPECT_EQ(r.day_star, c.day) << c.name;
+        EXPECT_EQ(r.hour_star, c.hour) << c.name;
+    }
+}
+
+TEST(NineStarsOfTheCalendar, February1901HasStarsFromThe19th) {
+    REQUIRE_CALENDAR();
+    auto stars = compute_month_day_stars(at(1901, 2, 1), 28);
+    ASSERT_EQ(stars.size(), 28u);
+    for (int i = 0; i < 18; ++i) EXPECT_EQ(stars[static_cast<std::size_t>(i)], 0) << "day " << i + 1;
+    for (int i = 18; i < 28; ++i) {
+        FourPillars p;
+        ASSERT_TRUE(four_pillar_numbers(at(1901, 2, i + 1), p));
+        EXPECT_EQ(stars[static_cast<std::size_t>(i)], day_star(at(1901, 2, i + 1), star_terms_of_year(1901), p.day))
+            << "day " << i + 1;
+    }
+}
+
+TEST(NineStarsOfTheCalendar, MonthStarsMatchTheDayByDayReading) {
+    REQUIRE_CALENDAR();
+    // Every day of a few months at 00:00 against the single-moment reading.
+    const std::pair<int, int> months[] = {{2024, 12}, {2025, 3}, {2048, 12}, {1901, 3}};
+    for (auto [y, m] : months) {
+        int n = days_in_month(y, m);
+        auto stars = compute_month_day_stars(at(y, m, 1), n);
+        for (int d = 1; d <= n; ++d)
+            EXPECT_EQ(stars[static_cast<std::size_t>(d - 1)], compute_nine_stars(at(y, m, d)).day_star) << y << "-" << m << "-" << d;
+    }
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,200 @@
+#include "page_support.h"
+
+#include <set>
+#include <string>
+
+#include "almanac/core/almanac_tables.h"
+#include "almanac/core/nine_stars.h"
+
+namespace qv::test {
+namespace {
+
+constexpr std::int64_t kRed = 0xFF, kYellow = 0xFFFF, kWhite = 0xFFFFFF, kNavy = 0x800000;
+
+class AlmanacFilters : public AlmanacPage {
+protected:
+    // The cell of a day of the month shown.
+    static std::pair<int, int> cell_of(int day) {
+        const auto& dates = almanac_page_state().month_grid_dates;
+        for (int r = 1; r <= 6; ++r)
+            for (int c = 1; c <= 7; ++c)
+                if (dates(r, c) != DateTime() && day_of(dates(r, c)) == day) return {r, c - 1};
+        ADD_FAILURE() << "no cell for day " << day;
+        return {1, 0};
+    }
+    static bool is_activity_hit(int day) {
+        auto [r, c] = cell_of(day);
+        ui::GridControl* g = grid();
+        return g->text_colour(r, c) == kRed && g->font_style(r, c) == 5 && g->font_size(r, c) == 15 &&
+               g->font_name(r, c) == "宋体";
+    }
+    static bool is_plain(int day) {
+        auto [r, c] = cell_of(day);
+        ui::GridControl* g = grid();
+        return g->text_colour(r, c) == 0 && g->font_style(r, c) == 0 && g->font_size(r, c) == 13;
+    }
+    static bool is_yellow(int day) {
+        auto [r, c] = cell_of(day);
+        return grid()->back_colour(r, c) == kYellow;
+    }
+    // Replaces every suitable text by `blank` and gives `text` to the days listed.
+    static void plant_suitable(int year, int month, const std::set<int>& days, const std::string& text,
+                               const std::string& blank = "") {
+        auto& t = almanac_tables().day_almanac;
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= 60; ++d) t(m, d, 1) = blank;
+        for (int day : days) {
+            FourPillars p;
+            ASSERT_TRUE(four_pillar_numbers(join(year, month, day), p));
+            t((p.month - 1) % 12 + 1, p.day, 1) = text;
+        }
+    }
+    static std::int64_t focus() { return grid()->focus_colour(); }
+};
+
+TEST_F(AlmanacFilters, LuckyStarDaysTurnYellow) {
+    REQUIRE_CALENDAR();
+    const std::pair<int, int> months[] = {{2025, 3}, {2024, 12}, {2048, 12}};
+    for (auto [y, m] : months) {
+        choose(y, m, 1);
+        if (!ui::is_checked("选择框10")) tick("选择框10");
+        for (int d = 1; d <= days_in_month(y, m); ++d) {
+            int star = compute_nine_stars(join(y, m, d)).day_star;
+            bool lucky = star == 1 || star == 6 || star == 8 || star == 9;
+            EXPECT_EQ(is_yellow(d), lucky) << y << "-" << m << "-" << d << " star " << star;
+            EXPECT_TRUE(is_plain(d)) << d;
+        }
+    }
+    tick("选择框10");  // off again: every highlight goes
+    for (int d = 1; d <= 31; ++d) EXPECT_FALSE(is_yellow(d)) << d;
+}
+
+TEST_F(AlmanacFilters, ActivityHitsAreRedBoldUnderlinedAndLarger) {
+    REQUIRE_CALENDAR();
+    plant_suitable(2025, 3, {10, 20}, "祭祀 祈福 修造动土 立券交易 ");
+    choose(2025, 3, 10);
+    choose_activity("动土");
+    tick("选择框11");
+    for (int d = 1; d <= 31; ++d) EXPECT_EQ(is_activity_hit(d), d == 10 || d == 20) << d;
+    for (int d = 1; d <= 31; ++d) EXPECT_FALSE(is_yellow(d)) << d;
+    EXPECT_EQ(focus(), kRed);  // the cursor stands on a hit
+
+    choose_activity("交易");
+    for (int d = 1; d <= 31; ++d) EXPECT_EQ(is_activity_hit(d), d == 10 || d == 20) << d;
+    choose_activity("破土");
+    for (int d = 1; d <= 31; ++d) EXPECT_TRUE(is_plain(d)) << d;
+    EXPECT_EQ(focus(), kNavy);
+}
+
+TEST_F(AlmanacFilters, FocusColourFollowsTheCursorDayOnEveryRefresh) {
+    REQUIRE_CALENDAR();
+    plant_suitable(2025, 3, {10}, "修造动土");
+    choose(2025, 3, 10);
+    tick("选择框11");
+    EXPECT_EQ(focus(), kRed);
+    choose(2025, 3, 11);  // a hit elsewhere, the cursor on a plain day
+    EXPECT_TRUE(is_activity_hit(10));
+    EXPECT_EQ(focus(), kNavy);
+    choose(2025, 3, 10);
+    EXPECT_EQ(focus(), kRed);
+    choose(2025, 4, 10);  // no hit in the month at all
+    EXPECT_EQ(focus(), kNavy);
+    choose(2025, 3, 10);
+    tick("选择框11");  // unticking: every day black, the cursor navy
+    EXPECT_TRUE(is_plain(10));
+    EXPECT_EQ(focus(), kNavy);
+}
+
+TEST_F(AlmanacFilters, BlankDaysAreNeverHits) {
+    REQUIRE_CALENDAR();
+    plant_suitable(2025, 3, {}, "", " ");
+    choose(2025, 3, 1);
+    tick("选择框11");
+    for (const char* a : {"动土", "交易", "嫁娶"}) {
+        choose_activity(a);
+        for (int d = 1; d <= 31; ++d) EXPECT_TRUE(is_plain(d)) << a << " " << d;
+    }
+}
+
+TEST_F(AlmanacFilters, ADayBothLuckyAndSuitableIsYellowAndRed) {
+    REQUIRE_CALENDAR();
+    choose(2025, 3, 1);
+    tick("选择框10");
+    int lucky = 0;
+    for (int d = 1; d <= 31 && !lucky; ++d)
+        if (is_yellow(d)) lucky = d;
+    ASSERT_NE(lucky, 0);
+    plant_suitable(2025, 3, {lucky}, "开市 立券交易");
+    choose_activity("交易");
+    tick("选择框11");
+    EXPECT_TRUE(is_yellow(lucky));
+    EXPECT_TRUE(is_activity_hit(lucky));
+}
+
+TEST_F(AlmanacFilters, February1901OnlyFromThe19th) {
+    REQUIRE_CALENDAR();
+    auto& t = almanac_tables().day_almanac;
+    for (int m = 1; m <= 12; ++m)  // every day suits, whatever pillars it would have
+        for (int d = 1; d <= 60; ++d) t(m, d, 1) = "修造动土";
+    choose(1901, 2, 19);
+    tick("选择框10");
+    tick("选择框11");
+    int yellow = 0;
+    for (int d = 1; d <= 18; ++d) {
+        EXPECT_FALSE(is_yellow(d)) << d;
+        EXPECT_TRUE(is_plain(d)) << d;
+    }
+    for (int d = 19; d <= 28; ++d) {
+        EXPECT_TRUE(is_activity_hit(d)) << d;
+        int star = compute_nine_stars(join(1901, 2, d)).day_star;
+        EXPECT_EQ(is_yellow(d), star == 1 || star == 6 || star == 8 || star == 9) << d;
+        yellow += is_yellow(d) ? 1 : 0;
+    }
+    EXPECT_GT(yellow, 0);
+}
+
+TEST_F(AlmanacFilters, ClickThatChoosesNoDayKeepsTheStarHighlights) {
+    REQUIRE_CALENDAR();
+    choose(2025, 3, 15);
+    tick("选择框10");
+    std::set<int> before;
+    for (int d = 1; d <= 31; ++d)
+        if (is_yellow(d)) before.insert(d);
+    ASSERT_FALSE(before.empty());
+    click_cell(6, 4);  // empty cell
+    AppWindow::drain_events();
+    for (int d = 1; d <= 31; ++d) EXPECT_EQ(is_yellow(d), before.count(d) == 1) << d;
+}
+
+TEST_F(AlmanacFilters, AnotherActivityWithTheBoxOffRefreshesWithoutHighlights) {
+    REQUIRE_CALENDAR();
+    plant_suitable(2025, 3, {10}, "修造动土");
+    choose(2025, 3, 10);
+    grid()->set_back_colour({2, 1}, kYellow);  // a stray colour the refresh must clear
+    choose_activity("动土");
+    EXPECT_EQ(grid()->back_colour(2, 1), kWhite);
+    EXPECT_TRUE(is_plain(10));
+}
+
+TEST_F(AlmanacFilters, RealTableHitsForCommonActivities) {
+    REQUIRE_CALENDAR();
+    if (day_almanac_cell(3, 41, AlmanacColumn::suitable).empty()) GTEST_SKIP() << "day table not built";
+    choose(2025, 3, 1);
+    tick("选择框11");
+    for (const char* a : {"动土", "交易"}) {
+        choose_activity(a);
+        int hits = 0;
+        for (int d = 1; d <= 31; ++d) {
+            FourPillars p;
+            ASSERT_TRUE(four_pillar_numbers(join(2025, 3, d), p));
+            const std::string& text = day_almanac_cell((p.month - 1) % 12 + 1, p.day, AlmanacColumn::suitable);
+            bool suits = text.find(a) != std::string::npos;
+            EXPECT_EQ(is_activity_hit(d), suits) << a << " " << d << " " << text;
+            hits += suits ? 1 : 0;
+        }
+        EXPECT_GT(hits, 0) << a;
+    }
+}
+
+}  // namespace
+}  // namespace qv::test

@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/controls.h"
+#include "platform/ui/drawing_board.h"
+#include "platform/ui/rich_text_box.h"
+#include "tests/support/app_window.h"
+#include "tests/support/message_capture.h"
+#include "ziwei/core/chart_text.h"
+#include "ziwei/core/ziwei_globals.h"
+#include "ziwei/ui/chart_view.h"
+#include "ziwei/ui/ziwei_page.h"
+
+namespace qv {
+namespace {
+
+using test::AppWindow;
+using test::MessageCapture;
+using Line = ui::DrawingBoard::Line;
+
+ui::DrawingBoard* board() { return ui::control<ui::DrawingBoard>("画板1"); }
+
+// A chart state laid by hand, so the screen can be checked apart from the cast.
+void lay_small_chart() {
+    zw::ChartState& s = ziwei_globals().chart;
+    s = zw::ChartState{};
+    s.palace_cells.fill(zw::kBlankCell);
+    for (int k = 1; k <= zw::kStarCount; ++k) s.star_table(k, 1) = zw::star_name(k);
+    for (int p = 2; p <= 13; ++p) {
+        s.palace_cells(p, 1) = std::to_string((p % 10) + 1);
+        s.palace_cells(p, 2) = "父母宫";
+        s.palace_cells(p, 3) = " 6-15  ";
+    }
+    s.palace_cells(2, 4) = "紫微平";
+    for (int i = 1; i <= 4; ++i) s.chart_pillars(i) = 1;
+    s.birth_solar_fields(1) = 1990;
+    s.lunar_month = 1;
+    s.lunar_day = 1;
+    s.year_stem = 1;
+    s.year_branch = 1;
+}
+
+TEST(ChartArea, BoxesBoardAndLabelsCarryTheirTags) {
+    AppWindow app;
+    for (int t = 1; t <= 13; ++t)
+        EXPECT_EQ(ui::ss(ui::find_unit_by_tag(t)->objectName()), "超级编辑框" + std::to_string(t));
+    for (int t = 21; t <= 32; ++t)
+        EXPECT_EQ(ui::ss(ui::find_unit_by_tag(t)->objectName()), "透明标签" + std::to_string(t - 20));
+    EXPECT_EQ(board()->geometry(), QRect(161, 155, 319, 295));
+}
+
+TEST(ChartArea, RenderWritesColouredColumnsAndTheCentreText) {
+    AppWindow app;
+    lay_small_chart();
+    const std::string plain = render_chart();
+    EXPECT_FALSE(plain.empty());
+    auto* zi = ui::control<ui::RichTextBox>("超级编辑框2");
+    const std::string text = zi->plain_text();
+    ASSERT_EQ(text.substr(0, 3), "紫");
+    EXPECT_EQ(zi->format_at(0).colour, zw::kRed);  // 紫
+    // Row 3 starts after two rows of 20 units plus their line ends.
+    const int row3 = static_cast<int>(QString::fromStdString(text).indexOf(QStringLiteral("平")));
+    EXPECT_EQ(zi->format_at(row3).colour, zw::kBlue);
+    ASSERT_EQ(board()->texts().size(), 1u);
+    EXPECT_TRUE(ui::ss(board()->texts()[0].text).find("Qorvel紫微斗数排盘程序") != std::string::npos);
+    EXPECT_EQ(board()->texts()[0].at, QPoint(20, 0));
+    EXPECT_TRUE(board()->lines().empty());
+    // Rendering again shows the same screen, not a doubled one.
+    lay_small_chart();
+    render_chart();
+    EXPECT_EQ(zi->plain_text(), text);
+}
+
+TEST(PalaceView, PressBeforeAnyCastAsksForOne) {
+    AppWindow app;
+    MessageCapture messages;
+    on_palace_pressed(2);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"请先排盘"});
+    EXPECT_TRUE(board()->lines().empty());
+}
+
+TEST(PalaceView, FiguresJoinOppositeAndTrinePalacesInRed) {
+    AppWindow app;
+    struct Case { const char* name; int position; std::vector<Line> want; };
+    const std::uint32_t red = 0x0000FF;
+    const Case cases[] = {
+        {"zi", 2, {{{232, 295}, {79, 0}, red}, {{232, 295}, {317, 0}, red}, {{317, 0}, {0, 79}, red}, {{0, 79}, {232, 295}, red}}},
+        {"mao_own_corners", 5, {{{0, 231}, {319, 77}, red}, {{0, 231}, {317, 294}, red}, {{317, 294}, {231, 0}, red}, {{231, 0}, {0, 231}, red}}},
+        {"hai_other_way_round", 13, {{{317, 295}, {0, 0}, red}, {{317, 295}, {0, 222}, red}, {{0, 222}, {237, 0}, red}, {{237, 0}, {317, 295}, red}}},
+    };
+    for (const auto& c : cases) {
+        board()->clear();
+        draw_aspect_lines(c.position);
+        EXPECT_EQ(board()->lines(), c.want) << c.name;
+        EXPECT_EQ(board()->pen_colour(), 0u) << c.name;
+    }
+}
+
+struct FlowFixture : ::testing::Test {
+    void SetUp() override {
+        ui::set_text("组合框14", "1990");
+        ui::set_text("组合框15", "5");
+        ui::set_text("组合框16", "1");
+        ui::set_text("组合框17", "12");
+        ui::set_text("组合框18", "0");
+        ziwei_globals().last_chart_text = "cast";
+        ziwei_globals().chart.max_decade_age = 121;
+        ziwei_globals().chart.bureau_number = 2;
+    }
+    AppWindow app;
+};
+
+TEST_F(FlowFixture, RefusedEntriesNameTheirRanges) {
+    struct Case { const char* entry; const char* message; };
+    const Case cases[] = {
+        {"2112", "请输入流年在1990到2111之间"},
+        {"122", "请输入年龄在1到121之间"},
+        {"1989", "请输入年龄在1到121之间"},
+        {"", "请输入年龄在1到121之间"},
+        {"0", "请输入年龄在1到121之间"},
+        {"-5", "请输入年龄在1到121之间"},
+        {"abc", "请输入年龄在1到121之间"},
+        {"99999999999999999999999999", "请输入流年在1990到2111之间"},
+        {"-99999999999999999999999999", "请输入年龄在1到121之间"},
+    };
+    for (const auto& c : cases) {
+        MessageCapture messages;
+        ui::set_text("编辑框1", c.entry);
+        on_flow_entry_key(13, 0);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message}) << c.entry;
+        EXPECT_EQ(ui::text_of("编辑框1"), c.entry);
+    }
+}
+
+TEST_F(FlowFixture, OtherKeysAndStepsOnAnEmptyEntryDoNothing) {
+    MessageCapture messages;
+    ui::set_text("编辑框1", "2024");
+    on_flow_entry_key('A', 0);
+    ui::set_text("编辑框1", "");
+    on_flow_next_clicked();
+    on_flow_prev_clicked();
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(ui::text_of("编辑框1"), "");
+}
+
+TEST_F(FlowFixture, StepBackFromTheBirthYearIsReadAsAnAge) {
+    MessageCapture messages;
+    ui::set_text("编辑框1", "1990");
+    on_flow_prev_clicked();
+    EXPECT_EQ(ui::text_of("编辑框1"), "1989");
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"请输入年龄在1到121之间"});
+}
+
+TEST_F(FlowFixture, EntryBeforeAnyCastAsksForOne) {
+    ziwei_globals().last_chart_text.clear();
+    MessageCapture messages;
+    ui::set_text("编辑框1", "2024");
+    on_flow_entry_key(13, 0);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"请先排盘"});
+}
+
+}  // namespace
+}  // namespace qv

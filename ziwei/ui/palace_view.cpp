@@ -1,0 +1,65 @@
+#include <array>
+
+#include "platform/core/message.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/drawing_board.h"
+#include "ziwei/core/ziwei_globals.h"
+#include "ziwei/ui/chart_view.h"
+
+namespace qv {
+namespace {
+
+struct Segment { int x1, y1, x2, y2; };
+
+// 三方四正: each palace joined to its opposite and its two trine palaces, as
+// end points on the border of the centre board (319 x 295). Rows 子..亥.
+// The 卯 figure takes its own corner points, as drawn by tradition of this
+// chart; the others meet 卯 at 0, 222.
+constexpr std::array<std::array<Segment, 4>, 12> kFigures = {{
+    {{{232, 295, 79, 0}, {232, 295, 317, 0}, {317, 0, 0, 79}, {0, 79, 232, 295}}},      // 子
+    {{{79, 295, 237, 0}, {79, 295, 317, 74}, {317, 74, 0, 0}, {0, 0, 79, 295}}},        // 丑
+    {{{0, 295, 317, 0}, {0, 295, 317, 222}, {317, 222, 79, 0}, {79, 0, 0, 295}}},       // 寅
+    {{{0, 231, 319, 77}, {0, 231, 317, 294}, {317, 294, 231, 0}, {231, 0, 0, 231}}},    // 卯
+    {{{0, 74, 317, 222}, {0, 74, 232, 295}, {232, 295, 317, 0}, {317, 0, 0, 74}}},      // 辰
+    {{{0, 0, 317, 295}, {0, 0, 79, 295}, {79, 295, 317, 74}, {317, 74, 0, 0}}},         // 巳
+    {{{79, 0, 232, 295}, {79, 0, 0, 295}, {0, 295, 317, 222}, {317, 222, 79, 0}}},      // 午
+    {{{237, 0, 79, 295}, {237, 0, 0, 222}, {0, 222, 317, 295}, {317, 295, 237, 0}}},    // 未
+    {{{317, 0, 0, 295}, {317, 0, 0, 74}, {0, 74, 232, 295}, {232, 295, 317, 0}}},       // 申
+    {{{317, 74, 0, 222}, {317, 74, 0, 0}, {0, 0, 79, 295}, {79, 295, 317, 74}}},        // 酉
+    {{{317, 222, 0, 74}, {317, 222, 79, 0}, {79, 0, 0, 295}, {0, 295, 317, 222}}},      // 戌
+    {{{317, 295, 0, 0}, {317, 295, 0, 222}, {0, 222, 237, 0}, {237, 0, 317, 295}}},     // 亥
+}};
+
+constexpr std::uint32_t kRedPen = 0x0000FF;
+
+}  // namespace
+
+void draw_aspect_lines(int position) {
+    if (position < 2 || position > 13) return;
+    auto* board = ui::control<ui::DrawingBoard>("画板1");
+    board->set_pen_colour(kRedPen);
+    for (const Segment& s : kFigures[static_cast<size_t>(position - 2)]) board->draw_line(s.x1, s.y1, s.x2, s.y2);
+    board->set_pen_colour(0);
+}
+
+void on_palace_pressed(int position) {
+    ZiweiGlobals& g = ziwei_globals();
+    if (g.last_chart_text.empty()) {
+        message_box("请先排盘");
+        return;
+    }
+    const zw::ViewState before = g.view;
+    g.view.flow_decade = 0;
+    g.view.decade_palace = 0;
+    g.view.flow_year_palace = 0;
+    g.view.flow_year_stem = 0;
+    g.view.selected_palace = position;
+    if (!recast_chart()) {
+        // A refused cast leaves the chart on screen as it was.
+        g.view = before;
+        return;
+    }
+    draw_aspect_lines(position);
+}
+
+}  // namespace qv
