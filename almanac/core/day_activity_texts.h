@@ -1,7 +1,7 @@
 #pragma once
 // The fixed suitable (宜) and unsuitable (忌) activity texts of every month
 // (by branch, 1 = 子 .. 12 = 亥) and sexagenary day (1 = 甲子 .. 60 = 癸亥).
-// The texts are generated data (tools/almanac/); blanks are part of them.
+// The texts are generated data (tools/almanac/); their blanks belong to them.
 #include <string_view>
 
 namespace qv {

@@ -22,6 +22,9 @@ public:
     bool set_date(DateTime d);
     bool set_date(int year, int month, int day);
     LunarDate lunar() const;
+    int lunar_year() const { return lunar().year; }
+    int lunar_month() const { return lunar().month; }  // a leap month has the number it repeats
+    int lunar_day() const { return lunar().day; }
     std::string month_name() const;
     std::string day_name() const;
 

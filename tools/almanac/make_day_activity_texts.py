@@ -306,9 +306,9 @@ FORBIDDEN_BY = {
     '灾煞': ('移徙',), '咸池': ('嫁娶',), '卧尸': ('安床',), '神隔': ('祈福', '祭祀'),
     '人隔': ('嫁娶', '订婚'), '受死': ('出行', '嫁娶', '移徙', '修造动土'),
 }
-# 建不开仓, 满莫服药, 危不行船, 收不安葬, 开不安葬, 闭不开张, 定不远行, 执不出财.
+# 建不开仓, 满莫服药, 危不行船, 收不安葬, 开不安葬, 闭不开张, 执不出财.
 OFFICER_FORBIDS = {'建': ('开市', '修造动土', '破土'), '满': ('疗病',), '危': ('乘船渡水',),
-                   '收': ('安葬',), '开': ('安葬', '破土'), '闭': ('开市',), '定': ('出行',),
+                   '收': ('安葬',), '开': ('安葬', '破土'), '闭': ('开市',),
                    '执': ('出行', '移徙', '开市')}
 
 
@@ -541,6 +541,18 @@ def report(texts, good):
     print('column 1 forms:', dict(sorted(c1_forms.items())))
     print('distinct texts: column 1 %d, column 2 %d' % (
         len({c1 for c1, c2 in texts.values()}), len({c2 for c1, c2 in texts.values()})))
+    width = max((sum(2 if ord(ch) > 127 else 1 for ch in c1), m, d) for (m, d), (c1, c2) in texts.items())
+    print('longest column 1 text: %d bytes (month %d, day %d)' % width)
+    both = {c1 for c1, c2 in texts.values()} & {c2 for c1, c2 in texts.values()}
+    print('texts in both columns:', sorted(both))
+    groups = defaultdict(list)
+    for (m, d), cells in texts.items():
+        groups[m, officer_of(m, d)].append(cells)
+    for strip in (True, False):
+        same2 = sum(1 for g in groups.values() if len({(c2.strip(' ') if strip else c2) for c1, c2 in g}) == 1)
+        same1 = sum(1 for g in groups.values() if len({(c1.strip(' ') if strip else c1) for c1, c2 in g}) == 1)
+        print('groups of five sharing one text%s: column 2 %d, column 1 %d' % (
+            ' (blanks ignored)' if strip else '', same2, same1))
     for col in (1, 2):
         print('items of column %d:' % col,
               ', '.join('%s %d' % (it, n) for (c, it), n in sorted(items.items(), key=lambda x: -x[1]) if c == col))

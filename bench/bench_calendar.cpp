@@ -1,0 +1,46 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/core/calendar.h"
+#include "platform/core/calendar_astro.h"
+
+namespace {
+
+void BM_SolarToLunarEveryDayOfTheRange(benchmark::State& state) {
+    const double first = qv::join(1901, 2, 19).value;
+    const double last = qv::join(2048, 12, 31).value;
+    qv::LunarDate warm;
+    qv::solar_to_lunar(qv::DateTime(first), warm);  // the tables are built once, outside the loop
+    for (auto _ : state) {
+        long sum = 0;
+        for (double d = first; d <= last; d += 1.0) {
+            qv::LunarDate l;
+            qv::solar_to_lunar(qv::DateTime(d + 0.5), l);
+            sum += l.day;
+        }
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_SolarToLunarEveryDayOfTheRange)->Unit(benchmark::kMillisecond);
+
+// The astronomy behind the tables: all 24 term moments of one year.
+void BM_TwentyFourTermMomentsComputed(benchmark::State& state) {
+    for (auto _ : state) {
+        double sum = 0;
+        for (int n = 1; n <= 24; ++n) sum += qv::astro::solar_term_jd(2024, n);
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_TwentyFourTermMomentsComputed)->Unit(benchmark::kMicrosecond);
+
+// What callers pay: the same 24 moments from the table.
+void BM_TwentyFourTermMomentsLookedUp(benchmark::State& state) {
+    benchmark::DoNotOptimize(qv::solar_term_moment(2024, 1));
+    for (auto _ : state) {
+        double sum = 0;
+        for (int n = 1; n <= 24; ++n) sum += qv::solar_term_moment(2024, n).value;
+        benchmark::DoNotOptimize(sum);
+    }
+}
+BENCHMARK(BM_TwentyFourTermMomentsLookedUp);
+
+}  // namespace

@@ -1,0 +1,340 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/calendar.h"
+
+namespace qv {
+namespace {
+
+std::string ymd(DateTime d) {
+    const DateParts p = split(d);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d", p.year, p.month, p.day);
+    return buf;
+}
+
+std::string ymd_hms(DateTime d) {
+    const DateParts p = split(d);
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month, p.day, p.hour, p.minute,
+                  p.second);
+    return buf;
+}
+
+DateTime plus_seconds(DateTime d, int s) { return add_to_date(d, DateUnit::second, s); }
+
+// ---- lunar months ----------------------------------------------------------
+
+struct LunarFact {
+    const char* name;
+    int year, month, day;  // solar
+    LunarDate lunar;
+};
+
+TEST(LunarCalendar, KnownDatesConvertBothWays) {
+    const std::vector<LunarFact> facts = {
+        {"first day of the range", 1901, 2, 19, {1901, 1, 1, false}},
+        {"last day of the range", 2048, 12, 31, {2048, 11, 27, false}},
+        {"1984 new year", 1984, 2, 2, {1984, 1, 1, false}},
+        {"1984 leap tenth month", 1984, 11, 23, {1984, 10, 1, true}},
+        {"2033 eleventh month", 2033, 11, 22, {2033, 11, 1, false}},
+        {"2033 leap eleventh month", 2033, 12, 22, {2033, 11, 1, true}},
+        {"2033 twelfth month", 2034, 1, 20, {2033, 12, 1, false}},
+        {"2033 new year", 2033, 1, 31, {2033, 1, 1, false}},
+        {"2034 new year", 2034, 2, 19, {2034, 1, 1, false}},
+        {"2023 leap second month", 2023, 3, 22, {2023, 2, 1, true}},
+        {"2000 winter solstice day", 2000, 12, 21, {2000, 11, 26, false}},
+        // Months the published calendars reckoned for Beijing local time.
+        {"1914 tenth month", 1914, 11, 17, {1914, 10, 1, false}},
+        {"1916 new year", 1916, 2, 3, {1916, 1, 1, false}},
+        {"1920 tenth month", 1920, 11, 10, {1920, 10, 1, false}},
+        {"1906 leap fourth month", 1906, 5, 23, {1906, 4, 1, true}},
+    };
+    for (const LunarFact& f : facts) {
+        SCOPED_TRACE(f.name);
+        LunarDate l;
+        ASSERT_TRUE(solar_to_lunar(join(f.year, f.month, f.day, 13, 30), l));
+        EXPECT_EQ(l.year, f.lunar.year);
+        EXPECT_EQ(l.month, f.lunar.month);
+        EXPECT_EQ(l.day, f.lunar.day);
+        EXPECT_EQ(l.leap, f.lunar.leap);
+        DateTime back;
+        ASSERT_TRUE(lunar_to_solar(f.lunar, back));
+        EXPECT_EQ(back, join(f.year, f.month, f.day));
+    }
+}
+
+TEST(LunarCalendar, MonthsShortenedBeforeTheBeijingTimeStarts) {
+    // The month before each of the three early starts has only 29 days.
+    EXPECT_EQ(lunar_month_days(1914, 9, false), 29);
+    EXPECT_EQ(lunar_month_days(1915, 12, false), 29);
+    EXPECT_EQ(lunar_month_days(1920, 9, false), 29);
+    EXPECT_EQ(lunar_month_days(1914, 10, false), 30);
+}
+
+TEST(LunarCalendar, LeapMonths) {
+    const std::vector<std::pair<int, int>> leaps = {
+        {1901, 0}, {1903, 5}, {1906, 4}, {1957, 8}, {1984, 10}, {1995, 8}, {2014, 9},
+        {2017, 6}, {2020, 4}, {2023, 2}, {2025, 6}, {2033, 11}, {2034, 0}, {2047, 5},
+    };
+    for (auto [year, leap] : leaps) EXPECT_EQ(leap_month_of(year), leap) << year;
+    EXPECT_EQ(leap_month_of(1900), -1);
+    EXPECT_EQ(leap_month_of(2050), -1);
+    EXPECT_EQ(lunar_month_days(2033, 11, true), 29);
+    EXPECT_EQ(lunar_month_days(2033, 10, true), 0);
+    EXPECT_EQ(lunar_month_days(1850, 1, false), 0);
+}
+
+TEST(LunarCalendar, EveryDayOfTheRangeRoundTripsAndMonthsAreWhole) {
+    const std::int64_t first = day_number(join(1901, 2, 19));
+    const std::int64_t last = day_number(join(2048, 12, 31));
+    LunarDate prev{1900, 12, 29, false};
+    int leap_months = 0;
+    for (std::int64_t d = first; d <= last; ++d) {
+        LunarDate l;
+        ASSERT_TRUE(solar_to_lunar(DateTime(static_cast<double>(d) + 0.75), l)) << d;
+        DateTime back;
+        ASSERT_TRUE(lunar_to_solar(l, back)) << d;
+        ASSERT_EQ(day_number(back), d);
+        if (l.day == 1) {
+            // The month that just ended was whole: 29 or 30 days, and the
+            // numbering steps on by one unless this is a leap month.
+            ASSERT_TRUE(prev.day == 29 || prev.day == 30) << d;
+            if (l.leap) {
+                ++leap_months;
+                ASSERT_EQ(l.month, prev.month);
+                ASSERT_EQ(leap_month_of(l.year), l.month);
+            } else {
+                ASSERT_EQ(l.month, prev.month % 12 + 1);
+                ASSERT_EQ(l.year, l.month == 1 ? prev.year + 1 : prev.year);
+            }
+        } else {
+            ASSERT_EQ(l.day, prev.day + 1);
+            ASSERT_EQ(l.month, prev.month);
+            ASSERT_EQ(l.leap, prev.leap);
+        }
+        prev = l;
+    }
+    EXPECT_EQ(leap_months, 54);
+}
+
+TEST(LunarCalendar, OutsideTheRangeAnswersFalseAndLeavesOutputs) {
+    const LunarDate marker{7, 7, 7, true};
+    for (DateTime d : {join(1901, 2, 18, 23, 59, 59), join(2049, 1, 1), join(1800, 5, 5), DateTime(1e300),
+                       DateTime(std::numeric_limits<double>::quiet_NaN())}) {
+        LunarDate l = marker;
+        EXPECT_FALSE(solar_to_lunar(d, l));
+        EXPECT_EQ(l.year, 7);
+        EXPECT_TRUE(l.leap);
+    }
+    const DateTime keep(12345.0);
+    struct Case {
+        const char* name;
+        LunarDate lunar;
+    };
+    const std::vector<Case> bad = {
+        {"before the first day", {1900, 12, 30, false}},
+        {"lunar 2048 day in 2049", {2048, 12, 1, false}},
+        {"lunar 2049", {2049, 1, 1, false}},
+        {"month 0", {1990, 0, 1, false}},
+        {"month 13", {1990, 13, 1, false}},
+        {"day 0", {1990, 1, 0, false}},
+        {"day 31", {1990, 1, 31, false}},
+        {"day 30 of a 29-day month", {2033, 11, 30, true}},
+    };
+    for (const Case& c : bad) {
+        DateTime out = keep;
+        EXPECT_FALSE(lunar_to_solar(c.lunar, out)) << c.name;
+        EXPECT_EQ(out, keep) << c.name;
+    }
+}
+
+TEST(LunarCalendar, LeapFlagCountsOnlyForTheLeapMonth) {
+    DateTime plain, flagged;
+    ASSERT_TRUE(lunar_to_solar({2024, 3, 5, false}, plain));
+    ASSERT_TRUE(lunar_to_solar({2024, 3, 5, true}, flagged));  // 2024 has no leap month
+    EXPECT_EQ(plain, flagged);
+    ASSERT_TRUE(lunar_to_solar({2023, 2, 5, true}, flagged));
+    ASSERT_TRUE(lunar_to_solar({2023, 2, 5, false}, plain));
+    EXPECT_EQ(day_number(flagged) - day_number(plain), lunar_month_days(2023, 2, false));
+}
+
+// ---- solar terms -----------------------------------------------------------
+
+TEST(SolarTerms, PublishedMomentsToTheMinute) {
+    struct Case {
+        int year, n;
+        const char* moment;  // China standard time, minutes
+    };
+    const std::vector<Case> cases = {
+        {2024, 1, "2024-02-04 16:27"},  {2000, 22, "2000-12-21 21:37"}, {2020, 1, "2020-02-04 17:03"},
+        {2020, 22, "2020-12-21 18:02"}, {2020, 23, "2020-01-06 05:30"}, {2024, 10, "2024-06-21 04:50"},
+        {2024, 4, "2024-03-20 11:06"},  {2023, 22, "2023-12-22 11:27"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ymd_hms(solar_term_moment(c.year, c.n)).substr(0, 16), c.moment);
+}
+
+TEST(SolarTerms, TermsFollowInOrderAndFallOnTheirDays) {
+    for (int y = 1880; y <= 2079; ++y) {
+        DateTime prev = solar_term_moment(y, 23);
+        ASSERT_EQ(month_of(prev), 1) << y;
+        ASSERT_LT(prev, solar_term_moment(y, 24));
+        prev = solar_term_moment(y, 24);
+        for (int n = 1; n <= 22; ++n) {
+            const DateTime t = solar_term_moment(y, n);
+            const double gap = date_difference(t, prev, DateUnit::minute) / 1440.0;
+            ASSERT_GT(gap, 14.0) << y << " " << n;
+            ASSERT_LT(gap, 16.0) << y << " " << n;
+            // Term n lies in Gregorian month (n + 1) / 2 + 1, around its 3rd..24th.
+            ASSERT_EQ(month_of(t), (n + 1) / 2 + 1) << y << " " << n;
+            prev = t;
+        }
+    }
+}
+
+TEST(SolarTerms, OutsideTheYearsOrNumbers) {
+    const DateTime none = make_date_time(100, 1, 1);
+    EXPECT_EQ(solar_term_moment(1879, 1), none);
+    EXPECT_EQ(solar_term_moment(2080, 1), none);
+    EXPECT_EQ(solar_term_moment(2000, 0), none);
+    EXPECT_EQ(solar_term_moment(2000, 25), none);
+    EXPECT_NE(solar_term_moment(1880, 23), none);
+    EXPECT_EQ(ymd(solar_term_moment(1880, 23)), "1880-01-06");
+}
+
+TEST(SolarTerms, TermOnLunarDate) {
+    int n = -1;
+    EXPECT_EQ(solar_term_on_lunar_date({2000, 11, 26, false}, &n), "冬至");
+    EXPECT_EQ(n, 22);
+    // 立春 2024 on lunar 2023-12-25.
+    EXPECT_EQ(solar_term_on_lunar_date({2023, 12, 25, false}, &n), "立春");
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(solar_term_on_lunar_date({2023, 12, 26, false}, &n), "");
+    EXPECT_EQ(n, 0);
+    n = -1;
+    EXPECT_EQ(solar_term_on_lunar_date({1800, 1, 1, false}, &n), "");
+    EXPECT_EQ(n, 0);
+    EXPECT_EQ(solar_term_on_lunar_date({2000, 11, 26, false}), "冬至");
+}
+
+// ---- pillars ---------------------------------------------------------------
+
+FourPillars pillars(DateTime d) {
+    FourPillars p;
+    EXPECT_TRUE(four_pillar_numbers(d, p));
+    return p;
+}
+
+TEST(FourPillars, YearAndMonthChangeAtTheExactTermMoment) {
+    const DateTime lichun = solar_term_moment(2024, 1);
+    const FourPillars before = pillars(plus_seconds(lichun, -1));
+    const FourPillars at = pillars(lichun);
+    EXPECT_EQ(sexagenary_name(before.year), "癸卯");
+    EXPECT_EQ(sexagenary_name(before.month), "乙丑");
+    EXPECT_EQ(sexagenary_name(at.year), "甲辰");
+    EXPECT_EQ(sexagenary_name(at.month), "丙寅");
+    EXPECT_EQ(before.day, at.day);
+    // 大雪 opens the 子 month; 小寒 the 丑 month of the same pillar year.
+    const DateTime daxue = solar_term_moment(2023, 21);
+    EXPECT_EQ(sexagenary_name(pillars(plus_seconds(daxue, -1)).month), "癸亥");
+    EXPECT_EQ(sexagenary_name(pillars(daxue).month), "甲子");
+    EXPECT_EQ(sexagenary_name(pillars(solar_term_moment(2024, 23)).month), "乙丑");
+    EXPECT_EQ(sexagenary_name(pillars(solar_term_moment(2024, 23)).year), "癸卯");
+    // The first year of the range is 辛丑.
+    EXPECT_EQ(pillars(join(1901, 2, 19)).year, 38);
+}
+
+TEST(FourPillars, DayAndHourAt23) {
+    const FourPillars before = pillars(join(2024, 2, 10, 22, 59, 59));
+    const FourPillars at = pillars(join(2024, 2, 10, 23, 0, 0));
+    const FourPillars midnight = pillars(join(2024, 2, 11, 0, 30, 0));
+    EXPECT_EQ(sexagenary_name(before.day), "甲辰");  // 2024-02-10
+    EXPECT_EQ(sexagenary_name(before.hour), "乙亥");
+    EXPECT_EQ(at.day, before.day % 60 + 1);
+    EXPECT_EQ(sexagenary_name(at.hour), "丙子");  // 乙 day: 丙子
+    EXPECT_EQ(midnight.day, at.day);
+    EXPECT_EQ(midnight.hour, at.hour);
+    EXPECT_EQ(sexagenary_name(pillars(join(2024, 2, 11, 1, 0, 0)).hour), "丁丑");
+}
+
+TEST(FourPillars, DayCountFrom1901) {
+    // 1901-01-01 is 己卯 (16): 49 days later 1901-02-19 is 戊辰 (5).
+    EXPECT_EQ(pillars(join(1901, 2, 19, 12)).day, 5);
+    EXPECT_EQ(sexagenary_name(pillars(join(2000, 1, 1, 12)).day), "戊午");
+    EXPECT_EQ(sexagenary_name(pillars(join(1949, 10, 1, 15)).day), "甲子");
+}
+
+TEST(FourPillars, EndsOfTheRange) {
+    FourPillars p{1, 2, 3, 4};
+    EXPECT_FALSE(four_pillar_numbers(join(1900, 12, 31, 23, 30), p));
+    EXPECT_EQ(p.year, 1);
+    EXPECT_EQ(p.hour, 4);
+    for (DateTime d : {join(1901, 1, 1), join(1901, 2, 18, 23, 30), join(2049, 1, 1), join(2050, 6, 1, 12)}) {
+        p = FourPillars{1, 2, 3, 4};
+        EXPECT_TRUE(four_pillar_numbers(d, p)) << ymd_hms(d);
+        EXPECT_EQ(p.year + p.month + p.day + p.hour, 0) << ymd_hms(d);
+    }
+    p = pillars(join(2048, 12, 31, 23, 30));
+    EXPECT_GT(p.day, 0);
+    EXPECT_EQ(p.day, pillars(join(2048, 12, 31, 12)).day % 60 + 1);
+    FourPillarNames names{"a", "b", "c", "d"};
+    EXPECT_FALSE(four_pillar_names(join(1900, 6, 1), names));
+    EXPECT_EQ(names.year, "a");
+    EXPECT_TRUE(four_pillar_names(join(2049, 2, 1), names));
+    EXPECT_EQ(names.year + names.month + names.day + names.hour, "");
+    EXPECT_TRUE(four_pillar_names(join(2024, 2, 4, 16, 27, 30), names));
+    EXPECT_EQ(names.year, "甲辰");
+    FourPillars untouched{9, 9, 9, 9};
+    EXPECT_FALSE(four_pillar_numbers(DateTime(std::numeric_limits<double>::infinity()), untouched));
+    EXPECT_EQ(untouched.year, 9);
+}
+
+TEST(FourPillars, AllNumbersInRangeAcrossTheRange) {
+    for (int y = 1901; y <= 2048; ++y)
+        for (int m = (y == 1901 ? 3 : 1); m <= 12; m += 1) {
+            const FourPillars p = pillars(join(y, m, 15, 23, 30));
+            ASSERT_TRUE(p.year >= 1 && p.year <= 60 && p.month >= 1 && p.month <= 60 && p.day >= 1 &&
+                        p.day <= 60 && p.hour >= 1 && p.hour <= 60)
+                << y << "-" << m;
+            // The month branch follows the Gregorian month: around the 15th
+            // the 寅 month (branch 3) is February.
+            ASSERT_EQ((p.month - 1) % 12 + 1, m % 12 + 1) << y << "-" << m;
+        }
+}
+
+// ---- names -----------------------------------------------------------------
+
+TEST(CalendarNames, SexagenaryAndNayin) {
+    EXPECT_EQ(sexagenary_name(1), "甲子");
+    EXPECT_EQ(sexagenary_name(38), "辛丑");
+    EXPECT_EQ(sexagenary_name(60), "癸亥");
+    EXPECT_EQ(sexagenary_name(0), "");
+    EXPECT_EQ(sexagenary_name(61), "");
+    const std::vector<std::pair<const char*, const char*>> nayin = {
+        {"甲子", "海中金"}, {"乙丑", "海中金"}, {"戊辰", "大林木"}, {"庚午", "路边土"}, {"辛未", "路边土"},
+        {"戊寅", "城墙土"}, {"壬寅", "金泊金"}, {"癸卯", "金泊金"}, {"甲辰", "佛灯火"}, {"庚申", "石榴木"},
+        {"壬子", "桑松木"}, {"癸丑", "桑松木"}, {"壬戌", "大海水"}, {"癸亥", "大海水"},
+    };
+    for (auto [pair, sound] : nayin) EXPECT_EQ(nayin_name(pair), sound) << pair;
+    for (const char* other : {"", "甲", "甲丑", "甲子 ", "海中金", "xx"}) EXPECT_EQ(nayin_name(other), "") << other;
+}
+
+TEST(CalendarNames, MonthAndDayNames) {
+    EXPECT_EQ(lunar_month_name(1, false), "正月");
+    EXPECT_EQ(lunar_month_name(10, false), "十月");
+    EXPECT_EQ(lunar_month_name(11, false), "冬月");
+    EXPECT_EQ(lunar_month_name(12, true), "闰腊月");
+    EXPECT_EQ(lunar_month_name(4, true), "闰四月");
+    EXPECT_EQ(lunar_month_name(0, false), "");
+    const std::vector<std::pair<int, const char*>> days = {
+        {1, "初一"}, {10, "初十"}, {11, "十一"}, {19, "十九"}, {20, "廿十"}, {21, "廿一"}, {29, "廿九"}, {30, "三十"},
+    };
+    for (auto [d, name] : days) EXPECT_EQ(lunar_day_name(d), name) << d;
+    EXPECT_EQ(lunar_day_name(0), "");
+    EXPECT_EQ(lunar_day_name(31), "");
+}
+
+}  // namespace
+}  // namespace qv
