@@ -1,10 +1,165 @@
 #include "ziwei/ui/ziwei_page.h"
 
-#include "ziwei/ui/chart_view.h"
+#include <QLabel>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <exception>
+
+#include "platform/core/calendar.h"
+#include "platform/core/message.h"
+#include "platform/core/text.h"
+#include "platform/ui/controls.h"
+#include "ziwei/core/stages.h"
+#include "ziwei/core/ziwei_globals.h"
+#include "ziwei/ui/chart_cast.h"
 
 namespace qv {
-void on_cast_clicked() {}
-void on_solar_checked() {}
-void on_lunar_checked() {}
-bool recast_chart() { return false; }
+namespace {
+
+// A typed number, bounded as a double before it becomes an int: a long
+// digit string or an infinity cannot overflow. The bound lies far outside
+// every field's range, so the clamping of the date parts that follows gives
+// the same result as for the exact number.
+int panel_number(const char* control) {
+    double v = to_number(ui::text_of(control));
+    if (std::isnan(v)) v = 0;
+    v = std::clamp(v, -1.0e6, 1.0e6);
+    return static_cast<int>(std::trunc(v));
+}
+
+std::string lunar_refusal(const LunarDate& lunar) {
+    if (lunar.year >= kCalendarFirstYear && lunar.year <= kCalendarLastYear && lunar.month >= 1 && lunar.month <= 12) {
+        const bool leap = lunar.leap && leap_month_of(lunar.year) == lunar.month;
+        const int days = lunar_month_days(lunar.year, lunar.month, leap);
+        if (days > 0 && (lunar.day < 1 || lunar.day > days))
+            return "农历" + std::to_string(lunar.year) + "年" + (leap ? "闰" : "") + std::to_string(lunar.month) + "月没有" +
+                   std::to_string(lunar.day) + "日，请重新输入出生日期";
+    }
+    return out_of_range_message();
+}
+
+// The flow stars of each palace, pushed by five empty lines to the lower part
+// of its transparent label. The labels are created with the chart area; a
+// missing one is left out.
+void write_palace_labels(const zw::ChartState& s) {
+    QWidget* root = ui::main_window();
+    if (!root) return;
+    const auto all = root->findChildren<QLabel*>();
+    for (int b = 1; b <= 12; ++b) {
+        const QString text = ui::qs("\n\n\n\n\n" + s.palace_label_texts(b, 1) + "\n" + s.palace_label_texts(b, 2));
+        for (QLabel* l : all) {
+            const QVariant tag = l->property("tag");
+            if (tag.isValid() && static_cast<int>(to_number(tag.toString().toStdString())) == 20 + b) {
+                l->setText(text);
+                break;
+            }
+        }
+    }
+}
+
+// Runs a cast on a scratch copy of the chart so that nothing changes unless
+// it succeeds; then the new chart and view are taken over and drawn.
+bool cast_into_globals(const zw::ViewState& wanted, bool keep_text) {
+    std::string refusal;
+    const auto input = read_chart_input(&refusal);
+    if (!input) {
+        message_box(refusal);
+        return false;
+    }
+    ZiweiGlobals& g = ziwei_globals();
+    zw::ChartState next = g.chart;
+    zw::ViewState view = wanted;
+    if (!zw::compute_chart(*input, view, next)) {
+        message_box(out_of_range_message());
+        return false;
+    }
+    g.chart = std::move(next);
+    g.view = view;
+    std::string text = render_chart();
+    if (!keep_text) g.last_chart_text = std::move(text);
+    write_palace_labels(g.chart);
+    return true;
+}
+
+// No exception leaves a handler: a fault of the program is reported, and the
+// chart stays as it was.
+template <class F>
+bool guarded(F&& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        message_box(std::string("排盘出错：") + e.what());
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string out_of_range_message() {
+    return "出生日期超出可排盘的范围（公历1901年2月19日至2048年12月31日），请重新输入";
+}
+
+std::optional<zw::ChartInput> read_chart_input(std::string* refusal) {
+    zw::ChartInput in;
+    const int y = panel_number("组合框14");
+    const int m = panel_number("组合框15");
+    const int d = panel_number("组合框16");
+    const int h = panel_number("组合框17");
+    const int mi = panel_number("组合框18");
+    if (ui::is_checked("选择框4")) {
+        in.moment = make_date_time(y, m, d, h, mi);
+    } else {
+        const LunarDate lunar{y, m, d, ui::is_checked("选择框6")};
+        DateTime solar;
+        if (!lunar_to_solar(lunar, solar)) {
+            if (refusal) *refusal = lunar_refusal(lunar);
+            return std::nullopt;
+        }
+        in.moment = make_date_time(year_of(solar), month_of(solar), day_of(solar), h, mi);
+    }
+    in.detail = ui::is_checked("单选框3")   ? zw::kDetailFull
+                : ui::is_checked("单选框4") ? zw::kDetailCommon
+                : ui::is_checked("单选框5") ? zw::kDetailSimple
+                                            : zw::kDetailMinimal;
+    in.is_female = ui::is_checked("单选框2") ? 1 : 0;
+    in.mode = 3;
+    in.split_zi_hour = ui::is_checked("选择框7");
+    in.tianshang_by_yinyang = ui::is_checked("选择框8");
+    return in;
+}
+
+// 排盘: a fresh chart with no view. The view is cleared only by a cast that
+// succeeds, so a refused date leaves the chart on screen as it was.
+void on_cast_clicked() {
+    guarded([] { return cast_into_globals(zw::ViewState{}, false); });
+}
+
+bool recast_chart() {
+    return guarded([] { return cast_into_globals(ziwei_globals().view, true); });
+}
+
+bool recast_chart_with_view(const zw::ViewState& view) {
+    return guarded([&] { return cast_into_globals(view, true); });
+}
+
+void on_solar_checked() {
+    guarded([] {
+        ui::set_checked("选择框4", true);
+        ui::set_checked("选择框5", false);
+        ui::set_checked("选择框6", false);
+        ui::set_enabled("选择框6", false);
+        return true;
+    });
+}
+
+void on_lunar_checked() {
+    guarded([] {
+        ui::set_checked("选择框5", true);
+        ui::set_checked("选择框4", false);
+        ui::set_enabled("选择框6", true);
+        return true;
+    });
+}
+
 }  // namespace qv

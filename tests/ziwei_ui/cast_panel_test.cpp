@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/calendar.h"
+#include "platform/ui/controls.h"
+#include "tests/support/app_window.h"
+#include "tests/support/message_capture.h"
+#include "ziwei/core/ziwei_globals.h"
+#include "ziwei/ui/chart_cast.h"
+#include "ziwei/ui/ziwei_page.h"
+
+namespace qv {
+namespace {
+
+using test::AppWindow;
+using test::MessageCapture;
+
+void click(const char* name) { ui::control<QAbstractButton>(name)->click(); }
+
+struct PanelDate {
+    std::string year, month, day, hour, minute;
+    bool lunar = false;
+    bool leap = false;
+};
+
+void fill_panel(const PanelDate& d) {
+    ui::set_text("组合框14", d.year);
+    ui::set_text("组合框15", d.month);
+    ui::set_text("组合框16", d.day);
+    ui::set_text("组合框17", d.hour);
+    ui::set_text("组合框18", d.minute);
+    click(d.lunar ? "选择框5" : "选择框4");
+    if (d.lunar) ui::set_checked("选择框6", d.leap);
+}
+
+bool calendar_ready() {
+    LunarDate l;
+    return solar_to_lunar(join(1984, 2, 2), l);
+}
+
+#define REQUIRE_CALENDAR() \
+    if (!calendar_ready()) GTEST_SKIP() << "the lunar calendar is not available yet"
+
+TEST(ZiweiPanel, SolarAndLunarBoxesArePartners) {
+    AppWindow app;
+    click("选择框5");
+    EXPECT_TRUE(ui::is_checked("选择框5"));
+    EXPECT_FALSE(ui::is_checked("选择框4"));
+    EXPECT_TRUE(ui::find_control("选择框6")->isEnabled());
+    ui::set_checked("选择框6", true);
+    click("选择框5");  // clicking the checked box keeps it checked
+    EXPECT_TRUE(ui::is_checked("选择框5"));
+    EXPECT_TRUE(ui::is_checked("选择框6"));
+    click("选择框4");
+    EXPECT_TRUE(ui::is_checked("选择框4"));
+    EXPECT_FALSE(ui::is_checked("选择框5"));
+    EXPECT_FALSE(ui::is_checked("选择框6"));
+    EXPECT_FALSE(ui::find_control("选择框6")->isEnabled());
+    click("选择框4");
+    EXPECT_TRUE(ui::is_checked("选择框4"));
+}
+
+TEST(ZiweiPanel, ReadsDetailSexAndOptions) {
+    AppWindow app;
+    struct Row { const char* radio; int detail; };
+    const std::vector<Row> rows = {{"单选框3", 3}, {"单选框4", 2}, {"单选框5", 1}, {"单选框6", 0}, {nullptr, 0}};
+    for (const Row& r : rows) {
+        for (const char* n : {"单选框3", "单选框4", "单选框5", "单选框6"}) ui::set_checked(n, r.radio && std::string(n) == r.radio);
+        auto in = read_chart_input();
+        ASSERT_TRUE(in.has_value());
+        EXPECT_EQ(in->detail, r.detail) << (r.radio ? r.radio : "none");
+        EXPECT_EQ(in->mode, 3);
+    }
+    ui::set_checked("单选框1", false);
+    ui::set_checked("单选框2", true);
+    ui::set_checked("选择框7", true);
+    ui::set_checked("选择框8", true);
+    auto in = read_chart_input();
+    ASSERT_TRUE(in.has_value());
+    EXPECT_EQ(in->is_female, 1);
+    EXPECT_TRUE(in->split_zi_hour);
+    EXPECT_TRUE(in->tianshang_by_yinyang);
+}
+
+// Typed numbers are clamped into their ranges as the date is made; text that
+// is no number counts 0; a long digit string is bounded before it becomes an
+// integer.
+TEST(ZiweiPanel, GregorianPartsAreClampedNotCarried) {
+    AppWindow app;
+    struct Row { const char* name; PanelDate in; int y, m, d, h, mi; };
+    const std::vector<Row> rows = {
+        {"feb30", {"1990", "2", "30", "10", "5"}, 1990, 2, 28, 10, 5},
+        {"month13", {"1990", "13", "31", "25", "61"}, 1990, 12, 31, 23, 59},
+        {"full_width", {"１９９０", "３", "４", "５", "６"}, 1990, 3, 4, 5, 6},
+        {"not_numbers", {"1990", "abc", "", "x", "-3"}, 1990, 1, 1, 0, 0},
+        {"long_digits", {"1990", "99999999999999999999999", "1", "0", "999999999999999999999999999"}, 1990, 12, 1, 0, 59},
+        {"huge_year", {"9999999999999999999999999999999999999", "1", "1", "0", "0"}, 9999, 1, 1, 0, 0},
+    };
+    for (const Row& r : rows) {
+        fill_panel(r.in);
+        auto in = read_chart_input();
+        ASSERT_TRUE(in.has_value()) << r.name;
+        EXPECT_EQ(in->moment, join(r.y, r.m, r.d, r.h, r.mi)) << r.name;
+    }
+}
+
+TEST(ZiweiPanel, RefusedCastSaysTheDateIsOutOfRangeAndKeepsTheChart) {
+    AppWindow app;
+    MessageCapture messages;
+    const bool real = calendar_ready();
+    if (real) {
+        fill_panel({"1984", "1", "1", "0", "0", true});
+        click("确定");
+        ASSERT_TRUE(messages.messages.empty());
+    }
+    ZiweiGlobals& g = ziwei_globals();
+    g.view = zw::ViewState{7, 0, 0, 3, 9};  // some view the user is looking at
+    const zw::ChartState before = g.chart;
+    const std::string text_before = g.last_chart_text;
+
+    const std::vector<PanelDate> refused = {
+        {"2049", "1", "1", "0", "0"},
+        {"1901", "2", "18", "12", "0"},
+        {"99999999999999999999", "1", "1", "0", "0"},
+        {"2050", "1", "1", "0", "0", true},
+    };
+    for (const PanelDate& d : refused) {
+        messages.messages.clear();
+        fill_panel(d);
+        click("确定");
+        ASSERT_EQ(messages.messages.size(), 1u) << d.year;
+        const std::string& t = messages.messages[0].text;
+        EXPECT_NE(t.find("1901"), std::string::npos) << t;
+        EXPECT_NE(t.find("2048"), std::string::npos) << t;
+        EXPECT_EQ(g.view, (zw::ViewState{7, 0, 0, 3, 9}));
+        EXPECT_EQ(g.chart.palace_cells, before.palace_cells);
+        EXPECT_EQ(g.chart.star_table, before.star_table);
+        EXPECT_EQ(g.chart.bureau_name, before.bureau_name);
+        EXPECT_EQ(g.last_chart_text, text_before);
+        messages.messages.clear();
+        EXPECT_FALSE(recast_chart());
+        EXPECT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(g.view, (zw::ViewState{7, 0, 0, 3, 9}));
+    }
+}
+
+TEST(ZiweiPanel, LateZiHourOnTheLastDayIsRefusedUnlessSplit) {
+    REQUIRE_CALENDAR();
+    AppWindow app;
+    MessageCapture messages;
+    fill_panel({"2048", "12", "31", "23", "30"});
+    click("确定");
+    EXPECT_EQ(messages.messages.size(), 1u);
+    messages.messages.clear();
+    ui::set_checked("选择框7", true);
+    click("确定");
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(ziwei_globals().chart.birth_solar_fields(1), 2048);
+}
+
+TEST(ZiweiPanel, NonexistentLunarDayIsRefusedWithItsOwnMessage) {
+    REQUIRE_CALENDAR();
+    AppWindow app;
+    MessageCapture messages;
+    // Find a 29-day month of 1990 and ask for its 30th day.
+    int month = 1;
+    while (month <= 12 && lunar_month_days(1990, month, false) != 29) ++month;
+    ASSERT_LE(month, 12);
+    fill_panel({"1990", std::to_string(month), "30", "0", "0", true});
+    click("确定");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_NE(messages.messages[0].text.find("没有30日"), std::string::npos) << messages.messages[0].text;
+}
+
+// The worked chart: lunar 1984 month 1, 子 hour, a man.
+TEST(ZiweiPanel, CastOfTheWorkedLunarChart) {
+    REQUIRE_CALENDAR();
+    AppWindow app;
+    MessageCapture messages;
+    fill_panel({"1984", "1", "1", "0", "0", true});
+    click("确定");
+    ASSERT_TRUE(messages.messages.empty());
+    const zw::ChartState& s = ziwei_globals().chart;
+    EXPECT_EQ(s.palace_cells(4, 2), "命◆身");
+    EXPECT_EQ(s.bureau_name, "火六局(炉中火)");
+    EXPECT_EQ(s.palace_cells(4, 3), "6-15   ");
+    EXPECT_EQ(s.palace_cells(3, 3), "116-125");
+    EXPECT_EQ(s.life_master_star, "禄存星");
+    EXPECT_EQ(s.body_master_star, "铃  星");
+    EXPECT_EQ(s.max_decade_age, 125);
+    EXPECT_EQ(s.birth_lunar_fields(1), 1984);
+    EXPECT_EQ(s.birth_lunar_fields(2), 1);
+    EXPECT_EQ(s.birth_lunar_fields(3), 1);
+    // As a woman only the direction of the decades changes.
+    ui::set_checked("单选框1", false);
+    ui::set_checked("单选框2", true);
+    click("确定");
+    EXPECT_EQ(s.palace_cells(4, 3), "6-15   ");
+    EXPECT_EQ(s.palace_cells(3, 3), "16-25  ");
+    EXPECT_EQ(s.palace_cells(5, 3), "116-125");
+    EXPECT_EQ(s.palace_cells(4, 2), "命◆身");
+}
+
+TEST(ZiweiPanel, CastButtonClearsTheViewAndRecastKeepsIt) {
+    REQUIRE_CALENDAR();
+    AppWindow app;
+    fill_panel({"1990", "6", "15", "10", "30"});
+    ZiweiGlobals& g = ziwei_globals();
+    g.view = zw::ViewState{5, 0, 0, 0, 0};
+    click("确定");
+    EXPECT_EQ(g.view, zw::ViewState{});
+    zw::ViewState flow{0, 6, 1, 2, 0};
+    ASSERT_TRUE(recast_chart_with_view(flow));
+    EXPECT_EQ(g.view.flow_year_palace, 6);
+    EXPECT_EQ(g.view.flow_decade, 2);
+    EXPECT_EQ(g.view.decade_palace, zw::find_decade_palace(g.chart, 2));
+    EXPECT_NE(g.view.decade_palace, 0);
+    ASSERT_TRUE(recast_chart());
+    EXPECT_EQ(g.view.flow_year_palace, 6);
+}
+
+TEST(ZiweiPanel, LateZiHourTakesTheNextLunarDayUnlessSplit) {
+    REQUIRE_CALENDAR();
+    AppWindow app;
+    fill_panel({"1990", "6", "15", "23", "30"});
+    click("确定");
+    const zw::ChartState& s = ziwei_globals().chart;
+    const int late_day = s.birth_lunar_fields(3);
+    const int hour = s.hour_branch;
+    const zw::List1<int, 4> pillars = s.chart_pillars;
+    ui::set_checked("选择框7", true);
+    click("确定");
+    EXPECT_EQ(s.hour_branch, 1);
+    EXPECT_EQ(hour, 1);
+    EXPECT_EQ(s.chart_pillars, pillars);
+    LunarDate own, next;
+    ASSERT_TRUE(solar_to_lunar(join(1990, 6, 15), own));
+    ASSERT_TRUE(solar_to_lunar(join(1990, 6, 16), next));
+    EXPECT_EQ(late_day, next.day);
+    EXPECT_EQ(s.birth_lunar_fields(3), own.day);
+}
+
+std::string label_of_branch(int branch) { return ui::text_of(("透明标签" + std::to_string(branch)).c_str()); }
+
+// The flow stars stand in the lower two lines of each palace's label; the
+// cast button and a cast without flow overlays leave only the empty lines.
+TEST(ZiweiPanel, LabelsCarryTheFlowStarsOfTheView) {
+    REQUIRE_CALENDAR();
+    AppWindow app;
+    MessageCapture messages;
+    fill_panel({"1990", "6", "15", "10", "30"});
+    click("确定");
+    ASSERT_TRUE(messages.messages.empty());
+    for (int b = 1; b <= 12; ++b) EXPECT_EQ(label_of_branch(b), "\n\n\n\n\n\n") << b;
+
+    zw::ViewState flow;
+    flow.flow_year_palace = 6;  // 辰
+    flow.flow_year_stem = 1;    // 甲
+    ASSERT_TRUE(recast_chart_with_view(flow));
+    EXPECT_EQ(label_of_branch(6), "\n\n\n\n\n流流\n昌喜");  // 巳: 流昌, then 流喜
+    EXPECT_EQ(label_of_branch(2), "\n\n\n\n\n流流\n陀魁");  // 丑
+    EXPECT_EQ(label_of_branch(1), "\n\n\n\n\n\n");
+
+    // A level-0 recast of the same view draws no flow stars.
+    ui::set_checked("单选框3", false);
+    ui::set_checked("单选框6", true);
+    ASSERT_TRUE(recast_chart());
+    for (int b = 1; b <= 12; ++b) EXPECT_EQ(label_of_branch(b), "\n\n\n\n\n\n") << b;
+    for (int p = 2; p <= 13; ++p)
+        for (int c : {16, 17, 18, 19, 20, 23}) EXPECT_EQ(ziwei_globals().chart.palace_cells(p, c), "  ") << p << "," << c;
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+}  // namespace
+}  // namespace qv
