@@ -206,6 +206,29 @@ TEST(ZiweiPanel, CastOfTheWorkedLunarChart) {
     EXPECT_EQ(s.palace_cells(4, 2), "命◆身");
 }
 
+// The leap flag counts only for the year's leap month (1990 has a leap 5th
+// month, not a leap 3rd one).
+TEST(ZiweiPanel, LeapFlagOfAMonthWithoutLeapCastsTheOrdinaryMonth) {
+    REQUIRE_CALENDAR();
+    AppWindow app;
+    MessageCapture messages;
+    fill_panel({"1990", "3", "10", "8", "0", true, false});
+    click("确定");
+    const zw::ChartState plain = ziwei_globals().chart;
+    fill_panel({"1990", "3", "10", "8", "0", true, true});
+    click("确定");
+    EXPECT_TRUE(messages.messages.empty());
+    const zw::ChartState& flagged = ziwei_globals().chart;
+    EXPECT_EQ(flagged.birth_solar_fields, plain.birth_solar_fields);
+    EXPECT_EQ(flagged.palace_cells, plain.palace_cells);
+    EXPECT_EQ(flagged.birth_is_leap_month, 0);
+    // The real leap month casts with its own date and the flag.
+    fill_panel({"1990", "5", "10", "8", "0", true, true});
+    click("确定");
+    EXPECT_EQ(ziwei_globals().chart.birth_is_leap_month, 1);
+    EXPECT_EQ(ziwei_globals().chart.star_month, 5);
+}
+
 TEST(ZiweiPanel, CastButtonClearsTheViewAndRecastKeepsIt) {
     REQUIRE_CALENDAR();
     AppWindow app;
@@ -265,6 +288,14 @@ TEST(ZiweiPanel, LabelsCarryTheFlowStarsOfTheView) {
     EXPECT_EQ(label_of_branch(6), "\n\n\n\n\n流流\n昌喜");  // 巳: 流昌, then 流喜
     EXPECT_EQ(label_of_branch(2), "\n\n\n\n\n流流\n陀魁");  // 丑
     EXPECT_EQ(label_of_branch(1), "\n\n\n\n\n\n");
+
+    // 排盘 ends the flow view: no roles, no flow months, no flow stars.
+    click("确定");
+    for (int b = 1; b <= 12; ++b) EXPECT_EQ(label_of_branch(b), "\n\n\n\n\n\n") << b;
+    for (int p = 2; p <= 13; ++p)
+        for (int c : {19, 20, 23}) EXPECT_EQ(ziwei_globals().chart.palace_cells(p, c), "    ") << p << "," << c;
+    ASSERT_TRUE(recast_chart_with_view(flow));
+    ASSERT_EQ(label_of_branch(6), "\n\n\n\n\n流流\n昌喜");
 
     // A level-0 recast of the same view draws no flow stars.
     ui::set_checked("单选框3", false);
