@@ -164,16 +164,29 @@ TEST(LunarCalendar, LeapFlagCountsOnlyForTheLeapMonth) {
 // ---- solar terms -----------------------------------------------------------
 
 TEST(SolarTerms, PublishedMomentsToTheMinute) {
+    // The observatory's almanac gives term moments rounded to the minute.
     struct Case {
         int year, n;
-        const char* moment;  // China standard time, minutes
+        const char* moment;  // China standard time
     };
     const std::vector<Case> cases = {
         {2024, 1, "2024-02-04 16:27"},  {2000, 22, "2000-12-21 21:37"}, {2020, 1, "2020-02-04 17:03"},
-        {2020, 22, "2020-12-21 18:02"}, {2020, 23, "2020-01-06 05:30"}, {2024, 10, "2024-06-21 04:50"},
-        {2024, 4, "2024-03-20 11:06"},  {2023, 22, "2023-12-22 11:27"},
+        {2009, 7, "2009-05-05 16:51"},  {2020, 22, "2020-12-21 18:02"}, {2020, 23, "2020-01-06 05:30"},
+        {2024, 10, "2024-06-21 04:51"}, {2024, 4, "2024-03-20 11:06"},  {2023, 22, "2023-12-22 11:27"},
     };
-    for (const Case& c : cases) EXPECT_EQ(ymd_hms(solar_term_moment(c.year, c.n)).substr(0, 16), c.moment);
+    for (const Case& c : cases)
+        EXPECT_EQ(ymd_hms(plus_seconds(solar_term_moment(c.year, c.n), 30)).substr(0, 16), c.moment);
+}
+
+TEST(SolarTerms, MomentsAreWholeSeconds) {
+    for (int n = 1; n <= 24; ++n) {
+        const DateTime t = solar_term_moment(1950, n);
+        EXPECT_EQ(join(year_of(t), month_of(t), day_of(t), hour_of(t), minute_of(t), second_of(t)), t) << n;
+    }
+    // Before 1899-12-30 too, where DateTime counts the time of day forward from a negative day.
+    const DateTime early = solar_term_moment(1880, 1);
+    EXPECT_EQ(ymd(early), "1880-02-04");
+    EXPECT_EQ(join(1880, 2, 4, hour_of(early), minute_of(early), second_of(early)), early);
 }
 
 TEST(SolarTerms, TermsFollowInOrderAndFallOnTheirDays) {
