@@ -58,7 +58,6 @@ TEST(HourSpirits, QingLongStartsByTheDayBranch) {
 }
 
 TEST(DayOfficerOfTheCalendar, ChangesAtTheTermAndAt23) {
-    REQUIRE_CALENDAR();
     const DateTime spring = solar_term_moment(2024, 1);
     struct Case { const char* name; DateTime moment; const char* officer; int first_hour_pillar; };
     const Case cases[] = {
@@ -75,7 +74,6 @@ TEST(DayOfficerOfTheCalendar, ChangesAtTheTermAndAt23) {
 }
 
 TEST(DayOfficerOfTheCalendar, LastEveningHourPillarsFollowItsOwnDayPillar) {
-    REQUIRE_CALENDAR();
     const DateTime evening = at(2048, 12, 31, 23, 30);
     FourPillars p;
     ASSERT_TRUE(four_pillar_numbers(evening, p));

@@ -185,7 +185,6 @@ TEST(MonthDayStars, EmptyAndBadInputs) {
 // Through the calendar service.
 
 TEST(NineStarsOfTheCalendar, WorkedDayAndSpringDay) {
-    REQUIRE_CALENDAR();
     struct Case { const char* name; DateTime moment; int year, month, day, hour; };
     const DateTime spring = solar_term_moment(2024, 1);
     const Case cases[] = {
@@ -207,7 +206,6 @@ TEST(NineStarsOfTheCalendar, WorkedDayAndSpringDay) {
 }
 
 TEST(NineStarsOfTheCalendar, February1901HasStarsFromThe19th) {
-    REQUIRE_CALENDAR();
     auto stars = compute_month_day_stars(at(1901, 2, 1), 28);
     ASSERT_EQ(stars.size(), 28u);
     for (int i = 0; i < 18; ++i) EXPECT_EQ(stars[static_cast<std::size_t>(i)], 0) << "day " << i + 1;
@@ -220,7 +218,6 @@ TEST(NineStarsOfTheCalendar, February1901HasStarsFromThe19th) {
 }
 
 TEST(NineStarsOfTheCalendar, MonthStarsMatchTheDayByDayReading) {
-    REQUIRE_CALENDAR();
     // Every day of a few months at 00:00 against the single-moment reading.
     const std::pair<int, int> months[] = {{2024, 12}, {2025, 3}, {2048, 12}, {1901, 3}};
     for (auto [y, m] : months) {
