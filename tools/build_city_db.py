@@ -23,6 +23,10 @@ ETHNIC = sorted("""满 蒙古 回 藏 维吾尔 苗 彝 壮 布依 朝鲜 侗 �
 锡伯 阿昌 普米 塔吉克 怒 乌孜别克 俄罗斯 鄂温克 德昂 保安 裕固 京 塔塔尔 独龙 鄂伦春
 赫哲 门巴 珞巴 基诺 各""".split(), key=len, reverse=True)
 
+# A short name that is also a province's is kept from the places below it:
+# someone typing 海南 means the island, not 海南藏族自治州 in Qinghai.
+RESERVED_SHORT = {"海南"}
+
 SUFFIXES = ["特别行政区", "自治州", "自治县", "自治旗", "地区", "林区", "特区",
             "市", "县", "区", "旗", "盟"]
 
@@ -89,7 +93,7 @@ def assign_names(places):
         shorts = {}
         for name, lon, lat, lv in places:
             s = short_name(name) if lv == level else None
-            if s:
+            if s and s not in RESERVED_SHORT:
                 shorts.setdefault(s, []).append((lon, lat))
         for s, coords in shorts.items():
             if len(coords) == 1 and s not in taken:

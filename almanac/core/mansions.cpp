@@ -62,8 +62,11 @@ int zi_hour_mansion(int day_number, int weekday) {
 
 MansionNumbers mansion_numbers(int lunar_year, int lunar_month, int day_number, int weekday, int hour_branch) {
     MansionNumbers m;
-    m.numbers[0] = year_mansion(lunar_year);
-    m.numbers[1] = month_mansion(m.numbers[0], lunar_month);
+    // A lunar date the calendar could not give (month 0) has no year or month mansion.
+    if (lunar_month >= 1 && lunar_month <= 12) {
+        m.numbers[0] = year_mansion(lunar_year);
+        m.numbers[1] = month_mansion(m.numbers[0], lunar_month);
+    }
     if (day_number >= 1 && day_number <= 60) m.numbers[2] = day_mansion(cycle_index(day_number, 12), weekday);
     int p = zi_hour_mansion(day_number, weekday);
     if (p != 0) {

@@ -185,13 +185,40 @@ double tt_to_ut(double jde) {
     return jde - delta_t_seconds(decimal_year_of_jd(jd)) / 86400.0;
 }
 
+namespace {
+// The Sun's apparent longitude (degrees) and its rate (degrees a day) from the
+// low-precision solar theory: good to about 0.01°, enough to bring the full
+// series within a few seconds of time in one step.
+double rough_sun_longitude(double jde, double* rate) {
+    const double T = (jde - kJ2000) / 36525.0;
+    const double L0 = 280.46646 + 36000.76983 * T + 0.0003032 * T * T;
+    const double M = (357.52911 + 35999.05029 * T - 0.0001537 * T * T) * kDeg;
+    const double C = (1.914602 - 0.004817 * T - 0.000014 * T * T) * std::sin(M) +
+                     (0.019993 - 0.000101 * T) * std::sin(2 * M) + 0.000289 * std::sin(3 * M);
+    const double om = (125.04 - 1934.136 * T) * kDeg;
+    if (rate) {
+        const double dM = 35999.05029 / 36525.0 * kDeg;  // radians a day
+        *rate = 36000.76983 / 36525.0 + ((1.914602 - 0.004817 * T) * std::cos(M) +
+                                         2 * (0.019993 - 0.000101 * T) * std::cos(2 * M) +
+                                         3 * 0.000289 * std::cos(3 * M)) *
+                                            dM;
+    }
+    return normalize_degrees(L0 + C - 0.00569 - 0.00478 * std::sin(om));
+}
+}  // namespace
+
 double sun_longitude_moment(double longitude, double jd_guess) {
     double jde = ut_to_tt(jd_guess);
+    double rate = 0.0;
     for (int i = 0; i < 20; ++i) {
-        double diff = longitude - sun_apparent_longitude(jde);
-        diff = std::remainder(diff, 360.0);
-        // The Sun moves a little under a degree a day; 365.2422/360 days per degree.
-        const double step = diff * (365.2422 / 360.0);
+        const double step = std::remainder(longitude - rough_sun_longitude(jde, &rate), 360.0) / rate;
+        jde += step;
+        if (std::fabs(step) < 1e-6) break;
+    }
+    // Newton steps on the full theory; the rate from the rough theory is
+    // right to about 0.1%, so each step gains some three digits.
+    for (int i = 0; i < 8; ++i) {
+        const double step = std::remainder(longitude - sun_apparent_longitude(jde), 360.0) / rate;
         jde += step;
         if (std::fabs(step) < 1e-9) break;
     }

@@ -18,8 +18,10 @@ GridControl::GridControl(int rows, int cols, int fixed_rows, int fixed_cols, QWi
       fixed_cols_(std::clamp(fixed_cols, 0, std::max(cols, 0))),
       cells_(static_cast<std::size_t>(rows_ * cols_)),
       col_widths_(static_cast<std::size_t>(cols_), 64) {
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // The layouts size every grid to its cells; the bars stay hidden and only
+    // carry the scroll position that keeps the cursor in view.
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setMouseTracking(false);
     update_scroll_bars();
 }
@@ -244,7 +246,6 @@ void GridControl::paintEvent(QPaintEvent*) {
         flags |= cell.alignment == align_centre ? Qt::AlignHCenter : cell.alignment == align_right ? Qt::AlignRight : Qt::AlignLeft;
         if (cell.word_wrap) flags |= Qt::TextWordWrap;
         QRect inner = rect.adjusted(cell.margin, 0, -cell.margin, 0);
-        if (cell.word_wrap) inner = rect.adjusted(cell.margin, cell.margin, -cell.margin, -cell.margin);
         p.drawText(inner, flags, QString::fromStdString(cell.text));
         if (is_cursor) {
             p.setPen(colour_from_bgr(focus_colour_));

@@ -6,7 +6,6 @@
 #include <QTimer>
 
 #include <cmath>
-#include <cstdint>
 
 #include "platform/ui/controls.h"
 
@@ -14,8 +13,6 @@ namespace qv::ui {
 namespace {
 const QDate kFirst(1901, 2, 19);
 const QDate kLast(2048, 12, 31);
-// 1899-12-30 (DateTime day 0) as days since 1970-01-01.
-constexpr std::int64_t kDaysFrom1970To1899 = -25569;
 }  // namespace
 
 LunarDateBox::LunarDateBox(QWidget* parent) : QWidget(parent) {
@@ -54,9 +51,8 @@ bool LunarDateBox::set_date(int year, int month, int day) {
 bool LunarDateBox::set_date(DateTime d) {
     // The time of day is dropped; values no date can have are refused.
     if (!std::isfinite(d.value) || d.value < kMinDateTime || d.value >= kMaxDateTime + 1.0) return false;
-    int y = 0, m = 0, day = 0;
-    civil_from_days(day_number(d) + kDaysFrom1970To1899, y, m, day);
-    return set_date(y, m, day);
+    const DateParts p = split(d);
+    return set_date(p.year, p.month, p.day);
 }
 
 LunarDate LunarDateBox::lunar() const {

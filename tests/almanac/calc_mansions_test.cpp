@@ -72,7 +72,11 @@ TEST(Mansions, PeriodMansionFollowsTheHourBranch) {
     EXPECT_EQ(hai.numbers[3], hai.hour_numbers[11]);
 }
 
-TEST(Mansions, NoDayPillarGivesNoDayOrHourMansions) {
+TEST(Mansions, MissingInputsGiveNoMansion) {
+    MansionNumbers no_lunar = mansion_numbers(0, 0, 41, 7, 7);
+    EXPECT_EQ(no_lunar.numbers[0], 0);
+    EXPECT_EQ(no_lunar.numbers[1], 0);
+    EXPECT_EQ(no_lunar.numbers[2], 3);
     MansionNumbers m = mansion_numbers(1901, 1, 0, 3, 0);
     EXPECT_EQ(m.numbers[2], 0);
     EXPECT_EQ(m.numbers[3], 0);

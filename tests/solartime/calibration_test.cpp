@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/calendar.h"
 #include "solartime/core/calibration.h"
 #include "tests/solartime/temp_city_db.h"
 
@@ -142,18 +141,12 @@ TEST_F(LookupTest, AMissingDatabaseCorrectsNothing) {
     }
 }
 
-// The lunar road needs the calendar service.
-bool calendar_ready() {
-    DateTime d;
-    return lunar_to_solar(LunarDate{2000, 1, 1, false}, d);
-}
 
 PanelMoment lunar(std::string y, std::string m, std::string d, std::string h, std::string mi, bool leap) {
     return PanelMoment{y, m, d, h, mi, false, leap};
 }
 
 TEST_F(LookupTest, LunarRoad) {
-    if (!calendar_ready()) GTEST_SKIP() << "calendar service not available";
     struct Case {
         std::string name;
         PanelMoment panel;

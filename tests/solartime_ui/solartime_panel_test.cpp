@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/calendar.h"
 #include "platform/ui/controls.h"
 #include "solartime/core/city_db.h"
 #include "tests/solartime/temp_city_db.h"
@@ -186,13 +185,8 @@ TEST_F(SolarTimePanelTest, FailedCalibrationChangesNothingAndSaysSoOnce) {
     }
 }
 
-bool calendar_ready() {
-    DateTime d;
-    return lunar_to_solar(LunarDate{2000, 1, 1, false}, d);
-}
 
 TEST_F(SolarTimePanelTest, LunarCalibrationComesBackAsALunarDate) {
-    if (!calendar_ready()) GTEST_SKIP() << "calendar service not available";
     struct Case {
         std::string name;
         std::vector<std::string> in;
@@ -222,7 +216,6 @@ TEST_F(SolarTimePanelTest, LunarCalibrationComesBackAsALunarDate) {
 }
 
 TEST_F(SolarTimePanelTest, LunarDatesThatCannotBeCorrectedChangeNothing) {
-    if (!calendar_ready()) GTEST_SKIP() << "calendar service not available";
     const std::vector<std::vector<std::string>> moments = {
         {"1999", "12", "30", "12", "0"},  // 腊月 1999 has 29 days
         {"2000", "13", "1", "12", "0"},
