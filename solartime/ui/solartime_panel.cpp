@@ -1,7 +1,5 @@
 #include "solartime/ui/solartime_panel.h"
 
-#include <exception>
-
 #include "platform/core/message.h"
 #include "platform/ui/controls.h"
 #include "solartime/core/calibration.h"
@@ -80,11 +78,11 @@ template <class F>
 void guarded(F&& f, const CityPanel& p, const char* fallback_status, bool show_message) {
     try {
         f(p);
-    } catch (const std::exception&) {
+    } catch (...) {
         try {
             ui::set_text(p.status, fallback_status);
             if (show_message) message_box(kCalibrationFailedMessage, kCalibrationFailedCaption);
-        } catch (const std::exception&) {
+        } catch (...) {
         }
     }
 }

@@ -143,13 +143,33 @@ TEST_F(SolarTimePanelTest, GregorianCalibrationWritesTheCorrectedMoment) {
             test::MessageCapture messages;
             set_moment(*p, c.in);
             set_moment(other(*p), {"1990", "5", "6", "7", "8"});
+            ui::set_text(other(*p).status, "untouched");
+            ui::set_checked(other(*p).leap, true);
             ui::set_checked(p->gregorian, true);
+            ui::set_checked(p->leap, true);  // not read on the Gregorian road
             calibrate(*p, "零度");
             EXPECT_EQ(moment(*p), c.out) << p->name << ": " << c.name;
             EXPECT_EQ(ui::text_of(p->status), "时间已校准为真太阳时") << p->name;
+            EXPECT_TRUE(ui::is_checked(p->leap)) << p->name;
             EXPECT_TRUE(messages.messages.empty()) << p->name;
+            // The other panel is neither read nor written.
             EXPECT_EQ(moment(other(*p)), (std::vector<std::string>{"1990", "5", "6", "7", "8"}));
+            EXPECT_EQ(ui::text_of(other(*p).status), "untouched");
+            EXPECT_TRUE(ui::is_checked(other(*p).leap));
         }
+    }
+}
+
+TEST_F(SolarTimePanelTest, ThePanelsUseTheDatabaseBesideTheProgram) {
+    set_city_database_path("");
+    for (const Panel* p : kPanels) {
+        ui::set_text(p->city, "北京");
+        EXPECT_EQ(ui::text_of(p->status), "此城市可用") << p->name;
+        // 116.4°E: -864 s of longitude and -716 s on 1 March.
+        set_moment(*p, {"2000", "3", "1", "0", "5"});
+        ui::set_checked(p->gregorian, true);
+        calibrate(*p, "北京");
+        EXPECT_EQ(moment(*p), (std::vector<std::string>{"2000", "2", "29", "23", "39"})) << p->name;
     }
 }
 

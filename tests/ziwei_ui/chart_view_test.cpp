@@ -160,3 +160,101 @@ TEST_F(FlowFixture, EntryBeforeAnyCastAsksForOne) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// Casting through the real panel and calendar.
+struct CastFixture : ::testing::Test {
+    void SetUp() override {
+        ui::set_text("组合框14", "1990");
+        ui::set_text("组合框15", "5");
+        ui::set_text("组合框16", "1");
+        ui::set_text("组合框17", "12");
+        ui::set_text("组合框18", "0");
+        on_cast_clicked();
+        ASSERT_FALSE(ziwei_globals().last_chart_text.empty());
+    }
+    void enter(const char* text) {
+        ui::set_text("编辑框1", text);
+        on_flow_entry_key(13, 0);
+    }
+    test::AppWindow app;
+};
+
+TEST_F(CastFixture, YearsAndAgesOpenTheSameFlowView) {
+    const zw::ChartState& s = ziwei_globals().chart;
+    const int first_age = s.bureau_number;
+    const int b = 1990;
+    for (const char* entry : {"2024", "35", "2024.7", "35.5"}) {
+        MessageCapture messages;
+        enter(entry);
+        EXPECT_TRUE(messages.messages.empty()) << entry;
+        const zw::ViewState& v = ziwei_globals().view;
+        EXPECT_EQ(v.flow_year_stem, 1) << entry;     // 甲
+        EXPECT_EQ(v.flow_year_palace, 6) << entry;   // 辰
+        EXPECT_EQ(v.flow_decade, (2024 - b + 1 - first_age) / 10 + 1) << entry;
+        EXPECT_EQ(v.selected_palace, 0);
+        // The flow-year palace's figure is on the board, in red.
+        ASSERT_EQ(board()->lines().size(), 4u) << entry;
+        EXPECT_EQ(board()->lines()[0].from, QPoint(0, 74));
+        EXPECT_EQ(board()->pen_colour(), 0u);
+    }
+}
+
+TEST_F(CastFixture, StepButtonsMoveTheYearAndRecast) {
+    enter("2024");
+    on_flow_next_clicked();
+    EXPECT_EQ(ui::text_of("编辑框1"), "2025");
+    EXPECT_EQ(ziwei_globals().view.flow_year_palace, 7);  // 巳
+}
+
+TEST_F(CastFixture, AnAgeBelowTheFirstDecadeShowsNoDecade) {
+    const int first_age = ziwei_globals().chart.bureau_number;
+    ASSERT_GT(first_age, 1);
+    enter("1");
+    EXPECT_EQ(zw::find_decade_palace(ziwei_globals().chart, ziwei_globals().view.flow_decade), 0);
+    EXPECT_EQ(ziwei_globals().view.decade_palace, 0);
+    EXPECT_EQ(ziwei_globals().view.flow_year_palace, 8);  // 1990 庚午
+}
+
+TEST_F(CastFixture, PressingAPalaceEndsTheFlowViewAndShowsOnlyItsFigure) {
+    enter("2024");
+    on_palace_pressed(2);
+    const zw::ViewState& v = ziwei_globals().view;
+    EXPECT_EQ(v.selected_palace, 2);
+    EXPECT_EQ(v.flow_decade, 0);
+    EXPECT_EQ(v.flow_year_palace, 0);
+    ASSERT_EQ(board()->lines().size(), 4u);
+    EXPECT_EQ(board()->lines()[0], (Line{{232, 295}, {79, 0}, 0x0000FF}));
+    EXPECT_EQ(ui::text_of("编辑框1"), "2024");
+}
+
+TEST_F(CastFixture, ARefusedRecastLeavesChartViewAndBoardAsTheyWere) {
+    on_palace_pressed(5);
+    const zw::ViewState before = ziwei_globals().view;
+    const auto lines_before = board()->lines();
+    const std::string box_before = ui::control<ui::RichTextBox>("超级编辑框2")->plain_text();
+    ui::set_text("组合框14", "2049");  // outside the calendar
+    MessageCapture messages;
+    on_palace_pressed(9);
+    EXPECT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(ziwei_globals().view, before);
+    EXPECT_EQ(board()->lines(), lines_before);
+    EXPECT_EQ(ui::control<ui::RichTextBox>("超级编辑框2")->plain_text(), box_before);
+}
+
+TEST_F(CastFixture, ALunarBirthDateTheCalendarRefusesIsNamedAsSuch) {
+    ui::set_checked("选择框4", false);
+    ui::set_checked("选择框5", true);
+    ui::set_text("组合框15", "2");
+    ui::set_text("组合框16", "31");  // no lunar month has a 31st day
+    MessageCapture messages;
+    enter("2024");
+    ASSERT_EQ(messages.messages.size(), 1u);
+    EXPECT_EQ(messages.texts()[0].find("1899"), std::string::npos);
+    EXPECT_NE(messages.texts()[0].find("农历"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qv

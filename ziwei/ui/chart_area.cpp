@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QTextCursor>
 #include <algorithm>
 #include <cmath>
 #include <QWidget>
@@ -103,6 +104,9 @@ std::string render_chart() {
             text += r.text;
         }
         box->append_runs(runs);
+        // The caret ends after the last line; the box shows its top lines.
+        box->moveCursor(QTextCursor::Start);
+        box->ensureCursorVisible();
         plain.push_back(text);
     }
     const std::string centre = zw::centre_text(s, split_zi);
