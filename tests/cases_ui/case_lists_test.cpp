@@ -15,6 +15,7 @@
 #include "tests/cases/case_file_fixture.h"
 #include "tests/support/app_window.h"
 #include "tests/support/message_capture.h"
+#include "ziwei/core/ziwei_globals.h"
 
 namespace qv {
 namespace {
@@ -439,6 +440,40 @@ TEST_F(CaseListsTest, ACaseSavedOnOnePageLoadsOnTheOther) {
     EXPECT_TRUE(ui::is_checked("单选框1"));
     EXPECT_FALSE(ui::is_checked("单选框2"));
     EXPECT_TRUE(ui::is_checked("选择框4"));
+}
+
+TEST_F(CaseListsTest, LunarCasesLoadAndCastWithTheirLeapFlag) {
+    if (leap_month_of(1990) != 5) GTEST_SKIP() << "the lunar calendar is not available";
+    // 1990 has a leap fifth month: the same numbers name two different days.
+    save(kBazi, {{"1990", "5", "1", "8", "0"}, true, false, true, "闰五月"});
+    save(kBazi, {{"1990", "5", "1", "8", "0"}, true, false, false, "五月"});
+    ASSERT_TRUE(messages.texts().empty());
+
+    std::string reports[2];
+    for (int row = 0; row < 2; ++row) {
+        ui::control<ui::RichTextBox>("超级编辑框")->replace_all("");
+        select(kBazi, row);
+        on_bazi_case_double_click();
+        EXPECT_EQ(ui::is_checked("选择框3"), row == 0);
+        reports[row] = ui::text_of("超级编辑框");
+        EXPECT_FALSE(reports[row].empty());
+    }
+    EXPECT_NE(reports[0], reports[1]);
+
+    show_page(1);
+    std::string charts[2];
+    for (int row = 0; row < 2; ++row) {
+        ziwei_globals().last_chart_text.clear();
+        select(kZiwei, row);
+        on_zw_case_double_click();
+        EXPECT_TRUE(ui::is_checked("选择框5"));
+        EXPECT_TRUE(ui::find_control("选择框6")->isEnabled());
+        EXPECT_EQ(ui::is_checked("选择框6"), row == 0);
+        charts[row] = ziwei_globals().last_chart_text;
+        EXPECT_FALSE(charts[row].empty());
+    }
+    EXPECT_NE(charts[0], charts[1]);
+    EXPECT_TRUE(messages.texts().empty());
 }
 
 TEST_F(CaseListsTest, ActivatingWithoutASelectedRowChangesNothing) {
