@@ -13,7 +13,6 @@ namespace {
 class ServiceReport : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (qv::sexagenary_name(1) != "甲子") GTEST_SKIP() << "the calendar service has not landed";
         create_name_tables();
         assign_name_tables();
     }

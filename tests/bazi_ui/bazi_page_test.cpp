@@ -9,7 +9,6 @@
 #include "app/core/name_tables.h"
 #include "app/core/settings.h"
 #include "bazi/core/bazi_globals.h"
-#include "platform/core/calendar.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"
 #include "tests/support/app_window.h"
@@ -17,8 +16,6 @@
 
 namespace qv::test {
 namespace {
-
-bool calendar_available() { return qv::sexagenary_name(1) == "甲子"; }
 
 class BaziPage : public ::testing::Test {
 protected:
@@ -95,7 +92,6 @@ TEST_F(BaziPage, CastReshapesTheTenGodTablesAndKeepsTheirTexts) {
 }
 
 TEST_F(BaziPage, ReportReadBackFromTheBoxCarriesItsColours) {
-    if (!calendar_available()) GTEST_SKIP() << "the calendar service has not landed";
     set_birth("1994", "12", "6", "23", "30");
     ui::set_checked("选择框9", false);
     press_cast();
@@ -117,7 +113,6 @@ TEST_F(BaziPage, ReportReadBackFromTheBoxCarriesItsColours) {
 }
 
 TEST_F(BaziPage, NeitherSexCheckedCastsAFemaleChartAndChecks女命) {
-    if (!calendar_available()) GTEST_SKIP() << "the calendar service has not landed";
     set_birth("1994", "12", "6", "23", "30");
     ui::set_checked("单选框男", false);
     ui::set_checked("单选框女", false);
