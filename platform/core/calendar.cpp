@@ -1,3 +1,12 @@
+// The calendar's tables are computed once, at first use, from the astronomy
+// in calendar_astro: every solar term moment of 1880..2079 (rounded to the
+// second, UTC+8) and every lunar month from the 冬至 month of 1900 to that
+// of 2050. Conversions afterwards are table lookups.
+//
+// Lunar months follow the rules of the published calendar: a month begins on
+// the UTC+8 day of its new moon; the month holding 冬至 is the eleventh; in a
+// 冬至-to-冬至 span of thirteen months the first month without a principal
+// term (中气) is the leap month and repeats the number before it.
 #include "platform/core/calendar.h"
 
 #include <algorithm>
