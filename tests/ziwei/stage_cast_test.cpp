@@ -70,6 +70,43 @@ TEST(StageCast, JiaZiExamplePlacesEveryStar) {
     EXPECT_EQ(branch_name_of_star(woman, 60), "亥");
 }
 
+// The two worked examples cast from their birth moments through the calendar:
+// a lunar date turned into its Gregorian day, at an hour of the birth hour's
+// branch.
+struct MomentCase {
+    const char* name;
+    LunarDate lunar;
+    int clock_hour;
+    const CalendarBasis* basis;
+};
+
+TEST(StageCast, BirthMomentCastsLikeItsCalendarBasis) {
+    const std::vector<MomentCase> cases = {
+        {"甲子 5-16 子", {1984, 5, 16, false}, 0, &kJiaZi},
+        {"丁丑 7-27 酉", {1997, 7, 27, false}, 18, &kDingChou},
+    };
+    for (const MomentCase& c : cases) {
+        DateTime day;
+        ASSERT_TRUE(lunar_to_solar(c.lunar, day)) << c.name;
+        const DateParts d = split(day);
+        for (int detail : {kDetailMinimal, kDetailSimple, kDetailCommon, kDetailFull}) {
+            ChartInput in = input(detail);
+            in.moment = join(d.year, d.month, d.day, c.clock_hour, 30);
+            ChartState from_moment;
+            ViewState v1{.flow_year_palace = 6, .flow_year_stem = 1, .flow_decade = 3};
+            ASSERT_TRUE(compute_chart(in, v1, from_moment)) << c.name;
+            ChartState from_basis;
+            ViewState v2{.flow_year_palace = 6, .flow_year_stem = 1, .flow_decade = 3};
+            compute_chart_from(in, *c.basis, v2, from_basis);
+            EXPECT_TRUE(from_moment.star_table == from_basis.star_table) << c.name << " detail " << detail;
+            EXPECT_TRUE(from_moment.palace_cells == from_basis.palace_cells) << c.name << " detail " << detail;
+            EXPECT_TRUE(from_moment.palace_overflow == from_basis.palace_overflow) << c.name << " detail " << detail;
+            EXPECT_TRUE(from_moment.palace_label_texts == from_basis.palace_label_texts) << c.name;
+            EXPECT_EQ(v1, v2) << c.name;
+        }
+    }
+}
+
 std::vector<std::string> star_names_in(const ChartState& s, int position) {
     std::vector<std::string> names;
     for (int c = kFirstStarCell; c <= kLastStarCell; ++c) {
