@@ -103,6 +103,18 @@ TEST_F(ServiceReport, StartOfLuckTextMatchesTheMinutesCounted) {
     }
 }
 
+TEST_F(ServiceReport, BirthWithinAMinuteAfterItsTermStartsLuckAtOnce) {
+    const DateParts t = split(solar_term_moment(2000, 1));  // 立春 opens the 庚辰 year
+    DateParts b = split(add_to_date(join(t.year, t.month, t.day, t.hour, t.minute), DateUnit::minute, t.second > 0));
+    const BaziReport r = build(gregorian(to_text(b.year).c_str(), to_text(b.month).c_str(), to_text(b.day).c_str(),
+                                         to_text(b.hour).c_str(), to_text(b.minute).c_str(), false));
+    ASSERT_TRUE(r.facts.in_range);
+    EXPECT_EQ(r.facts.names[0], "庚辰");
+    EXPECT_FALSE(r.facts.forward) << "a female birth in a yang year counts back";
+    EXPECT_EQ(r.facts.minutes_backward, 0);
+    EXPECT_NE(joined(r.runs).find(" 命主从0岁0月0天开始起运"), std::string::npos);
+}
+
 // Over the whole range the birth lies between its governing term and the
 // next one, and the minutes to either side stay inside one sectional month.
 TEST_F(ServiceReport, EveryBirthLiesBetweenItsGoverningAndNextTerm) {

@@ -122,5 +122,40 @@ TEST_F(BaziPage, NeitherSexCheckedCastsAFemaleChartAndChecks女命) {
     EXPECT_FALSE(ui::is_checked("单选框男"));
 }
 
+TEST_F(BaziPage, LunarInputIsConvertedAndShownAsGregorian) {
+    ui::control<QCheckBox>("选择框2")->click();
+    set_birth("1994", "11", "4", "23", "30");  // lunar: 1994-12-06 in the Gregorian calendar
+    press_cast();
+    EXPECT_NE(text().find("公历日期   1994年  12月    6日   23时   30分   \n"), std::string::npos) << text();
+    EXPECT_NE(text().find(" 乾造       甲戌    乙亥    丁卯    庚子\n"), std::string::npos);
+}
+
+TEST_F(BaziPage, JunkInTheBoxesGivesAReportOrTheRangeLineAndNoMessage) {
+    struct Case {
+        const char* name;
+        const char* year;
+        const char* month;
+        const char* day;
+        const char* hour;
+        const char* minute;
+        bool in_range;
+    };
+    const std::vector<Case> cases = {
+        {"letters everywhere", "abc", "x", "y", "z", "w", false},
+        {"a year longer than any integer", "99999999999999999999", "6", "1", "1", "0", false},
+        {"a negative year", "-2000", "6", "1", "1", "0", false},
+        {"day, hour and minute past their ends", "2000", "2", "31", "99", "99", true},
+        {"full-width digits", "２０００", "６", "１", "１２", "０", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_birth(c.year, c.month, c.day, c.hour, c.minute);
+        press_cast();
+        EXPECT_EQ(text().find("乾造") != std::string::npos, c.in_range) << text();
+        EXPECT_EQ(text().find("1901年2月19日至2048年12月31日") == std::string::npos, c.in_range) << text();
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
 }  // namespace
 }  // namespace qv::test
