@@ -218,14 +218,20 @@ TEST(NineStarsOfTheCalendar, February1901HasStarsFromThe19th) {
 }
 
 TEST(NineStarsOfTheCalendar, MonthStarsMatchTheDayByDayReading) {
-    // Every day of a few months at 00:00 against the single-moment reading.
-    const std::pair<int, int> months[] = {{2024, 12}, {2025, 3}, {2048, 12}, {1901, 3}};
-    for (auto [y, m] : months) {
-        int n = days_in_month(y, m);
-        auto stars = compute_month_day_stars(at(y, m, 1), n);
-        for (int d = 1; d <= n; ++d)
-            EXPECT_EQ(stars[static_cast<std::size_t>(d - 1)], compute_nine_stars(at(y, m, d)).day_star) << y << "-" << m << "-" << d;
-    }
+    // Every day of every month of the range at 00:00 against the single-moment reading.
+    int failures = 0;
+    for (int y = 1901; y <= 2048 && failures < 10; ++y)
+        for (int m = (y == 1901 ? 2 : 1); m <= 12; ++m) {
+            int n = days_in_month(y, m);
+            auto stars = compute_month_day_stars(at(y, m, 1), n);
+            for (int d = 1; d <= n; ++d) {
+                int expected = compute_nine_stars(at(y, m, d)).day_star;
+                if (stars[static_cast<std::size_t>(d - 1)] != expected) {
+                    ++failures;
+                    ADD_FAILURE() << y << "-" << m << "-" << d << ": " << stars[static_cast<std::size_t>(d - 1)] << " vs " << expected;
+                }
+            }
+        }
 }
 
 }  // namespace
