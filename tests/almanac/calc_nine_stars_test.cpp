@@ -186,13 +186,15 @@ TEST(MonthDayStars, EmptyAndBadInputs) {
 
 TEST(NineStarsOfTheCalendar, WorkedDayAndSpringDay) {
     struct Case { const char* name; DateTime moment; int year, month, day, hour; };
-    const DateTime spring = solar_term_moment(2024, 1);
+    const DateTime spring = solar_term_moment(2024, 1);  // 立春 of 2024, about 16:27
     const Case cases[] = {
         {"2024-02-10 12:00", at(2024, 2, 10, 12), 3, 5, 5, 1},
         {"2024-02-10 23:30", at(2024, 2, 10, 23, 30), 3, 5, 6, 7},
         {"2024-02-10 00:30", at(2024, 2, 10, 0, 30), 3, 5, 5, 4},
         {"a second before spring 2024", second_before(spring), 4, 6, 8, 3},
         {"spring 2024", spring, 3, 5, 8, 3},
+        {"2024-02-04 16:26:00", at(2024, 2, 4, 16, 26), 4, 6, 8, 3},
+        {"2024-02-04 16:28:00", at(2024, 2, 4, 16, 28), 3, 5, 8, 3},
         {"1901-02-19", at(1901, 2, 19, 12), 9, 0, 0, 0},
     };
     for (const auto& c : cases) {
