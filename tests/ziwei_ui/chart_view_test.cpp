@@ -244,6 +244,46 @@ TEST_F(CastFixture, ARefusedRecastLeavesChartViewAndBoardAsTheyWere) {
     EXPECT_EQ(ui::control<ui::RichTextBox>("超级编辑框2")->plain_text(), box_before);
 }
 
+// An entry the calendar refuses, for the birth date itself or for the recast
+// it asks for, keeps the palace view on screen: chart, view and board.
+TEST_F(CastFixture, AnEntryTheCalendarRefusesLeavesChartViewAndBoardAsTheyWere) {
+    struct Case {
+        const char* name;
+        bool lunar;
+        const char *year, *month, *day, *hour, *minute;
+        const char* entry;
+    };
+    const Case cases[] = {
+        // The birth year is read, but the star moment of the recast falls in 2049.
+        {"recast_refused", false, "2048", "12", "31", "23", "30", "2050"},
+        // No lunar month has a 31st day: no birth year at all.
+        {"birth_date_refused", true, "1990", "2", "31", "12", "0", "2024"},
+    };
+    for (const Case& c : cases) {
+        on_palace_pressed(5);
+        const zw::ViewState before = ziwei_globals().view;
+        ASSERT_EQ(before.selected_palace, 5) << c.name;
+        const auto lines_before = board()->lines();
+        const zw::ChartState chart_before = ziwei_globals().chart;
+        ui::set_checked("选择框4", !c.lunar);
+        ui::set_checked("选择框5", c.lunar);
+        ui::set_text("组合框14", c.year);
+        ui::set_text("组合框15", c.month);
+        ui::set_text("组合框16", c.day);
+        ui::set_text("组合框17", c.hour);
+        ui::set_text("组合框18", c.minute);
+        MessageCapture messages;
+        enter(c.entry);
+        EXPECT_EQ(messages.messages.size(), 1u) << c.name;
+        EXPECT_EQ(ziwei_globals().view, before) << c.name;
+        EXPECT_EQ(board()->lines(), lines_before) << c.name;
+        EXPECT_EQ(ziwei_globals().chart.palace_cells, chart_before.palace_cells) << c.name;
+        ui::set_checked("选择框4", true);
+        ui::set_checked("选择框5", false);
+        SetUp();  // back to the birth the fixture cast
+    }
+}
+
 TEST_F(CastFixture, ALunarBirthDateTheCalendarRefusesIsNamedAsSuch) {
     ui::set_checked("选择框4", false);
     ui::set_checked("选择框5", true);
