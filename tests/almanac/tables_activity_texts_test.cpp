@@ -377,6 +377,25 @@ TEST(ActivityTexts, ItemsComeFromTheVocabularyOnceEach) {
     EXPECT_EQ(trailing, (std::map<int, int>{{0, 198}, {1, 302}, {2, 32}}));
 }
 
+// A day does not both favour and forbid one activity. Month 8 day 1 (移徙 in
+// both columns) is a day kept as it stands and the only exception.
+TEST(ActivityTexts, NoActivityIsBothSuitableAndUnsuitable) {
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= 60; ++d) {
+            if (kind_of(m, d) != Kind::two_list) continue;
+            const auto suitable = items_of(text(m, d, 1));
+            const std::set<std::string> unsuitable_items = [&] {
+                const auto v = items_of(text(m, d, 2));
+                return std::set<std::string>(v.begin(), v.end());
+            }();
+            for (const auto& item : suitable) {
+                if (!unsuitable_items.count(item)) continue;
+                EXPECT_TRUE(m == 8 && d == 1 && item == "移徙") << m << "/" << d << ": " << item << " in both columns";
+            }
+        }
+    }
+}
+
 TEST(ActivityTexts, OfferingAloneForms) {
     std::map<std::string, int> forms;
     for (int m = 1; m <= 12; ++m) {

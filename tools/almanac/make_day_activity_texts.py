@@ -427,8 +427,11 @@ def build():
         if not items1[day]:
             choices = [it for it in ITEM_ORDER[1:] if allowed(day, it)] or ['入学']
             items1[day].add(max(choices, key=lambda it: (favour(*day, it, good), -ITEM_ORDER.index(it))))
+    # 祭祀 is held back by its own 忌 list only (the count it must reach leaves
+    # room for little else), so a day never favours and forbids the rite at once.
     want = SUITABLE_COUNTS['祭祀'] - fixed_items[1]['祭祀'] - len(offering)
-    ranked = sorted(items1, key=lambda x: (-favour(*x, '祭祀', good), -scores[x], x))
+    ranked = sorted((day for day in items1 if '祭祀' not in items2.get(day, ())),
+                    key=lambda x: (-favour(*x, '祭祀', good), -scores[x], x))
     for day in ranked[:max(0, want)]:
         items1[day].add('祭祀')
     for day in offering:
