@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "almanac/core/almanac_tables.h"
@@ -428,6 +429,21 @@ TEST(ActivityTexts, KeywordSearchFacts) {
     for (const auto& f : facts) EXPECT_EQ(finds(f.keyword, f.month, f.day), f.found) << f.keyword << " " << f.month << "/" << f.day;
     EXPECT_EQ(text(1, 51, 2), "忌：订婚、嫁娶、移徙。");
     EXPECT_NE(text(8, 1, 2).find("移徙"), std::string::npos);
+}
+
+// How many days of the whole table each keyword of the activity filter finds.
+TEST(ActivityTexts, KeywordHitsOverTheWholeTable) {
+    const std::vector<std::pair<std::string, int>> want = {
+        {"动土", 193}, {"破土", 102}, {"安葬", 139}, {"订婚", 207}, {"嫁娶", 169}, {"入学", 111}, {"祭祀", 439},
+        {"祈福", 201}, {"移徙", 188}, {"出行", 199}, {"赴任", 236}, {"开市", 153}, {"交易", 189}, {"启攒", 57},
+    };
+    for (const auto& [keyword, cells] : want) {
+        int hits = 0;
+        for (int m = 1; m <= 12; ++m) {
+            for (int d = 1; d <= 60; ++d) hits += finds(keyword, m, d) ? 1 : 0;
+        }
+        EXPECT_EQ(hits, cells) << keyword;
+    }
 }
 
 TEST(ActivityTexts, BadDaysAreFoundByNoKeyword) {
