@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -10,6 +11,7 @@
 
 #include "almanac/core/almanac_tables.h"
 #include "almanac/core/day_activity_texts.h"
+#include "platform/core/text.h"
 
 namespace qv {
 namespace {
@@ -395,6 +397,20 @@ TEST(ActivityTexts, NoActivityIsBothSuitableAndUnsuitable) {
             }
         }
     }
+}
+
+// The longest text, counted in GBK bytes: month 12 (亥), day 52 (乙卯), column
+// 1, fourteen items.
+TEST(ActivityTexts, LongestText) {
+    int longest = 0;
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= 60; ++d) {
+            for (int c = 1; c <= 2; ++c) longest = std::max(longest, text_width(text(m, d, c)));
+        }
+    }
+    EXPECT_EQ(longest, 97);
+    EXPECT_EQ(text_width(text(12, 52, 1)), 97);
+    EXPECT_EQ(items_of(text(12, 52, 1)).size(), 14u);
 }
 
 TEST(ActivityTexts, OfferingAloneForms) {
