@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <array>
 #include <map>
 #include <set>
@@ -402,13 +401,12 @@ TEST(ActivityTexts, NoActivityIsBothSuitableAndUnsuitable) {
 // The longest text, counted in GBK bytes: month 12 (亥), day 52 (乙卯), column
 // 1, fourteen items.
 TEST(ActivityTexts, LongestText) {
-    int longest = 0;
     for (int m = 1; m <= 12; ++m) {
         for (int d = 1; d <= 60; ++d) {
-            for (int c = 1; c <= 2; ++c) longest = std::max(longest, text_width(text(m, d, c)));
+            if (m == 12 && d == 52) continue;
+            for (int c = 1; c <= 2; ++c) EXPECT_LT(text_width(text(m, d, c)), 97) << m << "/" << d << "/" << c;
         }
     }
-    EXPECT_EQ(longest, 97);
     EXPECT_EQ(text_width(text(12, 52, 1)), 97);
     EXPECT_EQ(items_of(text(12, 52, 1)).size(), 14u);
 }

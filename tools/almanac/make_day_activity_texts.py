@@ -314,6 +314,8 @@ OFFICER_FORBIDS = {'建': ('开市', '修造动土', '破土'), '满': ('疗病'
 
 # The day of the table's longest text (97 bytes, fourteen items): 亥 month, 乙卯.
 FULLEST_DAY = (12, 52)
+# Every other day names at most thirteen items, 祭祀 included.
+MOST_OTHER_ITEMS = 13
 
 # How many cells of the whole table name each item.
 SUITABLE_COUNTS = {'祭祀': 438, '上官赴任': 235, '订婚': 207, '出行': 198, '修造动土': 193, '嫁娶': 169,
@@ -425,7 +427,8 @@ def build():
         if item == '祭祀':
             continue
         want = SUITABLE_COUNTS[item] - fixed_items[1][item] - (item in items1[FULLEST_DAY])
-        ranked = sorted((day for day in items1 if day != FULLEST_DAY and allowed(day, item)),
+        ranked = sorted((day for day in items1
+                         if day != FULLEST_DAY and allowed(day, item) and len(items1[day]) < MOST_OTHER_ITEMS - 1),
                         key=lambda x: (-favour(*x, item, good), -scores[x], x))
         for day in ranked[:max(0, want)]:
             items1[day].add(item)
