@@ -102,19 +102,16 @@ QWidget* create_main_window(const WindowOptions& options) {
 
 void on_window_created() {
     const DateParts t = split(now());
-    auto set_now = [&](const char* y, const char* m, const char* d, const char* h, const char* mi) {
-        ui::set_text(y, to_text(t.year));
-        ui::set_text(m, to_text(t.month));
-        ui::set_text(d, to_text(t.day));
-        ui::set_text(h, to_text(t.hour));
-        ui::set_text(mi, to_text(t.minute));
+    auto set_now = [&](const BirthPanelControls& panel) {
+        const int parts[5] = {t.year, t.month, t.day, t.hour, t.minute};
+        for (int i = 0; i < 5; ++i) ui::set_text(panel.date[static_cast<size_t>(i)], to_text(parts[i]));
     };
-    set_now("组合框14", "组合框15", "组合框16", "组合框17", "组合框18");
+    set_now(kZiweiPanelControls);
     ui::set_checked("选择框4", true);
     ui::set_checked("选择框5", false);
     ui::set_checked("选择框6", false);
     ui::set_enabled("选择框6", false);
-    set_now("组合框9", "组合框10", "组合框11", "组合框12", "组合框13");
+    set_now(kBaziPanelControls);
     ui::control<ui::LunarDateBox>("农历日期框1")->set_date(now());
     assign_name_tables();
     ui::set_checked("选择框1", true);
@@ -133,18 +130,20 @@ void on_window_created() {
 void on_tab_changed() {
     auto* tabs = ui::control<QTabWidget>("高级选择夹1");
     auto title = [tabs] { return ui::ss(tabs->tabText(tabs->currentIndex())); };
-    static const char* bazi_fields[] = {"组合框9", "组合框10", "组合框11", "组合框12", "组合框13"};
-    static const char* zw_fields[] = {"组合框14", "组合框15", "组合框16", "组合框17", "组合框18"};
+    // The five date and time texts go across exactly as typed.
+    auto copy_date = [](const BirthPanelControls& from, const BirthPanelControls& to) {
+        for (size_t i = 0; i < 5; ++i) ui::set_text(to.date[i], ui::text_of(from.date[i]));
+    };
     if (title() == kAlmanacPageTitle) {
         setup_almanac_tab();
         on_almanac_date_changed();
     }
     if (title() == kZiweiPageTitle) {
-        for (int i = 0; i < 5; ++i) ui::set_text(zw_fields[i], ui::text_of(bazi_fields[i]));
+        copy_date(kBaziPanelControls, kZiweiPanelControls);
         refresh_case_lists();
     }
     if (title() == kBaziPageTitle) {
-        for (int i = 0; i < 5; ++i) ui::set_text(bazi_fields[i], ui::text_of(zw_fields[i]));
+        copy_date(kZiweiPanelControls, kBaziPanelControls);
         refresh_case_lists();
     }
 }

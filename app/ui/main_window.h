@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/ui/birth_panel.h"
+
 class QWidget;
 
 namespace qv {
@@ -17,9 +19,5 @@ void on_window_created();
 void on_tab_changed();
 
 inline constexpr const char* kWindowCaption = "Qorvel排盘择日专业版 V1.1";
-inline constexpr const char* kBaziPageTitle = "Qorvel八字";
-inline constexpr const char* kZiweiPageTitle = "Qorvel紫微斗数";
-inline constexpr const char* kAlmanacPageTitle = "Qorvel全息择日";
-inline constexpr const char* kWebPageTitle = "Qorvel网站";
 
 }  // namespace qv

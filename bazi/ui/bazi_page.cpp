@@ -7,6 +7,7 @@
 #include "bazi/core/bazi_globals.h"
 #include "bazi/core/pillar_report.h"
 #include "platform/core/message.h"
+#include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"
 
@@ -15,15 +16,16 @@ namespace qv {
 void cast_four_pillars() {
     try {
         BaziBirthInput in;
-        in.year = ui::text_of("组合框9");
-        in.month = ui::text_of("组合框10");
-        in.day = ui::text_of("组合框11");
-        in.hour = ui::text_of("组合框12");
-        in.minute = ui::text_of("组合框13");
-        in.solar = ui::is_checked("选择框1");
-        in.leap = ui::is_checked("选择框3");
+        const BirthPanelControls& p = kBaziPanelControls;
+        in.year = ui::text_of(p.date[0]);
+        in.month = ui::text_of(p.date[1]);
+        in.day = ui::text_of(p.date[2]);
+        in.hour = ui::text_of(p.date[3]);
+        in.minute = ui::text_of(p.date[4]);
+        in.solar = ui::is_checked(p.solar);
+        in.leap = ui::is_checked(p.leap);
         in.split_zi = ui::is_checked("选择框9");
-        in.male = ui::is_checked("单选框男");
+        in.male = ui::is_checked(p.male);
 
         // The ten-god tables are read as [day stem][stem] and [day stem][branch]
         // from here on; the texts keep their storage order.
@@ -50,17 +52,7 @@ void cast_four_pillars() {
 
 // Both handlers run after the box has toggled itself and set every state
 // whatever the click did, so a click on the checked box keeps it checked.
-void on_bazi_solar_checked() {
-    ui::set_checked("选择框1", true);
-    ui::set_checked("选择框2", false);
-    ui::set_checked("选择框3", false);
-    ui::set_enabled("选择框3", false);
-}
-
-void on_bazi_lunar_checked() {
-    ui::set_checked("选择框1", false);
-    ui::set_checked("选择框2", true);
-    ui::set_enabled("选择框3", true);
-}
+void on_bazi_solar_checked() { show_solar_calendar(kBaziPanelControls); }
+void on_bazi_lunar_checked() { show_lunar_calendar(kBaziPanelControls); }
 
 }  // namespace qv

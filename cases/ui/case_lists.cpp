@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/ui/birth_panel.h"
 #include "bazi/ui/bazi_page.h"
 #include "cases/core/case_date.h"
 #include "cases/core/case_file.h"
@@ -26,41 +27,26 @@ constexpr const char* kSaveFailed = "案例保存失败";
 constexpr const char* kDeleteFailed = "案例删除失败";
 constexpr const char* kCaseChanged = "该案例已被删除或更改，未删除任何案例";
 
-constexpr const char* kBaziTitle = "Qorvel八字";
-constexpr const char* kZiweiTitle = "Qorvel紫微斗数";
-
-// The controls of one birth panel and what casts it.
-struct Panel {
-    const char* date[5];  // year, month, day, hour, minute
-    const char* male;
-    const char* female;
-    const char* solar;
-    const char* lunar;
-    const char* leap;
-    const char* name;
-    const char* list;
+// A birth panel and what casts it.
+struct Panel : BirthPanelControls {
     void (*cast)();
 };
 
-const Panel kBaziPanel{{"组合框9", "组合框10", "组合框11", "组合框12", "组合框13"},
-                       "单选框男", "单选框女", "选择框1", "选择框2", "选择框3", "编辑框4", "超级列表框1",
-                       cast_four_pillars};
-const Panel kZiweiPanel{{"组合框14", "组合框15", "组合框16", "组合框17", "组合框18"},
-                        "单选框1", "单选框2", "选择框4", "选择框5", "选择框6", "编辑框5", "超级列表框2",
-                        on_cast_clicked};
+const Panel kBaziPanel{kBaziPanelControls, cast_four_pillars};
+const Panel kZiweiPanel{kZiweiPanelControls, on_cast_clicked};
 
 std::string shown_page_title() {
     auto* tabs = ui::control<QTabWidget>("高级选择夹1");
     return ui::ss(tabs->tabText(tabs->currentIndex()));
 }
 
-ui::ListView* list_of(const Panel& p) { return ui::control<ui::ListView>(p.list); }
+ui::ListView* list_of(const Panel& p) { return ui::control<ui::ListView>(p.case_list); }
 
 // The list of the page in front; none on the almanac and web pages.
 ui::ListView* shown_list() {
     const std::string title = shown_page_title();
-    if (title == kBaziTitle) return list_of(kBaziPanel);
-    if (title == kZiweiTitle) return list_of(kZiweiPanel);
+    if (title == kBaziPageTitle) return list_of(kBaziPanel);
+    if (title == kZiweiPageTitle) return list_of(kZiweiPanel);
     return nullptr;
 }
 
@@ -139,10 +125,12 @@ void load_case(const Panel& p) {
     ui::set_checked(p.male, male);
     ui::set_checked(p.female, !male);
     const bool solar = list->item_text(row, 3) == kSolarCalendar;
-    ui::set_checked(p.solar, solar);
-    ui::set_checked(p.lunar, !solar);
-    ui::set_enabled(p.leap, !solar);
-    ui::set_checked(p.leap, !solar && list->item_text(row, 4) == kLeapMonth);
+    if (solar) {
+        show_solar_calendar(p);
+    } else {
+        show_lunar_calendar(p);
+        ui::set_checked(p.leap, list->item_text(row, 4) == kLeapMonth);
+    }
     p.cast();
 }
 
@@ -166,8 +154,8 @@ void refresh_case_lists() {
         }
         // The title is read again for each list, as the page may change
         // while the message box runs its own event loop.
-        if (shown_page_title() == kBaziTitle) fill_list(list_of(kBaziPanel), cases);
-        if (shown_page_title() == kZiweiTitle) fill_list(list_of(kZiweiPanel), cases);
+        if (shown_page_title() == kBaziPageTitle) fill_list(list_of(kBaziPanel), cases);
+        if (shown_page_title() == kZiweiPageTitle) fill_list(list_of(kZiweiPanel), cases);
     });
 }
 

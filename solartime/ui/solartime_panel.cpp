@@ -1,5 +1,7 @@
 #include "solartime/ui/solartime_panel.h"
 
+#include "platform/ui/birth_panel.h"
+
 #include "platform/core/message.h"
 #include "platform/ui/controls.h"
 #include "solartime/core/calibration.h"
@@ -8,23 +10,9 @@
 namespace qv {
 namespace {
 
-// The controls one birth panel uses for its city and its calibration.
-struct CityPanel {
-    const char* city;
-    const char* status;
-    const char* year;
-    const char* month;
-    const char* day;
-    const char* hour;
-    const char* minute;
-    const char* gregorian;
-    const char* leap;
-};
-
-constexpr CityPanel kBaziPanel{"编辑框3", "标签5", "组合框9", "组合框10", "组合框11",
-                               "组合框12", "组合框13", "选择框1", "选择框3"};
-constexpr CityPanel kZiweiPanel{"编辑框2", "标签3", "组合框14", "组合框15", "组合框16",
-                                "组合框17", "组合框18", "选择框4", "选择框6"};
+using CityPanel = BirthPanelControls;
+constexpr const CityPanel& kBaziPanel = kBaziPanelControls;
+constexpr const CityPanel& kZiweiPanel = kZiweiPanelControls;
 
 constexpr const char* kCityKnown = "此城市可用";
 constexpr const char* kCityUnknown = "注意：没有此城市数据";
@@ -40,22 +28,22 @@ void check_city(const CityPanel& p) {
     const char* status = found.status == CityStatus::found       ? kCityKnown
                          : found.status == CityStatus::not_found ? kCityUnknown
                                                                  : kDatabaseFailed;
-    ui::set_text(p.status, status);
+    ui::set_text(p.city_status, status);
 }
 
 void report_failure(const CityPanel& p) {
-    ui::set_text(p.status, kCalibrationFailed);
+    ui::set_text(p.city_status, kCalibrationFailed);
     message_box(kCalibrationFailedMessage, kCalibrationFailedCaption);
 }
 
 void calibrate(const CityPanel& p) {
     PanelMoment moment;
-    moment.year = ui::text_of(p.year);
-    moment.month = ui::text_of(p.month);
-    moment.day = ui::text_of(p.day);
-    moment.hour = ui::text_of(p.hour);
-    moment.minute = ui::text_of(p.minute);
-    moment.gregorian = ui::is_checked(p.gregorian);
+    moment.year = ui::text_of(p.date[0]);
+    moment.month = ui::text_of(p.date[1]);
+    moment.day = ui::text_of(p.date[2]);
+    moment.hour = ui::text_of(p.date[3]);
+    moment.minute = ui::text_of(p.date[4]);
+    moment.gregorian = ui::is_checked(p.solar);
     moment.leap = ui::is_checked(p.leap);
 
     const Calibration c = calibrate_panel(moment, ui::text_of(p.city), city_database_path());
@@ -63,13 +51,13 @@ void calibrate(const CityPanel& p) {
         report_failure(p);
         return;
     }
-    ui::set_text(p.year, c.year);
-    ui::set_text(p.month, c.month);
-    ui::set_text(p.day, c.day);
-    ui::set_text(p.hour, c.hour);
-    ui::set_text(p.minute, c.minute);
+    ui::set_text(p.date[0], c.year);
+    ui::set_text(p.date[1], c.month);
+    ui::set_text(p.date[2], c.day);
+    ui::set_text(p.date[3], c.hour);
+    ui::set_text(p.date[4], c.minute);
     if (!moment.gregorian) ui::set_checked(p.leap, c.leap);
-    ui::set_text(p.status, kCalibrated);
+    ui::set_text(p.city_status, kCalibrated);
 }
 
 // Handlers run straight from the event loop: nothing may escape them. A
@@ -80,7 +68,7 @@ void guarded(F&& f, const CityPanel& p, const char* fallback_status, bool show_m
         f(p);
     } catch (...) {
         try {
-            ui::set_text(p.status, fallback_status);
+            ui::set_text(p.city_status, fallback_status);
             if (show_message) message_box(kCalibrationFailedMessage, kCalibrationFailedCaption);
         } catch (...) {
         }

@@ -58,8 +58,7 @@ TEST(HourSpirits, QingLongStartsByTheDayBranch) {
 }
 
 TEST(DayOfficerOfTheCalendar, ChangesAtTheTermAndAt23) {
-    REQUIRE_CALENDAR();
-    const DateTime spring = solar_term_moment(2024, 1);
+    const DateTime spring = solar_term_moment(2024, 1);  // 立春 of 2024, about 16:27
     struct Case { const char* name; DateTime moment; const char* officer; int first_hour_pillar; };
     const Case cases[] = {
         {"2024-02-10 12:00", at(2024, 2, 10, 12), "满", 1},
@@ -67,6 +66,8 @@ TEST(DayOfficerOfTheCalendar, ChangesAtTheTermAndAt23) {
         {"2024-02-10 00:30", at(2024, 2, 10, 0, 30), "满", 1},
         {"a second before spring", test::second_before(spring), "收", 49},
         {"spring", spring, "成", 49},
+        {"2024-02-04 16:26:00", at(2024, 2, 4, 16, 26), "收", 49},
+        {"2024-02-04 16:28:00", at(2024, 2, 4, 16, 28), "成", 49},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(compute_day_officer(c.moment), c.officer) << c.name;
@@ -75,7 +76,6 @@ TEST(DayOfficerOfTheCalendar, ChangesAtTheTermAndAt23) {
 }
 
 TEST(DayOfficerOfTheCalendar, LastEveningHourPillarsFollowItsOwnDayPillar) {
-    REQUIRE_CALENDAR();
     const DateTime evening = at(2048, 12, 31, 23, 30);
     FourPillars p;
     ASSERT_TRUE(four_pillar_numbers(evening, p));

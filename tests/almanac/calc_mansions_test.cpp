@@ -93,7 +93,6 @@ TEST_F(MansionNames, DayTableAgreesWithTheSharedTables) {
 }
 
 TEST_F(MansionNames, ReadingOfTheCalendar) {
-    REQUIRE_CALENDAR();
     struct Case { const char* name; DateTime lunar, moment; std::array<const char*, 4> names; const char* zi; };
     const Case cases[] = {
         {"2024-02-10 12:00", at(2024, 1, 10, 12), at(2024, 2, 10, 12), {"鬼金羊", "胃土雉", "氐土貉", "角木蛟"}, "鬼金羊"},
@@ -112,7 +111,6 @@ TEST_F(MansionNames, ReadingOfTheCalendar) {
 }
 
 TEST_F(MansionNames, LastEveningOfTheCalendarStillHasMansions) {
-    REQUIRE_CALENDAR();
     MansionReading r = compute_mansions(at(2048, 11, 28, 23, 30), at(2048, 12, 31, 23, 30), name_tables());
     for (std::size_t k = 0; k < 4; ++k) EXPECT_GE(r.numbers[k], 1) << k;
     EXPECT_EQ(r.numbers[3], r.hour_numbers[0]);

@@ -185,15 +185,16 @@ TEST(MonthDayStars, EmptyAndBadInputs) {
 // Through the calendar service.
 
 TEST(NineStarsOfTheCalendar, WorkedDayAndSpringDay) {
-    REQUIRE_CALENDAR();
     struct Case { const char* name; DateTime moment; int year, month, day, hour; };
-    const DateTime spring = solar_term_moment(2024, 1);
+    const DateTime spring = solar_term_moment(2024, 1);  // 立春 of 2024, about 16:27
     const Case cases[] = {
         {"2024-02-10 12:00", at(2024, 2, 10, 12), 3, 5, 5, 1},
         {"2024-02-10 23:30", at(2024, 2, 10, 23, 30), 3, 5, 6, 7},
         {"2024-02-10 00:30", at(2024, 2, 10, 0, 30), 3, 5, 5, 4},
         {"a second before spring 2024", second_before(spring), 4, 6, 8, 3},
         {"spring 2024", spring, 3, 5, 8, 3},
+        {"2024-02-04 16:26:00", at(2024, 2, 4, 16, 26), 4, 6, 8, 3},
+        {"2024-02-04 16:28:00", at(2024, 2, 4, 16, 28), 3, 5, 8, 3},
         {"1901-02-19", at(1901, 2, 19, 12), 9, 0, 0, 0},
     };
     for (const auto& c : cases) {
@@ -207,7 +208,6 @@ TEST(NineStarsOfTheCalendar, WorkedDayAndSpringDay) {
 }
 
 TEST(NineStarsOfTheCalendar, February1901HasStarsFromThe19th) {
-    REQUIRE_CALENDAR();
     auto stars = compute_month_day_stars(at(1901, 2, 1), 28);
     ASSERT_EQ(stars.size(), 28u);
     for (int i = 0; i < 18; ++i) EXPECT_EQ(stars[static_cast<std::size_t>(i)], 0) << "day " << i + 1;
@@ -220,15 +220,20 @@ TEST(NineStarsOfTheCalendar, February1901HasStarsFromThe19th) {
 }
 
 TEST(NineStarsOfTheCalendar, MonthStarsMatchTheDayByDayReading) {
-    REQUIRE_CALENDAR();
-    // Every day of a few months at 00:00 against the single-moment reading.
-    const std::pair<int, int> months[] = {{2024, 12}, {2025, 3}, {2048, 12}, {1901, 3}};
-    for (auto [y, m] : months) {
-        int n = days_in_month(y, m);
-        auto stars = compute_month_day_stars(at(y, m, 1), n);
-        for (int d = 1; d <= n; ++d)
-            EXPECT_EQ(stars[static_cast<std::size_t>(d - 1)], compute_nine_stars(at(y, m, d)).day_star) << y << "-" << m << "-" << d;
-    }
+    // Every day of every month of the range at 00:00 against the single-moment reading.
+    int failures = 0;
+    for (int y = 1901; y <= 2048 && failures < 10; ++y)
+        for (int m = (y == 1901 ? 2 : 1); m <= 12; ++m) {
+            int n = days_in_month(y, m);
+            auto stars = compute_month_day_stars(at(y, m, 1), n);
+            for (int d = 1; d <= n; ++d) {
+                int expected = compute_nine_stars(at(y, m, d)).day_star;
+                if (stars[static_cast<std::size_t>(d - 1)] != expected) {
+                    ++failures;
+                    ADD_FAILURE() << y << "-" << m << "-" << d << ": " << stars[static_cast<std::size_t>(d - 1)] << " vs " << expected;
+                }
+            }
+        }
 }
 
 }  // namespace

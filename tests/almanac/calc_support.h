@@ -10,14 +10,4 @@ namespace qv::test {
 inline DateTime at(int y, int m, int d, int h = 0, int mi = 0, int s = 0) { return join(y, m, d, h, mi, s); }
 inline DateTime second_before(DateTime t) { return add_to_date(t, DateUnit::second, -1); }
 
-// True when the calendar service answers for dates inside its range; the
-// tests that go through it wait for it otherwise.
-inline bool calendar_available() {
-    FourPillars p;
-    return four_pillar_numbers(join(2024, 2, 10, 12), p) && p.day != 0;
-}
-
 }  // namespace qv::test
-
-#define REQUIRE_CALENDAR() \
-    if (!::qv::test::calendar_available()) GTEST_SKIP() << "calendar service not available"

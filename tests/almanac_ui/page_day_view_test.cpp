@@ -76,7 +76,6 @@ struct HourRow {
 };
 
 TEST_F(AlmanacDayView, WorkedDayAtNoon) {
-    REQUIRE_CALENDAR();
     show_at(2024, 2, 10, 12, 0);
     const std::array<std::array<const char*, 4>, 6> rows = {{{"2024", "2", "10", "12"},
                                                              {"2024", "正月", "初一", "12"},
@@ -127,7 +126,6 @@ TEST_F(AlmanacDayView, WorkedDayAtNoon) {
 }
 
 TEST_F(AlmanacDayView, FromElevenAtNightTheDayIsTheNextOne) {
-    REQUIRE_CALENDAR();
     show_at(2024, 2, 10, 23, 30);
     const std::array<const char*, 4> solar = {"2024", "2", "10", "23"}, lunar = {"2024", "正月", "初一", "23"},
                                       pillar_names = {"甲辰", "丙寅", "乙巳", "丙子"};
@@ -148,7 +146,6 @@ TEST_F(AlmanacDayView, FromElevenAtNightTheDayIsTheNextOne) {
 }
 
 TEST_F(AlmanacDayView, JustAfterMidnightTheZiPeriodIsTheDaysOwn) {
-    REQUIRE_CALENDAR();
     show_at(2024, 2, 10, 0, 30);
     EXPECT_EQ(pillars()->cell(3, 4), "甲子");
     EXPECT_EQ(pillars()->cell(5, 4), hours()->cell(1, 3));
@@ -157,21 +154,17 @@ TEST_F(AlmanacDayView, JustAfterMidnightTheZiPeriodIsTheDaysOwn) {
 }
 
 TEST_F(AlmanacDayView, LabelsOf2026_06_27) {
-    REQUIRE_CALENDAR();
     show_at(2026, 6, 27, 10, 0);  // 午 month, 壬申 day
     EXPECT_EQ(pillars()->cell(3, 3), "壬申");
     EXPECT_EQ(ui::text_of("标签8"), "值日吉星：" + day_almanac_cell(7, 9, AlmanacColumn::good_gods));
     EXPECT_EQ(ui::text_of("标签9"), "值日凶煞：" + day_almanac_cell(7, 9, AlmanacColumn::evil_gods));
     EXPECT_EQ(ui::text_of("标签10"), "今日宜：" + day_almanac_cell(7, 9, AlmanacColumn::suitable));
     EXPECT_EQ(ui::text_of("标签11"), "今日忌：" + day_almanac_cell(7, 9, AlmanacColumn::unsuitable));
-    if (!day_almanac_cell(7, 9, AlmanacColumn::good_gods).empty()) {
-        EXPECT_EQ(ui::text_of("标签8"), "值日吉星：月空、驿马、青龙、鸣吠、");
-        EXPECT_EQ(ui::text_of("标签9"), "值日凶煞：");
-    }
+    EXPECT_EQ(ui::text_of("标签8"), "值日吉星：月空、驿马、青龙、鸣吠、");
+    EXPECT_EQ(ui::text_of("标签9"), "值日凶煞：");
 }
 
 TEST_F(AlmanacDayView, LastEveningOfTheCalendarShowsEveryPeriod) {
-    REQUIRE_CALENDAR();
     show_at(2048, 12, 31, 23, 10);
     for (int r = 1; r <= 12; ++r)
         for (int c = 1; c <= 5; ++c) EXPECT_FALSE(hours()->cell(r, c).empty()) << r << "," << c;

@@ -53,7 +53,6 @@ protected:
 };
 
 TEST_F(AlmanacFilters, LuckyStarDaysTurnYellow) {
-    REQUIRE_CALENDAR();
     const std::pair<int, int> months[] = {{2025, 3}, {2024, 12}, {2048, 12}};
     for (auto [y, m] : months) {
         choose(y, m, 1);
@@ -70,7 +69,6 @@ TEST_F(AlmanacFilters, LuckyStarDaysTurnYellow) {
 }
 
 TEST_F(AlmanacFilters, ActivityHitsAreRedBoldUnderlinedAndLarger) {
-    REQUIRE_CALENDAR();
     plant_suitable(2025, 3, {10, 20}, "祭祀 祈福 修造动土 立券交易 ");
     choose(2025, 3, 10);
     choose_activity("动土");
@@ -87,7 +85,6 @@ TEST_F(AlmanacFilters, ActivityHitsAreRedBoldUnderlinedAndLarger) {
 }
 
 TEST_F(AlmanacFilters, FocusColourFollowsTheCursorDayOnEveryRefresh) {
-    REQUIRE_CALENDAR();
     plant_suitable(2025, 3, {10}, "修造动土");
     choose(2025, 3, 10);
     tick("选择框11");
@@ -106,7 +103,6 @@ TEST_F(AlmanacFilters, FocusColourFollowsTheCursorDayOnEveryRefresh) {
 }
 
 TEST_F(AlmanacFilters, BlankDaysAreNeverHits) {
-    REQUIRE_CALENDAR();
     plant_suitable(2025, 3, {}, "", " ");
     choose(2025, 3, 1);
     tick("选择框11");
@@ -117,7 +113,6 @@ TEST_F(AlmanacFilters, BlankDaysAreNeverHits) {
 }
 
 TEST_F(AlmanacFilters, ADayBothLuckyAndSuitableIsYellowAndRed) {
-    REQUIRE_CALENDAR();
     choose(2025, 3, 1);
     tick("选择框10");
     int lucky = 0;
@@ -132,7 +127,6 @@ TEST_F(AlmanacFilters, ADayBothLuckyAndSuitableIsYellowAndRed) {
 }
 
 TEST_F(AlmanacFilters, February1901OnlyFromThe19th) {
-    REQUIRE_CALENDAR();
     auto& t = almanac_tables().day_almanac;
     for (int m = 1; m <= 12; ++m)  // every day suits, whatever pillars it would have
         for (int d = 1; d <= 60; ++d) t(m, d, 1) = "修造动土";
@@ -154,7 +148,6 @@ TEST_F(AlmanacFilters, February1901OnlyFromThe19th) {
 }
 
 TEST_F(AlmanacFilters, ClickThatChoosesNoDayKeepsTheStarHighlights) {
-    REQUIRE_CALENDAR();
     choose(2025, 3, 15);
     tick("选择框10");
     std::set<int> before;
@@ -167,7 +160,6 @@ TEST_F(AlmanacFilters, ClickThatChoosesNoDayKeepsTheStarHighlights) {
 }
 
 TEST_F(AlmanacFilters, AnotherActivityWithTheBoxOffRefreshesWithoutHighlights) {
-    REQUIRE_CALENDAR();
     plant_suitable(2025, 3, {10}, "修造动土");
     choose(2025, 3, 10);
     grid()->set_back_colour({2, 1}, kYellow);  // a stray colour the refresh must clear
@@ -177,8 +169,6 @@ TEST_F(AlmanacFilters, AnotherActivityWithTheBoxOffRefreshesWithoutHighlights) {
 }
 
 TEST_F(AlmanacFilters, RealTableHitsForCommonActivities) {
-    REQUIRE_CALENDAR();
-    if (day_almanac_cell(3, 41, AlmanacColumn::suitable).empty()) GTEST_SKIP() << "day table not built";
     choose(2025, 3, 1);
     tick("选择框11");
     for (const char* a : {"动土", "交易"}) {

@@ -19,11 +19,6 @@
 
 namespace qv::test {
 
-inline bool calendar_available() {
-    FourPillars p;
-    return four_pillar_numbers(join(2024, 2, 10, 12), p) && p.day != 0;
-}
-
 class AlmanacPage : public ::testing::Test {
 protected:
     AlmanacPage() {
@@ -76,6 +71,3 @@ protected:
 };
 
 }  // namespace qv::test
-
-#define REQUIRE_CALENDAR() \
-    if (!::qv::test::calendar_available()) GTEST_SKIP() << "calendar service not available"

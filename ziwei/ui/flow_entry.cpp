@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/calendar.h"
 #include "platform/core/message.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
 #include "ziwei/core/chart_state.h"
 #include "ziwei/core/ziwei_globals.h"
-#include "ziwei/ui/chart_view.h"
+#include "ziwei/ui/chart_cast.h"
 #include "ziwei/ui/ziwei_page.h"
 
 namespace qv {
@@ -19,29 +18,16 @@ constexpr int kEnterKey = 13;
 // A decade number past the chart's twelve: the flow view without decade.
 constexpr int kNoDecade = 13;
 
-// A typed number as an int for the date builder, which clamps it anyway;
-// keeps a long digit string from overflowing the conversion.
-int clamped_int(double v) {
-    if (std::isnan(v)) return 0;
-    return static_cast<int>(std::trunc(std::clamp(v, -1e6, 1e6)));
-}
-
-// The Gregorian year of the birth date on the panel; false when a lunar
-// date there does not exist in the calendar.
+// The Gregorian year of the birth date on the panel, read as a cast reads
+// it; false (and the reason shown) when a lunar date there does not exist.
 bool birth_year(int& year) {
-    const int y = clamped_int(to_number(ui::text_of("组合框14")));
-    const int m = clamped_int(to_number(ui::text_of("组合框15")));
-    const int d = clamped_int(to_number(ui::text_of("组合框16")));
-    const int h = clamped_int(to_number(ui::text_of("组合框17")));
-    const int mi = clamped_int(to_number(ui::text_of("组合框18")));
-    if (ui::is_checked("选择框4")) {
-        year = year_of(make_date_time(y, m, d, h, mi));
-        return true;
+    std::string refusal;
+    const auto input = read_chart_input(&refusal);
+    if (!input) {
+        message_box(refusal);
+        return false;
     }
-    LunarDate lunar{y, m, d, ui::is_checked("选择框6")};
-    DateTime solar;
-    if (!lunar_to_solar(lunar, solar)) return false;
-    year = year_of(make_date_time(year_of(solar), month_of(solar), day_of(solar), h, mi));
+    year = year_of(input->moment);
     return true;
 }
 
@@ -64,10 +50,7 @@ void on_flow_entry_key(int key, int) {
         return;
     }
     int b = 0;
-    if (!birth_year(b)) {
-        message_box("农历出生日期不存在，请检查年、月、日和是否闰月");
-        return;
-    }
+    if (!birth_year(b)) return;
     const double typed = to_number(ui::text_of("编辑框1"));
     const double v = std::isnan(typed) ? 0.0 : std::trunc(typed);
     const int n = g.chart.max_decade_age;
@@ -91,13 +74,13 @@ void on_flow_entry_key(int key, int) {
         stem = zw::wrap10(age + b - 4);
         branch = zw::wrap12(age + b - 4);
     }
-    const zw::ViewState before = g.view;
     const int first_age = g.chart.bureau_number;
+    zw::ViewState wanted = g.view;
     // Below the first decade's first age no decade is in force.
-    g.view.flow_decade = age >= first_age ? (age - first_age) / 10 + 1 : kNoDecade;
-    g.view.flow_year_palace = branch + 1;
-    g.view.flow_year_stem = stem;
-    if (!recast_chart()) g.view = before;
+    wanted.flow_decade = age >= first_age ? (age - first_age) / 10 + 1 : kNoDecade;
+    wanted.flow_year_palace = branch + 1;
+    wanted.flow_year_stem = stem;
+    recast_chart_with_view(wanted);
 }
 
 void on_flow_next_clicked() { step_entry(1); }

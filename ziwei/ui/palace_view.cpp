@@ -4,7 +4,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/drawing_board.h"
 #include "ziwei/core/ziwei_globals.h"
-#include "ziwei/ui/chart_view.h"
+#include "ziwei/ui/chart_cast.h"
 
 namespace qv {
 namespace {
@@ -48,18 +48,10 @@ void on_palace_pressed(int position) {
         message_box("请先排盘");
         return;
     }
-    const zw::ViewState before = g.view;
-    g.view.flow_decade = 0;
-    g.view.decade_palace = 0;
-    g.view.flow_year_palace = 0;
-    g.view.flow_year_stem = 0;
-    g.view.selected_palace = position;
-    if (!recast_chart()) {
-        // A refused cast leaves the chart on screen as it was.
-        g.view = before;
-        return;
-    }
-    draw_aspect_lines(position);
+    zw::ViewState wanted;  // every flow variable cleared
+    wanted.selected_palace = position;
+    // A refused cast leaves the chart, the view and the board as they were.
+    if (recast_chart_with_view(wanted)) draw_aspect_lines(position);
 }
 
 }  // namespace qv

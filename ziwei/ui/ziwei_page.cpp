@@ -9,6 +9,7 @@
 #include "platform/core/calendar.h"
 #include "platform/core/message.h"
 #include "platform/core/text.h"
+#include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
 #include "ziwei/core/stages.h"
 #include "ziwei/core/ziwei_globals.h"
@@ -102,15 +103,16 @@ std::string out_of_range_message() {
 
 std::optional<zw::ChartInput> read_chart_input(std::string* refusal) {
     zw::ChartInput in;
-    const int y = panel_number("组合框14");
-    const int m = panel_number("组合框15");
-    const int d = panel_number("组合框16");
-    const int h = panel_number("组合框17");
-    const int mi = panel_number("组合框18");
-    if (ui::is_checked("选择框4")) {
+    const BirthPanelControls& p = kZiweiPanelControls;
+    const int y = panel_number(p.date[0]);
+    const int m = panel_number(p.date[1]);
+    const int d = panel_number(p.date[2]);
+    const int h = panel_number(p.date[3]);
+    const int mi = panel_number(p.date[4]);
+    if (ui::is_checked(p.solar)) {
         in.moment = make_date_time(y, m, d, h, mi);
     } else {
-        const LunarDate lunar{y, m, d, ui::is_checked("选择框6")};
+        const LunarDate lunar{y, m, d, ui::is_checked(p.leap)};
         DateTime solar;
         if (!lunar_to_solar(lunar, solar)) {
             if (refusal) *refusal = lunar_refusal(lunar);
@@ -122,7 +124,7 @@ std::optional<zw::ChartInput> read_chart_input(std::string* refusal) {
                 : ui::is_checked("单选框4") ? zw::kDetailCommon
                 : ui::is_checked("单选框5") ? zw::kDetailSimple
                                             : zw::kDetailMinimal;
-    in.is_female = ui::is_checked("单选框2") ? 1 : 0;
+    in.is_female = ui::is_checked(p.female) ? 1 : 0;
     in.mode = 3;
     in.split_zi_hour = ui::is_checked("选择框7");
     in.tianshang_by_yinyang = ui::is_checked("选择框8");
@@ -145,19 +147,14 @@ bool recast_chart_with_view(const zw::ViewState& view) {
 
 void on_solar_checked() {
     guarded([] {
-        ui::set_checked("选择框4", true);
-        ui::set_checked("选择框5", false);
-        ui::set_checked("选择框6", false);
-        ui::set_enabled("选择框6", false);
+        show_solar_calendar(kZiweiPanelControls);
         return true;
     });
 }
 
 void on_lunar_checked() {
     guarded([] {
-        ui::set_checked("选择框5", true);
-        ui::set_checked("选择框4", false);
-        ui::set_enabled("选择框6", true);
+        show_lunar_calendar(kZiweiPanelControls);
         return true;
     });
 }

@@ -1,0 +1,78 @@
+// Sweeps over every day of the calendar's range: the readings stay inside
+// their tables and follow one another from day to day.
+#include <gtest/gtest.h>
+
+#include "almanac/core/day_officer.h"
+#include "almanac/core/mansions.h"
+#include "almanac/core/nine_stars.h"
+#include "app/core/name_tables.h"
+#include "calc_support.h"
+#include "platform/core/text.h"
+
+namespace qv {
+namespace {
+using test::at;
+
+class RangeSweep : public ::testing::Test {
+protected:
+    void SetUp() override {
+        create_name_tables();
+        assign_name_tables();
+    }
+    void TearDown() override { release_name_tables(); }
+    static MansionReading mansions_at(DateTime moment) {
+        LunarDate l;
+        EXPECT_TRUE(solar_to_lunar(moment, l));
+        DateParts t = split(moment);
+        return compute_mansions(make_date_time(l.year, l.month, l.day, t.hour, t.minute, t.second), moment, name_tables());
+    }
+};
+
+TEST_F(RangeSweep, EveryDayHasStarsMansionsAndAnOfficer) {
+    const DateTime first = at(1901, 2, 19), last = at(2048, 12, 31);
+    MansionReading previous;
+    int previous_day_number = 0;
+    int failures = 0;
+    for (DateTime day = first; day <= last && failures < 20; day = add_to_date(day, DateUnit::day, 1)) {
+        const DateTime noon = add_to_date(day, DateUnit::hour, 12);
+        FourPillars p;
+        ASSERT_TRUE(four_pillar_numbers(noon, p));
+        NineStarReading s = compute_nine_stars(noon);
+        MansionReading m = mansions_at(noon);
+        bool ok = s.year_star >= 1 && s.year_star <= 9 && s.month_star >= 1 && s.month_star <= 9 && s.day_star >= 1 &&
+                  s.day_star <= 9 && s.hour_star == s.hour_stars[static_cast<std::size_t>((p.hour - 1) % 12)];
+        for (int k = 0; k < 4; ++k) ok = ok && m.numbers[static_cast<std::size_t>(k)] >= 1 && !m.names[static_cast<std::size_t>(k)].empty();
+        ok = ok && !compute_day_officer(noon).empty();
+        if (previous_day_number != 0) {
+            // The day mansion moves on by one every day; the hour mansions run
+            // on from the evening before except on a 甲子 day.
+            ok = ok && m.numbers[2] == previous.numbers[2] % 28 + 1;
+            if (p.day != 1) ok = ok && m.hour_numbers[0] == previous.hour_numbers[11] % 28 + 1;
+        }
+        if (!ok) {
+            ++failures;
+            ADD_FAILURE() << "day " << to_text(day);
+        }
+        previous = m;
+        previous_day_number = p.day;
+    }
+}
+
+TEST_F(RangeSweep, LateEveningTakesTheNextDaysMansionsAndPillars) {
+    // Every 97th day of the range, so every weekday and day branch comes round.
+    const DateTime first = at(1901, 2, 19), last = at(2048, 12, 30);
+    for (DateTime day = first; day <= last; day = add_to_date(day, DateUnit::day, 97)) {
+        const DateTime evening = add_to_date(day, DateUnit::minute, 23 * 60 + 30);
+        const DateTime next_morning = add_to_date(day, DateUnit::minute, 24 * 60 + 30);
+        MansionReading late = mansions_at(evening);
+        MansionReading next = mansions_at(next_morning);
+        EXPECT_EQ(late.numbers[2], next.numbers[2]) << to_text(day);
+        EXPECT_EQ(late.hour_numbers, next.hour_numbers) << to_text(day);
+        EXPECT_EQ(late.numbers[3], next.numbers[3]) << to_text(day);  // both in the 子 period
+        EXPECT_EQ(compute_hour_pillars(evening), compute_hour_pillars(next_morning)) << to_text(day);
+        EXPECT_EQ(compute_day_officer(evening), compute_day_officer(next_morning)) << to_text(day);
+    }
+}
+
+}  // namespace
+}  // namespace qv
