@@ -171,7 +171,8 @@ TEST_F(AlmanacFilters, AnotherActivityWithTheBoxOffRefreshesWithoutHighlights) {
 TEST_F(AlmanacFilters, RealTableHitsForCommonActivities) {
     choose(2025, 3, 1);
     tick("选择框11");
-    for (const char* a : {"动土", "交易"}) {
+    // 动土 inside 修造动土, 交易 inside 立卷交易, 赴任 inside 上官赴任.
+    for (const char* a : {"动土", "交易", "赴任"}) {
         choose_activity(a);
         int hits = 0;
         for (int d = 1; d <= 31; ++d) {
