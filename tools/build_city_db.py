@@ -6,7 +6,8 @@ latitude (degrees north) and level: P provincial, C prefecture, X county,
 D city district. Besides the official name (广州市, 平遥县) each place is also
 entered under the short name people type (广州, 平遥). A name that would point
 at two places is left out rather than guessed: higher levels claim a short
-name first, and within one level a name shared by two places goes to neither.
+name first; within one level a name shared by a city (市) and a county goes
+to the city, and one shared otherwise goes to neither.
 """
 import csv
 import os
@@ -94,10 +95,15 @@ def assign_names(places):
         for name, lon, lat, lv in places:
             s = short_name(name) if lv == level else None
             if s and s not in RESERVED_SHORT:
-                shorts.setdefault(s, []).append((lon, lat))
-        for s, coords in shorts.items():
-            if len(coords) == 1 and s not in taken:
-                taken[s] = coords[0]
+                shorts.setdefault(s, []).append((name, lon, lat))
+        for s, named in shorts.items():
+            # A city and the county around it (伊宁市, 伊宁县): the name
+            # means the city.
+            cities = [p for p in named if p[0].endswith("市")]
+            if len(named) > 1 and len(cities) == 1:
+                named = cities
+            if len(named) == 1 and s not in taken:
+                taken[s] = named[0][1:]
     return [(name, lon, lat) for name, (lon, lat) in taken.items()]
 
 

@@ -3,5 +3,5 @@
 namespace qv {
 // Neutral placeholders: an installation replaces them with its own.
 std::string site_address() { return "http://www.example.com/"; }
-std::string messaging_contact() { return "000000000"; }
+std::string messaging_contact() { return "即时通讯：000000000"; }
 }  // namespace qv

@@ -112,6 +112,10 @@ double sun_apparent_longitude(double jde) {
     // From the VSOP dynamical frame to FK5.
     lon -= 0.09033 / 3600.0;
     const double T = t * 10.0;
+    // The series' equinox of date moves with the IAU 1976 precession, which
+    // runs 0.30" a century fast against the IAU 2006 value measured since;
+    // left in, the terms of 1880 come about 8 seconds late.
+    lon += (-0.300405 * T - 0.0056952 * T * T) / 3600.0;
     lon += nutation_in_longitude(T) / 3600.0;
     lon -= 20.4898 / 3600.0 / r;
     return normalize_degrees(lon);

@@ -9,7 +9,8 @@
 namespace qv::astro {
 
 // Apparent geocentric ecliptic longitude of the Sun (degrees, 0..360) at a
-// TT instant: VSOP87D Earth, FK5 frame, IAU 1980 nutation, annual aberration.
+// TT instant: VSOP87D Earth, FK5 frame, equinox of date moved onto the IAU 2006
+// precession rate, IAU 1980 nutation, annual aberration.
 double sun_apparent_longitude(double jde);
 
 // TT - UT in seconds for a decimal year (Espenak & Meeus polynomials).

@@ -15,6 +15,9 @@ ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setUniformRowHeights(true);
     header()->setStretchLastSection(false);
+    // Columns keep the width they are given, however narrow (a column of a
+    // few pixels is there to be read, not seen).
+    header()->setMinimumSectionSize(0);
 }
 
 void ListView::set_columns(const std::vector<std::pair<std::string, int>>& cols) {

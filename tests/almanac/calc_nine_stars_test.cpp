@@ -178,6 +178,7 @@ TEST(MonthDayStars, DaysBeforeTheFirstCountedOneHaveNoStar) {
 
 TEST(MonthDayStars, EmptyAndBadInputs) {
     EXPECT_TRUE(month_day_stars_from(at(2024, 1, 1), 0, 1, 1, terms_2024()).empty());
+    EXPECT_TRUE(compute_month_day_stars(at(2024, 1, 1), 0).empty());
     EXPECT_TRUE(month_day_stars_from(at(2024, 1, 1), -3, 1, 1, terms_2024()).empty());
     EXPECT_EQ(month_day_stars_from(at(2024, 1, 1), 3, 1, 0, terms_2024()), (std::vector<int>{0, 0, 0}));
 }
@@ -217,6 +218,22 @@ TEST(NineStarsOfTheCalendar, February1901HasStarsFromThe19th) {
         EXPECT_EQ(stars[static_cast<std::size_t>(i)], day_star(at(1901, 2, i + 1), star_terms_of_year(1901), p.day))
             << "day " << i + 1;
     }
+}
+
+TEST(NineStarsOfTheCalendar, WinterSolsticeDayInTheMonthAndInTheDayView) {
+    // 冬至 2024 falls on the 21st (day 56, 己未) in the afternoon: the month's day stars judge
+    // the day at midnight (霜降 table), the day view by its clock (冬至 table once the term has come).
+    const DateTime solstice = solar_term_moment(2024, 22);
+    ASSERT_EQ(day_of(solstice), 21);
+    ASSERT_GT(hour_of(solstice), 0);
+    auto stars = compute_month_day_stars(at(2024, 12, 1), 31);
+    ASSERT_EQ(stars.size(), 31u);
+    EXPECT_EQ(stars[20], 5);  // day 21: 霜降 table, running down from 6
+    EXPECT_EQ(stars[21], 3);  // day 22: 冬至 table, running up from 1
+    EXPECT_EQ(compute_nine_stars(at(2024, 12, 21, 12)).day_star, 5);
+    EXPECT_EQ(compute_nine_stars(second_before(solstice)).day_star, 5);
+    EXPECT_EQ(compute_nine_stars(solstice).day_star, 2);
+    EXPECT_EQ(compute_nine_stars(at(2024, 12, 21, 22, 59, 59)).day_star, 2);
 }
 
 TEST(NineStarsOfTheCalendar, MonthStarsMatchTheDayByDayReading) {

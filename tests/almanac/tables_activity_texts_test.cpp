@@ -5,10 +5,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "almanac/core/almanac_tables.h"
 #include "almanac/core/day_activity_texts.h"
+#include "platform/core/text.h"
 
 namespace qv {
 namespace {
@@ -377,6 +379,38 @@ TEST(ActivityTexts, ItemsComeFromTheVocabularyOnceEach) {
     EXPECT_EQ(trailing, (std::map<int, int>{{0, 198}, {1, 302}, {2, 32}}));
 }
 
+// A day does not both favour and forbid one activity. Month 8 day 1 (移徙 in
+// both columns) is a day kept as it stands and the only exception.
+TEST(ActivityTexts, NoActivityIsBothSuitableAndUnsuitable) {
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= 60; ++d) {
+            if (kind_of(m, d) != Kind::two_list) continue;
+            const auto suitable = items_of(text(m, d, 1));
+            const std::set<std::string> unsuitable_items = [&] {
+                const auto v = items_of(text(m, d, 2));
+                return std::set<std::string>(v.begin(), v.end());
+            }();
+            for (const auto& item : suitable) {
+                if (!unsuitable_items.count(item)) continue;
+                EXPECT_TRUE(m == 8 && d == 1 && item == "移徙") << m << "/" << d << ": " << item << " in both columns";
+            }
+        }
+    }
+}
+
+// The longest text, counted in GBK bytes: month 12 (亥), day 52 (乙卯), column
+// 1, fourteen items.
+TEST(ActivityTexts, LongestText) {
+    for (int m = 1; m <= 12; ++m) {
+        for (int d = 1; d <= 60; ++d) {
+            if (m == 12 && d == 52) continue;
+            for (int c = 1; c <= 2; ++c) EXPECT_LT(text_width(text(m, d, c)), 97) << m << "/" << d << "/" << c;
+        }
+    }
+    EXPECT_EQ(text_width(text(12, 52, 1)), 97);
+    EXPECT_EQ(items_of(text(12, 52, 1)).size(), 14u);
+}
+
 TEST(ActivityTexts, OfferingAloneForms) {
     std::map<std::string, int> forms;
     for (int m = 1; m <= 12; ++m) {
@@ -409,6 +443,21 @@ TEST(ActivityTexts, KeywordSearchFacts) {
     for (const auto& f : facts) EXPECT_EQ(finds(f.keyword, f.month, f.day), f.found) << f.keyword << " " << f.month << "/" << f.day;
     EXPECT_EQ(text(1, 51, 2), "忌：订婚、嫁娶、移徙。");
     EXPECT_NE(text(8, 1, 2).find("移徙"), std::string::npos);
+}
+
+// How many days of the whole table each keyword of the activity filter finds.
+TEST(ActivityTexts, KeywordHitsOverTheWholeTable) {
+    const std::vector<std::pair<std::string, int>> want = {
+        {"动土", 193}, {"破土", 102}, {"安葬", 139}, {"订婚", 207}, {"嫁娶", 169}, {"入学", 111}, {"祭祀", 439},
+        {"祈福", 201}, {"移徙", 188}, {"出行", 199}, {"赴任", 236}, {"开市", 153}, {"交易", 189}, {"启攒", 57},
+    };
+    for (const auto& [keyword, cells] : want) {
+        int hits = 0;
+        for (int m = 1; m <= 12; ++m) {
+            for (int d = 1; d <= 60; ++d) hits += finds(keyword, m, d) ? 1 : 0;
+        }
+        EXPECT_EQ(hits, cells) << keyword;
+    }
 }
 
 TEST(ActivityTexts, BadDaysAreFoundByNoKeyword) {

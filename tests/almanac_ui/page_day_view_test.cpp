@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "almanac/core/almanac_tables.h"
 #include "platform/ui/rich_text_box.h"
@@ -14,8 +15,8 @@ ui::GridControl* hours() { return ui::control<ui::GridControl>("高级表格1");
 
 class AlmanacDayView : public AlmanacPage {
 protected:
-    void show_at(int y, int m, int d, int h, int mi) {
-        set_almanac_clock([=] { return join(2000, 1, 1, h, mi, 0); });
+    void show_at(int y, int m, int d, int h, int mi, int sec = 0) {
+        set_almanac_clock([=] { return join(2000, 1, 1, h, mi, sec); });
         enter_page();
         choose(y, m, d);
     }
@@ -162,6 +163,55 @@ TEST_F(AlmanacDayView, LabelsOf2026_06_27) {
     EXPECT_EQ(ui::text_of("标签11"), "今日忌：" + day_almanac_cell(7, 9, AlmanacColumn::unsuitable));
     EXPECT_EQ(ui::text_of("标签8"), "值日吉星：月空、驿马、青龙、鸣吠、");
     EXPECT_EQ(ui::text_of("标签9"), "值日凶煞：");
+}
+
+struct BoundaryCell {
+    int row, col;
+    const char* text;
+};
+struct BoundaryCase {
+    const char* name;
+    int year, month, day;
+    DateTime clock;  // only its time of day counts
+    std::vector<BoundaryCell> cells;
+    int month_index, day_number;  // the day-table cell the four labels show
+};
+
+// Boundaries that the calendar's moments decide (a sectional term, 立春) against those that the date
+// box decides (the lunar new year, an intercalary month).
+TEST_F(AlmanacDayView, TermsNewYearAndLeapMonth) {
+    const DateTime snow = solar_term_moment(2025, 21);    // 大雪: the 子 month begins
+    const DateTime spring = solar_term_moment(2024, 1);   // 立春
+    ASSERT_EQ(split(snow).day, 7);
+    ASSERT_EQ(split(spring).day, 4);
+    auto before = [](DateTime t) { return add_to_date(t, DateUnit::second, -1); };
+    const BoundaryCase cases[] = {
+        {"a second before 大雪 2025: 亥 month", 2025, 12, 7, before(snow),
+         {{3, 2, "丁亥"}, {4, 2, "屋上土"}, {5, 2, "二黑"}, {2, 2, "十月"}}, 12, 47},
+        {"at 大雪 2025: 子 month, day-table row 1", 2025, 12, 7, snow,
+         {{3, 2, "戊子"}, {4, 2, "霹雳火"}, {5, 2, "一白"}, {2, 2, "十月"}}, 1, 47},
+        {"a second before 立春 2024", 2024, 2, 4, before(spring),
+         {{2, 1, "2023"}, {3, 1, "癸卯"}, {3, 2, "乙丑"}, {5, 1, "四绿"}, {6, 1, "井木犴"}, {6, 2, "娄金狗"}}, 2, 35},
+        {"at 立春 2024: year and month pillars change, the mansions do not", 2024, 2, 4, spring,
+         {{2, 1, "2023"}, {3, 1, "甲辰"}, {3, 2, "丙寅"}, {5, 1, "三碧"}, {6, 1, "井木犴"}, {6, 2, "娄金狗"}}, 3, 35},
+        {"lunar new year's eve 2024, after 立春", 2024, 2, 9, join(2000, 1, 1, 12),
+         {{2, 1, "2023"}, {2, 2, "腊月"}, {2, 3, "三十"}, {3, 1, "甲辰"}, {6, 1, "井木犴"}, {6, 2, "娄金狗"}}, 3, 40},
+        {"lunar new year 2024: year mansion on, month mansion back to month 1", 2024, 2, 10, join(2000, 1, 1, 12),
+         {{2, 1, "2024"}, {2, 2, "正月"}, {2, 3, "初一"}, {3, 1, "甲辰"}, {6, 1, "鬼金羊"}, {6, 2, "胃土雉"}}, 3, 41},
+        {"last day of 四月 2020", 2020, 5, 22, join(2000, 1, 1, 12),
+         {{2, 2, "四月"}, {2, 3, "三十"}, {3, 2, "辛巳"}, {6, 1, "毕月乌"}, {6, 2, "轸水蚓"}}, 6, 2},
+        {"first day of 闰四月 2020: the month mansion of 四月", 2020, 5, 23, join(2000, 1, 1, 12),
+         {{2, 2, "闰四月"}, {2, 3, "初一"}, {3, 2, "辛巳"}, {6, 1, "毕月乌"}, {6, 2, "轸水蚓"}}, 6, 3},
+    };
+    for (const auto& c : cases) {
+        const DateParts t = split(c.clock);
+        show_at(c.year, c.month, c.day, t.hour, t.minute, t.second);
+        for (const auto& cell : c.cells) EXPECT_EQ(pillars()->cell(cell.row, cell.col), cell.text) << c.name << " " << cell.row << "," << cell.col;
+        EXPECT_EQ(ui::text_of("标签8"), "值日吉星：" + day_almanac_cell(c.month_index, c.day_number, AlmanacColumn::good_gods)) << c.name;
+        EXPECT_EQ(ui::text_of("标签9"), "值日凶煞：" + day_almanac_cell(c.month_index, c.day_number, AlmanacColumn::evil_gods)) << c.name;
+        EXPECT_EQ(ui::text_of("标签10"), "今日宜：" + day_almanac_cell(c.month_index, c.day_number, AlmanacColumn::suitable)) << c.name;
+        EXPECT_EQ(ui::text_of("标签11"), "今日忌：" + day_almanac_cell(c.month_index, c.day_number, AlmanacColumn::unsuitable)) << c.name;
+    }
 }
 
 TEST_F(AlmanacDayView, LastEveningOfTheCalendarShowsEveryPeriod) {

@@ -148,15 +148,21 @@ TEST_F(AlmanacFilters, February1901OnlyFromThe19th) {
 }
 
 TEST_F(AlmanacFilters, ClickThatChoosesNoDayKeepsTheStarHighlights) {
+    plant_suitable(2025, 3, {4, 15}, "修造动土");
     choose(2025, 3, 15);
     tick("选择框10");
+    tick("选择框11");
     std::set<int> before;
     for (int d = 1; d <= 31; ++d)
         if (is_yellow(d)) before.insert(d);
     ASSERT_FALSE(before.empty());
     click_cell(6, 4);  // empty cell
     AppWindow::drain_events();
-    for (int d = 1; d <= 31; ++d) EXPECT_EQ(is_yellow(d), before.count(d) == 1) << d;
+    for (int d = 1; d <= 31; ++d) {
+        EXPECT_EQ(is_yellow(d), before.count(d) == 1) << d;
+        EXPECT_EQ(is_activity_hit(d), d == 4 || d == 15) << d;
+    }
+    EXPECT_EQ(chosen().day, 15);
 }
 
 TEST_F(AlmanacFilters, AnotherActivityWithTheBoxOffRefreshesWithoutHighlights) {
@@ -171,7 +177,8 @@ TEST_F(AlmanacFilters, AnotherActivityWithTheBoxOffRefreshesWithoutHighlights) {
 TEST_F(AlmanacFilters, RealTableHitsForCommonActivities) {
     choose(2025, 3, 1);
     tick("选择框11");
-    for (const char* a : {"动土", "交易"}) {
+    // 动土 inside 修造动土, 交易 inside 立卷交易, 赴任 inside 上官赴任.
+    for (const char* a : {"动土", "交易", "赴任"}) {
         choose_activity(a);
         int hits = 0;
         for (int d = 1; d <= 31; ++d) {

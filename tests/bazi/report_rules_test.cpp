@@ -287,5 +287,71 @@ TEST(TextBuilderSearch, FindsByDoubleByteUnitsAndAnswersMinusOneForNone) {
     EXPECT_EQ(b.find("a", true), -1);
 }
 
+// The start-of-luck text and the first grid year, from the seconds between the
+// birth and the term the count runs to.
+TEST_F(ReportTest, StartOfLuckTextAndFirstGridYearFromTheTermDistance) {
+    struct Case {
+        const char* name;
+        const char* month;
+        const char* day;
+        bool male;
+        int year_pillar, month_pillar;
+        LunarDate lunar;
+        std::pair<int, int> term;  // the term the count runs to, moved to the birth + seconds
+        double seconds;
+        const char* text;
+        int first_grid_year;
+    };
+    const std::vector<Case> cases = {
+        {"10,000 minutes forward", "6", "10", true, 17, 31, {2000, 5, 9, false}, {2000, 11}, 600000,
+         " 命主从2岁3月23天开始起运，于每一交大运年的10月3日交运", 2002},
+        {"10,000 minutes back", "6", "10", false, 17, 31, {2000, 5, 9, false}, {2000, 9}, -600000,
+         " 命主从2岁3月23天开始起运，于每一交大运年的10月3日交运", 2002},
+        {"59 seconds after the term, counting back", "6", "10", true, 18, 31, {2000, 5, 9, false}, {2000, 9}, -59,
+         " 命主从0岁0月0天开始起运，于每一交大运年的6月10日交运", 2000},
+        {"4 months 15 days from 15 August", "8", "15", true, 17, 33, {2000, 7, 16, false}, {2000, 15}, 1620 * 60,
+         " 命主从0岁4月15天开始起运，于每一交大运年的12月30日交运", 2000},
+        {"15 days from 20 December carry into the next year", "12", "20", true, 17, 13, {2000, 11, 25, false},
+         {2001, 23}, 180 * 60, " 命主从0岁0月15天开始起运，于每一交大运年的1月5日交运", 2001},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cal.terms.clear();
+        cal.lunar = c.lunar;
+        cal.pillars = FourPillars{c.year_pillar, c.month_pillar, 1, 1};
+        const DateTime birth = join(2000, std::stoi(c.month), std::stoi(c.day), 12, 0, 0);
+        cal.terms[c.term] = add_to_date(birth, DateUnit::second, c.seconds);
+        const BaziReport r = build(gregorian("2000", c.month, c.day, "12", "0", c.male));
+        const std::string all = joined(r.runs);
+        EXPECT_NE(all.find(std::string(c.text) + "\r\n(注：起运日期因具体到分钟的不同而不同）\r\n\r\n         "),
+                  std::string::npos)
+            << all;
+        EXPECT_EQ(r.facts.first_grid_year, c.first_grid_year);
+        EXPECT_GE(run_index(r.runs, "\r\n\r\n 起始年   " ), 0);
+        EXPECT_EQ(r.runs.at(static_cast<size_t>(run_index(r.runs, "\r\n\r\n 起始年   ")) + 1).text,
+                  to_text(c.first_grid_year) + "    ");
+    }
+}
+
+// 比劫食伤财才杀官枭印 by the five-element cycle: the same element is a
+// peer, the one it produces output, the one it controls wealth, the one
+// controlling it power, the one producing it resource; same polarity takes
+// the first name of each pair. A branch speaks through its main hidden stem.
+TEST_F(ReportTest, TenGodTablesFollowTheFiveElementCycle) {
+    const std::vector<std::string> names = {"比", "劫", "食", "伤", "财", "才", "杀", "官", "枭", "印"};
+    auto god = [&](int day, int other) {  // stems 1..10
+        const int steps = ((other - 1) / 2 - (day - 1) / 2 + 5) % 5;
+        const bool same = (day - other) % 2 == 0;
+        return names[static_cast<size_t>(2 * steps + (same ? 0 : 1))];
+    };
+    const int main_stem[12] = {10, 6, 1, 2, 5, 3, 4, 6, 7, 8, 5, 9};  // 子癸 丑己 寅甲 .. 亥壬
+    const NameTables& t = name_tables();
+    for (int d = 1; d <= 10; ++d) {
+        for (int o = 1; o <= 10; ++o) EXPECT_EQ(t.stem_ten_gods((d - 1) * 10 + o), god(d, o)) << d << " " << o;
+        for (int b = 1; b <= 12; ++b)
+            EXPECT_EQ(t.branch_ten_gods((d - 1) * 12 + b), god(d, main_stem[b - 1])) << d << " branch " << b;
+    }
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -165,5 +165,31 @@ TEST_F(ServiceReport, OutsideTheRangeOnTheService) {
     EXPECT_TRUE(end.facts.in_range);
 }
 
+// 是否闰月 on a month that is not the year's leap month is read as the
+// ordinary month: the same Gregorian date, pillars, day term and report.
+TEST_F(ServiceReport, LeapFlagOnAnOrdinaryMonthReadsAsThatMonth) {
+    ASSERT_EQ(leap_month_of(2023), 2);
+    int term_days = 0;
+    for (int day = 1; day <= lunar_month_days(2023, 3, false); ++day) {
+        SCOPED_TRACE("2023 lunar month 3 day " + std::to_string(day));
+        BaziBirthInput in = gregorian("2023", "3", to_text(day).c_str(), "9", "15");
+        in.solar = false;
+        in.leap = false;
+        const BaziReport plain = build(in);
+        in.leap = true;
+        const BaziReport flagged = build(in);
+        ASSERT_TRUE(flagged.facts.in_range);
+        DateTime expected{};
+        ASSERT_TRUE(lunar_to_solar(LunarDate{2023, 3, day, false}, expected));
+        EXPECT_EQ(date_only(flagged.facts.birth), expected);
+        EXPECT_EQ(flagged.runs.at(2).text, "公历日期   2023年  " + to_text(month_of(expected)) + "月    " +
+                                               to_text(day_of(expected)) + "日   9时   15分   \r\n\r\n");
+        EXPECT_EQ(flagged.facts.day_term, plain.facts.day_term);
+        term_days += flagged.facts.day_term != 0;
+        EXPECT_EQ(flagged.runs, plain.runs);
+    }
+    EXPECT_EQ(term_days, 2) << "谷雨 and 立夏 fall in that month";
+}
+
 }  // namespace
 }  // namespace qv::test

@@ -9,6 +9,7 @@
 #include "app/core/name_tables.h"
 #include "app/core/settings.h"
 #include "bazi/core/bazi_globals.h"
+#include "bazi/core/pillar_report.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"
 #include "tests/support/app_window.h"
@@ -153,6 +154,60 @@ TEST_F(BaziPage, JunkInTheBoxesGivesAReportOrTheRangeLineAndNoMessage) {
         press_cast();
         EXPECT_EQ(text().find("乾造") != std::string::npos, c.in_range) << text();
         EXPECT_EQ(text().find("1901年2月19日至2048年12月31日") == std::string::npos, c.in_range) << text();
+    }
+    EXPECT_TRUE(messages.messages.empty());
+}
+
+// The box holds the report exactly as the core builds it: every run's text in
+// order (CR LF being the box's line end) and, from each run's first character
+// on, its font, size and colour.
+TEST_F(BaziPage, TheBoxHoldsEveryRunWithItsFormat) {
+    struct Case {
+        const char* name;
+        const char* y;
+        const char* m;
+        const char* d;
+        const char* h;
+        const char* mi;
+        bool male;
+        bool split_zi;
+    };
+    const std::vector<Case> cases = {
+        {"late Zi hour, male", "1994", "12", "6", "23", "30", true, true},
+        {"a term day, female", "2000", "2", "4", "20", "41", false, false},
+        {"the last day of the range", "2048", "12", "31", "23", "59", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        set_birth(c.y, c.m, c.d, c.h, c.mi);
+        ui::set_checked("单选框男", c.male);
+        ui::set_checked("单选框女", !c.male);
+        ui::set_checked("选择框9", c.split_zi);
+        press_cast();
+
+        BaziBirthInput in;
+        in.year = c.y, in.month = c.m, in.day = c.d, in.hour = c.h, in.minute = c.mi;
+        in.male = c.male;
+        in.split_zi = c.split_zi;
+        TextBuilder scratch;
+        const BaziReport report = build_pillar_report(in, name_tables(), service_calendar(), scratch);
+        ASSERT_TRUE(report.facts.in_range);
+
+        const QString shown = box()->toPlainText();
+        int at = 0;
+        for (const TextRun& r : report.runs) {
+            QString piece = ui::qs(r.text);
+            piece.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            ASSERT_EQ(shown.mid(at, piece.size()), piece) << "run at " << at << ": " << r.text;
+            if (!piece.isEmpty() && piece[0] != QChar('\n')) {
+                const CharFormat f = box()->format_at(at);
+                EXPECT_EQ(f.colour, r.format.colour) << r.text;
+                EXPECT_EQ(f.size_pt, 9) << r.text;
+                EXPECT_EQ(ui::qs(f.font), ui::font_family_for("宋体")) << r.text;
+            }
+            at += static_cast<int>(piece.size());
+        }
+        EXPECT_EQ(at, shown.size()) << "nothing follows the last run";
     }
     EXPECT_TRUE(messages.messages.empty());
 }

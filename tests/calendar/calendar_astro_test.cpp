@@ -11,9 +11,11 @@ namespace {
 // Published worked examples and check values; each catches a mistyped
 // coefficient in the series behind the calendar.
 TEST(CalendarAstronomy, JuneSolsticeOf1962) {
-    // Full VSOP87: 1962 June 21, 21h24m42s dynamical time.
+    // Full VSOP87: 1962 June 21, 21h24m42s dynamical time on the series' own
+    // equinox of date; on the IAU 2006 precession rate the longitude of date
+    // is 0.11" larger here, so the Sun reaches 90° 2.8 s sooner.
     const double jde = ut_to_tt(solar_term_jd(1962, 10));
-    const double expected = 2437836.5 + (21 * 3600 + 24 * 60 + 42) / 86400.0;  // June 21.0 + 21h24m42s
+    const double expected = 2437836.5 + (21 * 3600 + 24 * 60 + 42 - 2.8) / 86400.0;  // June 21.0 + 21h24m39.2s
     EXPECT_NEAR((jde - expected) * 86400.0, 0.0, 2.0);
 }
 
@@ -42,6 +44,32 @@ TEST(CalendarAstronomy, DeltaTAgreesWithMeasuredValues) {
     // No jump where one formula hands over to the next.
     for (double y : {1900.0, 1920.0, 1941.0, 1961.0, 1986.0, 2005.0, 2025.0, 2050.0})
         EXPECT_NEAR(delta_t_seconds(y - 1e-6), delta_t_seconds(y), 0.2) << y;
+}
+
+TEST(CalendarAstronomy, TermMomentsAgreeWithTheIau2006Reduction) {
+    // Dynamical-time moments of terms computed with the IAU 2006/2000A
+    // precession-nutation and a modern Earth ephemeris. Far from J2000 they
+    // show whether the equinox of date moves at the right rate (the older
+    // precession constant puts 1880 some 8 s late and 2079 some 6 s early).
+    struct Case {
+        int year, n;
+        int month, day, hour, minute;
+        double second;
+    };
+    const std::vector<Case> cases = {
+        {1880, 1, 2, 4, 9, 30, 24.5},    {1880, 22, 12, 21, 10, 18, 10.2}, {1895, 10, 6, 21, 16, 44, 1.6},
+        {1901, 4, 3, 21, 7, 23, 33.0},   {1929, 16, 9, 23, 12, 52, 38.8}, {1960, 22, 12, 21, 20, 26, 27.1},
+        {2000, 22, 12, 21, 13, 38, 29.8}, {2035, 10, 6, 21, 12, 34, 17.8}, {2060, 4, 3, 19, 20, 40, 8.7},
+        {2079, 1, 2, 3, 16, 45, 27.0},   {2079, 22, 12, 21, 17, 46, 18.5},
+    };
+    for (const Case& c : cases) {
+        // Julian Day of the civil date at 0h (Gregorian).
+        const int a = (14 - c.month) / 12, y = c.year + 4800 - a, m = c.month + 12 * a - 3;
+        const double jdn = c.day + (153 * m + 2) / 5 + 365 * y + y / 4 - y / 100 + y / 400 - 32045;
+        const double expected = jdn - 0.5 + (c.hour * 3600 + c.minute * 60 + c.second) / 86400.0;
+        const double jde = ut_to_tt(solar_term_jd(c.year, c.n));
+        EXPECT_NEAR((jde - expected) * 86400.0, 0.0, 3.0) << c.year << " term " << c.n;
+    }
 }
 
 TEST(CalendarAstronomy, TermSolverReachesTheLongitude) {

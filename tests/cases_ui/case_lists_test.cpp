@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QTabWidget>
 #include <filesystem>
 #include <string>
@@ -493,6 +498,138 @@ TEST_F(CaseListsTest, RightClickPopsUpTheCaseMenu) {
     emit list(kBazi)->rightClicked();
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
+}
+
+TEST_F(CaseListsTest, ListsShowTheirColumnsInOrder) {
+    struct Column { const char* title; int width; };
+    struct Row { const PanelNames* panel; std::vector<Column> columns; };
+    const std::vector<Row> rows = {
+        {&kBazi, {{"姓名", 60}, {"出生日期", 90}, {"性别", 40}, {"公农历", 40}, {"闰月", 40}, {"记录号", 10}}},
+        {&kZiwei, {{"姓名", 60}, {"出生日期", 90}, {"性别", 50}, {"公农历", 50}, {"闰月", 20}, {"记录", 10}}},
+    };
+    for (const auto& r : rows) {
+        ui::ListView* l = list(*r.panel);
+        ASSERT_EQ(l->columnCount(), static_cast<int>(r.columns.size())) << r.panel->list;
+        EXPECT_FALSE(l->isHeaderHidden()) << r.panel->list;
+        EXPECT_FALSE(l->isSortingEnabled()) << r.panel->list;
+        for (int c = 0; c < l->columnCount(); ++c) {
+            EXPECT_EQ(ui::ss(l->headerItem()->text(c)), r.columns[static_cast<size_t>(c)].title) << r.panel->list << c;
+            EXPECT_EQ(l->columnWidth(c), r.columns[static_cast<size_t>(c)].width) << r.panel->list << c;
+        }
+    }
+}
+
+// A right button pressed on the list's viewport, as the user does it.
+void right_press(ui::ListView* l, QPoint at) {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), l->viewport()->mapToGlobal(QPointF(at)),
+                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(l->viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), l->viewport()->mapToGlobal(QPointF(at)),
+                        Qt::RightButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(l->viewport(), &release);
+}
+
+void choose_delete() {
+    auto* menu = ui::main_window()->findChild<QMenu*>(QStringLiteral("案例菜单"));
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    const auto actions = menu->actions();
+    ASSERT_EQ(actions.size(), 1);
+    EXPECT_EQ(ui::ss(actions[0]->text()), "删除");
+    menu->hide();
+    actions[0]->trigger();
+}
+
+TEST_F(CaseListsTest, RightClickAnywhereOnAListDeletesThroughTheMenu) {
+    for (const char* n : {"一", "二", "三"}) save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, n});
+    ui::ListView* l = list(kBazi);
+    app.window->show();
+    test::AppWindow::drain_events();
+
+    // On a row: that row is selected and is the one deleted.
+    const QPoint second(20, l->visualItemRect(l->topLevelItem(1)).center().y());
+    right_press(l, second);
+    EXPECT_EQ(l->selected_row(), 1);
+    choose_delete();
+    EXPECT_EQ(column(kBazi, 0), (std::vector<std::string>{"一", "三"}));
+
+    // Below the rows: the menu opens all the same, and 删除 acts on the row
+    // selected after the click, or asks for one when none is.
+    select(kBazi, 0);
+    messages.messages.clear();
+    right_press(l, QPoint(20, l->viewport()->height() - 5));
+    const int selected = l->selected_row();
+    choose_delete();
+    if (selected < 0) {
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"请选择一条记录"});
+        EXPECT_EQ(stored().size(), 2u);
+    } else {
+        EXPECT_EQ(selected, 0);
+        EXPECT_EQ(column(kBazi, 0), std::vector<std::string>{"三"});
+    }
+
+    // With nothing selected it asks for a row and deletes nothing.
+    l->clearSelection();
+    messages.messages.clear();
+    const size_t before = stored().size();
+    right_press(l, QPoint(20, l->viewport()->height() - 5));
+    choose_delete();
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"请选择一条记录"});
+    EXPECT_EQ(stored().size(), before);
+}
+
+// Loading writes the birth data and the calendar boxes only: the Zi hour
+// options, the city boxes and the Zi Wei page's own settings stay.
+TEST_F(CaseListsTest, LoadingTouchesOnlyTheBirthDataAndIsRepeatable) {
+    save(kZiwei, {{"1985", "7", "8", "23", "40"}, false, false, true, "两次"});
+    struct Kept { const char* control; bool checked; };
+    const std::vector<Kept> kept_boxes = {{"选择框9", true}, {"选择框7", true}, {"选择框8", true},
+                                          {"单选框5", true}, {"单选框3", false}};
+    for (const PanelNames* p : {&kBazi, &kZiwei}) {
+        show_page(p->page);
+        for (const auto& k : kept_boxes) ui::set_checked(k.control, k.checked);
+        ui::set_text("编辑框1", "1999");
+        ui::set_text("编辑框3", "八字城");
+        ui::set_text("编辑框2", "紫微城");
+        std::vector<std::vector<std::string>> seen;
+        for (int pass = 0; pass < 2; ++pass) {
+            fill(*p, {{"2011", "2", "3", "4", "5"}, true, true, false, "旧"});
+            select(*p, 0);
+            p->load();
+            std::vector<std::string> shown = panel_dates(*p);
+            shown.push_back(ui::text_of(p->name));
+            for (const char* box : {p->male, p->female, p->solar, p->lunar, p->leap})
+                shown.push_back(ui::is_checked(box) ? "on" : "off");
+            seen.push_back(shown);
+        }
+        EXPECT_EQ(seen[0], seen[1]) << p->list;
+        EXPECT_EQ(seen[0], (std::vector<std::string>{"1985", "7", "8", "23", "40", "两次", "off", "on", "off", "on",
+                                                     "on"}))
+            << p->list;
+        for (const auto& k : kept_boxes) EXPECT_EQ(ui::is_checked(k.control), k.checked) << p->list << k.control;
+        EXPECT_EQ(ui::text_of("编辑框1"), "1999") << p->list;
+        EXPECT_EQ(ui::text_of("编辑框3"), "八字城") << p->list;
+        EXPECT_EQ(ui::text_of("编辑框2"), "紫微城") << p->list;
+    }
+}
+
+TEST_F(CaseListsTest, TheSameCaseCastsByThePagesZiHourOption) {
+    // 23:30 falls in the late Zi hour: with the early/late option the day
+    // pillar stays that of the day, without it the next day's is taken.
+    save(kBazi, {{"1990", "5", "10", "23", "30"}, true, true, false, "子时"});
+    auto* report = ui::control<ui::RichTextBox>("超级编辑框");
+    std::string reports[3];
+    const bool option[3] = {false, false, true};
+    for (int i = 0; i < 3; ++i) {
+        ui::set_checked("选择框9", option[i]);
+        report->replace_all("");
+        select(kBazi, 0);
+        on_bazi_case_double_click();
+        reports[i] = ui::text_of("超级编辑框");
+        EXPECT_FALSE(reports[i].empty());
+    }
+    EXPECT_EQ(reports[0], reports[1]);
+    EXPECT_NE(reports[0], reports[2]);
 }
 
 }  // namespace

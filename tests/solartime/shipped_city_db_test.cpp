@@ -18,11 +18,13 @@ TEST(ShippedCityDb, KnowsTheCitiesUsersTypeByTheirShortAndFullNames) {
         {"北京", 116.40},  {"北京市", 116.40}, {"上海", 121.47}, {"上海市", 121.47},
         {"天津", 117.20},  {"重庆", 106.55},  {"广州", 113.26}, {"广州市", 113.26},
         {"香港", 114.17},  {"澳门", 113.54},  {"台北", 121.52}, {"乌鲁木齐", 87.62},
-        {"拉萨", 91.13},   {"哈尔滨", 126.53}, {"平遥", 112.17}, {"平遥县", 112.17},
+        {"拉萨", 91.13},   {"哈尔滨", 126.63}, {"平遥", 112.17}, {"平遥县", 112.17},
         {"祁县", 112.33},  {"岫岩", 123.28},  {"延边", 129.50}, {"甘孜", 101.97},
         // A county's short name never takes a prefecture's: 朝阳 is the
         // city in Liaoning, not the district of Beijing.
         {"朝阳", 120.45},  {"吉林", 126.55},
+        // A city and the county around it share a short name: it is the city's.
+        {"伊宁", 81.32},
     };
     const std::string path = city_database_path();
     for (const auto& r : rows) {
@@ -89,8 +91,48 @@ protected:
         sqlite3_finalize(st);
         return v;
     }
+    // The first row of that name: longitude, latitude; false when none.
+    bool place(const std::string& city, double& longitude, double& latitude) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT jingdu, weidu FROM DATA WHERE city = ?1", -1, &st, nullptr) != SQLITE_OK)
+            return false;
+        sqlite3_bind_text(st, 1, city.c_str(), -1, SQLITE_TRANSIENT);
+        const bool found = sqlite3_step(st) == SQLITE_ROW;
+        if (found) {
+            longitude = sqlite3_column_double(st, 0);
+            latitude = sqlite3_column_double(st, 1);
+        }
+        sqlite3_finalize(st);
+        return found;
+    }
     sqlite3* db = nullptr;
 };
+
+// The cities most births are entered under lie at their centres: a tenth of
+// a degree is 24 s of correction, enough to move a time to the next minute.
+TEST_F(ShippedCityTable, ProvincialCapitalsLieAtTheirCityCentres) {
+    struct Row { const char* city; double longitude, latitude; };
+    const std::vector<Row> rows = {
+        {"北京", 116.40, 39.90},   {"天津", 117.20, 39.13},   {"上海", 121.47, 31.23},
+        {"重庆", 106.55, 29.56},   {"石家庄", 114.51, 38.04}, {"太原", 112.55, 37.87},
+        {"呼和浩特", 111.75, 40.84}, {"沈阳", 123.43, 41.80}, {"长春", 125.32, 43.88},
+        {"哈尔滨", 126.63, 45.75}, {"南京", 118.78, 32.06},   {"杭州", 120.16, 30.27},
+        {"合肥", 117.23, 31.82},   {"福州", 119.30, 26.08},   {"南昌", 115.86, 28.68},
+        {"济南", 117.00, 36.65},   {"郑州", 113.63, 34.75},   {"武汉", 114.30, 30.59},
+        {"长沙", 112.94, 28.23},   {"广州", 113.26, 23.13},   {"南宁", 108.37, 22.82},
+        {"海口", 110.35, 20.02},   {"成都", 104.07, 30.66},   {"贵阳", 106.63, 26.65},
+        {"昆明", 102.71, 25.04},   {"拉萨", 91.13, 29.65},    {"西安", 108.94, 34.26},
+        {"兰州", 103.83, 36.06},   {"西宁", 101.78, 36.62},   {"银川", 106.23, 38.49},
+        {"乌鲁木齐", 87.62, 43.83}, {"香港", 114.17, 22.28},   {"澳门", 113.55, 22.19},
+        {"台北", 121.56, 25.04},
+    };
+    for (const auto& r : rows) {
+        double longitude = 0, latitude = 0;
+        ASSERT_TRUE(place(r.city, longitude, latitude)) << r.city;
+        EXPECT_NEAR(longitude, r.longitude, 0.05) << r.city;
+        EXPECT_NEAR(latitude, r.latitude, 0.05) << r.city;
+    }
+}
 
 TEST_F(ShippedCityTable, EveryRowIsAPlaceInChinaWithOneName) {
     EXPECT_GT(scalar("SELECT count(*) FROM DATA"), 4000);

@@ -256,5 +256,21 @@ TEST_F(SolarTimePanelTest, LunarDatesThatCannotBeCorrectedChangeNothing) {
     }
 }
 
+// The failure message comes after the status has changed: the user reads
+// the new status behind the box.
+TEST_F(SolarTimePanelTest, TheFailureMessageFollowsTheNewStatus) {
+    for (const Panel* p : kPanels) {
+        ui::set_text(p->city, "零度");
+        ASSERT_EQ(ui::text_of(p->status), "此城市可用");
+        std::vector<std::string> status_when_shown;
+        const MessageSink previous = set_message_sink(
+            [&](const Message&) { status_when_shown.push_back(ui::text_of(p->status)); });
+        ui::set_text(p->city, "南京");
+        ui::control<QPushButton>(p->button)->click();
+        set_message_sink(previous);
+        EXPECT_EQ(status_when_shown, std::vector<std::string>{"出生城市无数据或错误"}) << p->name;
+    }
+}
+
 }  // namespace
 }  // namespace qv

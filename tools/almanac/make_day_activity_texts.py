@@ -312,6 +312,11 @@ OFFICER_FORBIDS = {'建': ('开市', '修造动土', '破土'), '满': ('疗病'
                    '执': ('出行', '移徙', '开市')}
 
 
+# The day of the table's longest text (97 bytes, fourteen items): 亥 month, 乙卯.
+FULLEST_DAY = (12, 52)
+# Every other day names at most thirteen items, 祭祀 included.
+MOST_OTHER_ITEMS = 13
+
 # How many cells of the whole table name each item.
 SUITABLE_COUNTS = {'祭祀': 438, '上官赴任': 235, '订婚': 207, '出行': 198, '修造动土': 193, '嫁娶': 169,
                    '移徙': 188, '祈福': 201, '立卷交易': 184, '安葬': 139, '破土': 102, '开市': 153,
@@ -415,11 +420,15 @@ def build():
         return item not in forbidden_items(*day, evil) and item not in items2.get(day, ())
 
     items1 = {day: set() for day in activity_days if day not in offering}
+    # The fullest day names every item that nothing forbids it.
+    assert FULLEST_DAY in items1, 'the fullest day must carry an activity list'
+    items1[FULLEST_DAY] = {item for item in ITEM_ORDER if allowed(FULLEST_DAY, item)}
     for item in ITEM_ORDER:
         if item == '祭祀':
             continue
-        want = SUITABLE_COUNTS[item] - fixed_items[1][item]
-        ranked = sorted((day for day in items1 if allowed(day, item)),
+        want = SUITABLE_COUNTS[item] - fixed_items[1][item] - (item in items1[FULLEST_DAY])
+        ranked = sorted((day for day in items1
+                         if day != FULLEST_DAY and allowed(day, item) and len(items1[day]) < MOST_OTHER_ITEMS - 1),
                         key=lambda x: (-favour(*x, item, good), -scores[x], x))
         for day in ranked[:max(0, want)]:
             items1[day].add(item)
@@ -427,8 +436,11 @@ def build():
         if not items1[day]:
             choices = [it for it in ITEM_ORDER[1:] if allowed(day, it)] or ['入学']
             items1[day].add(max(choices, key=lambda it: (favour(*day, it, good), -ITEM_ORDER.index(it))))
-    want = SUITABLE_COUNTS['祭祀'] - fixed_items[1]['祭祀'] - len(offering)
-    ranked = sorted(items1, key=lambda x: (-favour(*x, '祭祀', good), -scores[x], x))
+    # 祭祀 is held back by its own 忌 list only (the count it must reach leaves
+    # room for little else), so a day never favours and forbids the rite at once.
+    want = SUITABLE_COUNTS['祭祀'] - fixed_items[1]['祭祀'] - len(offering) - ('祭祀' in items1[FULLEST_DAY])
+    ranked = sorted((day for day in items1 if day != FULLEST_DAY and '祭祀' not in items2.get(day, ())),
+                    key=lambda x: (-favour(*x, '祭祀', good), -scores[x], x))
     for day in ranked[:max(0, want)]:
         items1[day].add('祭祀')
     for day in offering:
@@ -472,6 +484,11 @@ def build():
         tails += [n] * (count - fixed_tail[n])
     assert len(tails) == len(others), (len(tails), len(others))
     rng.shuffle(tails)
+    # The fullest day closes with one blank, which makes its 97 bytes.
+    at = others.index(FULLEST_DAY)
+    if tails[at] != 1:
+        swap = min((i for i, n in enumerate(tails) if n == 1), key=lambda i: abs(i - at))
+        tails[at], tails[swap] = tails[swap], tails[at]
     for day, n in zip(others, tails):
         suitable[day] = '、'.join(ordered(items1[day], ITEM_ORDER)) + '。' + ' ' * n
 
