@@ -164,6 +164,41 @@ TEST(ChartText, CentreTextLines) {
     EXPECT_EQ(split_text(centre_text(s, true), "\r\n").back(), "       当前格式为：早晚子时排盘格式");
 }
 
+// The centre box under the board shows blanks only: one row of ten empty
+// columns, five empty star rows and one label line, no second label line.
+TEST(ChartText, CentreBoxHoldsOnlyBlanks) {
+    ChartState s = blank_chart();
+    pad_star_cells(s);
+    const std::string t = text_of(palace_box_runs(s, 1));
+    EXPECT_EQ(t, std::string(20, ' ') + "\r\n\r\n\r\n\r\n\r\n\r\n" + std::string(21, ' ') + "\r\n");
+}
+
+// Month, day, hour and minute of the 阳历 line take a leading zero below 10.
+TEST(ChartText, GregorianLineWritesTwoDigitParts) {
+    struct Row { int y, mo, d, h, mi; const char* want; };
+    const Row rows[] = {
+        {1990, 3, 5, 8, 7, "1990-03-05 08:07"},
+        {2001, 12, 31, 23, 5, "2001-12-31 23:05"},
+        {1950, 10, 10, 10, 0, "1950-10-10 10:00"},
+        {1960, 1, 1, 0, 0, "1960-01-01 00:00"},
+    };
+    for (const Row& r : rows) {
+        ChartState s = blank_chart();
+        s.birth_solar_fields(1) = r.y;
+        s.birth_solar_fields(2) = r.mo;
+        s.birth_solar_fields(3) = r.d;
+        s.birth_solar_fields(4) = r.h;
+        s.birth_solar_fields(5) = r.mi;
+        s.year_stem = 1;
+        s.year_branch = 1;
+        s.lunar_month = 1;
+        s.lunar_day = 1;
+        const std::vector<std::string> lines = split_text(centre_text(s, false), "\r\n");
+        ASSERT_GT(lines.size(), 6u);
+        EXPECT_EQ(lines[6], std::string(" 　　　阳历　") + r.want + std::string(15, ' ')) << r.want;
+    }
+}
+
 TEST(ChartText, PlainCopyIsNeverEmpty) {
     EXPECT_FALSE(plain_chart_text({}, "").empty());
     std::vector<std::string> boxes(13, "x\r\ny");
