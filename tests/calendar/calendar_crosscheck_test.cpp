@@ -157,6 +157,24 @@ TEST(CalendarCrossCheck, EveryTermMomentWithinAMinuteAndAHalf) {
     RecordProperty("worst_seconds", std::to_string(worst));
 }
 
+// The month that holds each principal term decides the leap months; none of
+// them lies near enough to a month's first midnight for the reckonings to
+// place it in different months.
+TEST(CalendarCrossCheck, PrincipalTermsFallInTheSameMonths) {
+    for (int y = 1901; y <= 2048; ++y)
+        for (int n = 2; n <= 24; n += 2) {
+            const double mine = term_jde(y, n);
+            const double cst = mine - delta_t(mine) / 86400.0 - kEpochJd + 8.0 / 24.0;
+            const DateTime day(std::floor(cst));
+            LunarDate by_mine, by_calendar;
+            if (!solar_to_lunar(day, by_mine)) continue;
+            ASSERT_TRUE(solar_to_lunar(solar_term_moment(y, n), by_calendar));
+            EXPECT_TRUE(by_mine.year == by_calendar.year && by_mine.month == by_calendar.month &&
+                        by_mine.leap == by_calendar.leap)
+                << y << " term " << n << " at " << text_of_jd(cst + kEpochJd);
+        }
+}
+
 // ---- new moons ----------------------------------------------------------------
 
 // Dynamical-time Julian Day of mean lunation k counted from the new moon of

@@ -306,6 +306,54 @@ TEST(FourPillars, DayAndHourAt23) {
     EXPECT_EQ(sexagenary_name(pillars(join(2024, 2, 11, 1, 0, 0)).hour), "丁丑");
 }
 
+TEST(FourPillars, MonthAtMidnightOfATermDay) {
+    // At 00:00 the month is the one in force then; a sectional term later that
+    // day, even seventeen seconds later, opens its month only at its moment.
+    struct Case {
+        int year, n;
+        const char* before;
+        const char* after;
+    };
+    const std::vector<Case> cases = {
+        {2024, 3, "丙寅", "丁卯"},   // 惊蛰 10:22
+        {1911, 7, "壬辰", "癸巳"},   // 立夏 00:00:17
+        {1981, 3, "庚寅", "辛卯"},   // 惊蛰 00:05
+        {2019, 23, "甲子", "乙丑"},  // 小寒 23:38
+    };
+    for (const Case& c : cases) {
+        const DateTime term = solar_term_moment(c.year, c.n);
+        const DateParts p = split(term);
+        SCOPED_TRACE(ymd_hms(term));
+        FourPillarNames names;
+        ASSERT_TRUE(four_pillar_names(join(p.year, p.month, p.day), names));
+        EXPECT_EQ(names.month, c.before);
+        ASSERT_TRUE(four_pillar_names(plus_seconds(term, -1), names));
+        EXPECT_EQ(names.month, c.before);
+        ASSERT_TRUE(four_pillar_names(term, names));
+        EXPECT_EQ(names.month, c.after);
+        ASSERT_TRUE(four_pillar_names(join(p.year, p.month, p.day, 23, 59, 59), names));
+        EXPECT_EQ(names.month, c.after);
+    }
+}
+
+TEST(FourPillars, HourStemFollowsTheDayStem) {
+    // 甲己还加甲，乙庚丙作初，丙辛从戊起，丁壬庚子居，戊癸何方发，壬子是真途.
+    const char* const zi_hour[10] = {"甲子", "丙子", "戊子", "庚子", "壬子", "甲子", "丙子", "戊子", "庚子", "壬子"};
+    // 2024-02-10 is 甲辰: ten days give the ten stems; from 23:00 the next day's
+    // stem rules the 子 hour.
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const FourPillars noon = pillars(join(2024, 2, 10 + i, 12));
+        EXPECT_EQ((noon.day - 1) % 10, i);
+        EXPECT_EQ(sexagenary_name(pillars(join(2024, 2, 10 + i, 0, 0)).hour), zi_hour[i]);
+        EXPECT_EQ(sexagenary_name(pillars(join(2024, 2, 10 + i, 0, 59, 59)).hour), zi_hour[i]);
+        EXPECT_EQ(sexagenary_name(pillars(join(2024, 2, 10 + i, 23, 0)).hour), zi_hour[(i + 1) % 10]);
+        // 午 hour: six branches on from 子, same stem run.
+        EXPECT_EQ(pillars(join(2024, 2, 10 + i, 11, 0)).hour,
+                  pillars(join(2024, 2, 10 + i, 0, 30)).hour + 6);
+    }
+}
+
 TEST(FourPillars, DayCountFrom1901) {
     // 1901-01-01 is 己卯 (16): 49 days later 1901-02-19 is 戊辰 (5).
     EXPECT_EQ(pillars(join(1901, 2, 19, 12)).day, 5);

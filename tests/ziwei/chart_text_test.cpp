@@ -127,6 +127,10 @@ TEST(ChartText, CrowdedPalaceShowsEveryStar) {
     EXPECT_EQ(star_columns(s, 7), 15);
     std::string first_row = lines_of(palace_box_runs(s, 7))[0];
     EXPECT_EQ(first_row, "红天天天解天天龙凤天年天天孤寡");
+    // Every column is two units wide in all six rows, the eleventh and the
+    // later ones too, so the rows keep their columns.
+    const std::vector<std::string> rows = lines_of(palace_box_runs(s, 7));
+    for (size_t r = 0; r < 6; ++r) EXPECT_EQ(text_width(rows[r]), 30) << "row " << r + 1;
     EXPECT_EQ(star_columns(s, 2), 10);
 }
 

@@ -244,6 +244,156 @@ TEST_F(CastFixture, ARefusedRecastLeavesChartViewAndBoardAsTheyWere) {
     EXPECT_EQ(ui::control<ui::RichTextBox>("超级编辑框2")->plain_text(), box_before);
 }
 
+// Ages from the first decade's first age on find their decade; the year
+// birth + N is age N + 1, past the last decade, and shows no decade either.
+TEST_F(CastFixture, AgesAndYearsFindTheirDecade) {
+    const zw::ChartState& s = ziwei_globals().chart;
+    const int first_age = s.bureau_number;
+    const int n = s.max_decade_age;
+    ASSERT_EQ(n, first_age + 119);
+    struct Case { std::string entry; int decade; };
+    const std::vector<Case> cases = {
+        {std::to_string(first_age), 1},
+        {std::to_string(first_age + 9), 1},
+        {std::to_string(first_age + 10), 2},
+        {std::to_string(n), 12},
+        {std::to_string(1990 + n - 1), 12},  // age n
+        {std::to_string(1990 + n), 0},       // age n + 1: no decade
+        {std::to_string(first_age - 1), 0},  // before the first decade: none
+    };
+    for (const Case& c : cases) {
+        MessageCapture messages;
+        enter(c.entry.c_str());
+        EXPECT_TRUE(messages.messages.empty()) << c.entry;
+        const zw::ViewState& v = ziwei_globals().view;
+        if (c.decade == 0) {
+            EXPECT_EQ(v.decade_palace, 0) << c.entry;
+            for (int p = 2; p <= 13; ++p) EXPECT_EQ(s.palace_cells(p, zw::kDecadeRoleCell), "    ") << c.entry;
+        } else {
+            EXPECT_EQ(v.flow_decade, c.decade) << c.entry;
+            ASSERT_NE(v.decade_palace, 0) << c.entry;
+            EXPECT_EQ(s.decade_table(v.decade_palace, 3), c.decade) << c.entry;
+            EXPECT_EQ(s.palace_cells(v.decade_palace, zw::kDecadeRoleCell), "命宫") << c.entry;
+        }
+        // Every accepted entry draws the flow-year palace's figure.
+        EXPECT_EQ(board()->lines().size(), 4u) << c.entry;
+    }
+}
+
+// A lunar birth in the twelfth month whose Gregorian date lies in January of
+// the next year: that next year is the birth year, age 1.
+TEST_F(CastFixture, ALateTwelfthMonthBirthCountsFromItsGregorianYear) {
+    ui::set_checked("选择框4", false);
+    ui::set_checked("选择框5", true);
+    ui::set_text("组合框14", "1990");
+    ui::set_text("组合框15", "12");
+    ui::set_text("组合框16", "10");  // lunar 1990-12-10 is 1991-01-25
+    on_cast_clicked();
+    ASSERT_EQ(ziwei_globals().chart.birth_solar_fields(1), 1991);
+    for (const char* entry : {"1991", "1"}) {
+        MessageCapture messages;
+        enter(entry);
+        EXPECT_TRUE(messages.messages.empty()) << entry;
+        EXPECT_EQ(ziwei_globals().view.flow_year_stem, 8) << entry;    // 辛
+        EXPECT_EQ(ziwei_globals().view.flow_year_palace, 9) << entry;  // 未
+    }
+    MessageCapture messages;
+    enter("1990");  // before the birth year: an age, and too large
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"请输入年龄在1到" + std::to_string(ziwei_globals().chart.max_decade_age) + "之间"});
+}
+
+// A press recasts from the panel as it is now and keeps the text of the last
+// 排盘; pressing shows only the pressed palace's figure.
+TEST_F(CastFixture, PressesReadThePanelAnewAndShowOnlyTheirFigure) {
+    const std::string text = ziwei_globals().last_chart_text;
+    on_palace_pressed(2);
+    const auto first = board()->lines();
+    on_palace_pressed(2);
+    EXPECT_EQ(board()->lines(), first);
+    on_palace_pressed(11);
+    ASSERT_EQ(board()->lines().size(), 4u);
+    EXPECT_EQ(board()->lines()[0], (Line{{317, 74}, {0, 222}, 0x0000FF}));
+    // Edited birth data: the press casts them, 排盘's text stays.
+    ui::set_text("组合框14", "1984");
+    ui::set_text("组合框15", "2");
+    ui::set_text("组合框16", "2");
+    ui::set_text("组合框17", "0");
+    on_palace_pressed(11);
+    EXPECT_EQ(ziwei_globals().chart.birth_solar_fields(1), 1984);
+    EXPECT_EQ(ziwei_globals().chart.bureau_name, "火六局(炉中火)");
+    EXPECT_EQ(ziwei_globals().last_chart_text, text);
+    // 排盘 clears the figure: the board shows the centre text alone.
+    on_cast_clicked();
+    EXPECT_TRUE(board()->lines().empty());
+    EXPECT_EQ(board()->texts().size(), 1u);
+}
+
+// A press during a flow view ends it: no flow stars, flow months or decade
+// roles; the roles count from the pressed palace. At a lower level the roles
+// stay blank, while the transformations and the figure are the same.
+TEST_F(CastFixture, APressEndsTheFlowViewAtEveryLevel) {
+    enter("2024");
+    on_palace_pressed(2);  // 子
+    const zw::ChartState& s = ziwei_globals().chart;
+    for (int b = 1; b <= 12; ++b)
+        EXPECT_EQ(ui::text_of(("透明标签" + std::to_string(b)).c_str()), "\n\n\n\n\n\n") << b;
+    EXPECT_EQ(s.palace_cells(2, zw::kFocusRoleCell), "命宫");
+    EXPECT_EQ(s.palace_cells(3, zw::kFocusRoleCell), "父母");
+    for (int p = 2; p <= 13; ++p) {
+        EXPECT_EQ(s.palace_cells(p, zw::kDecadeRoleCell), "    ") << p;
+        EXPECT_EQ(s.palace_cells(p, zw::kFlowMonthCell), "    ") << p;
+    }
+    const auto full_stars = s.star_table;
+    const auto full_lines = board()->lines();
+
+    ui::set_checked("单选框3", false);
+    ui::set_checked("单选框6", true);
+    on_palace_pressed(2);
+    for (int p = 2; p <= 13; ++p) EXPECT_EQ(s.palace_cells(p, zw::kFocusRoleCell), "  ") << p;
+    for (int k = 1; k <= 26; ++k) EXPECT_EQ(s.star_table(k, 1), full_stars(k, 1)) << k;
+    EXPECT_EQ(board()->lines(), full_lines);
+}
+
+// An entry the calendar refuses, for the birth date itself or for the recast
+// it asks for, keeps the palace view on screen: chart, view and board.
+TEST_F(CastFixture, AnEntryTheCalendarRefusesLeavesChartViewAndBoardAsTheyWere) {
+    struct Case {
+        const char* name;
+        bool lunar;
+        const char *year, *month, *day, *hour, *minute;
+        const char* entry;
+    };
+    const Case cases[] = {
+        // The birth year is read, but the star moment of the recast falls in 2049.
+        {"recast_refused", false, "2048", "12", "31", "23", "30", "2050"},
+        // No lunar month has a 31st day: no birth year at all.
+        {"birth_date_refused", true, "1990", "2", "31", "12", "0", "2024"},
+    };
+    for (const Case& c : cases) {
+        on_palace_pressed(5);
+        const zw::ViewState before = ziwei_globals().view;
+        ASSERT_EQ(before.selected_palace, 5) << c.name;
+        const auto lines_before = board()->lines();
+        const zw::ChartState chart_before = ziwei_globals().chart;
+        ui::set_checked("选择框4", !c.lunar);
+        ui::set_checked("选择框5", c.lunar);
+        ui::set_text("组合框14", c.year);
+        ui::set_text("组合框15", c.month);
+        ui::set_text("组合框16", c.day);
+        ui::set_text("组合框17", c.hour);
+        ui::set_text("组合框18", c.minute);
+        MessageCapture messages;
+        enter(c.entry);
+        EXPECT_EQ(messages.messages.size(), 1u) << c.name;
+        EXPECT_EQ(ziwei_globals().view, before) << c.name;
+        EXPECT_EQ(board()->lines(), lines_before) << c.name;
+        EXPECT_EQ(ziwei_globals().chart.palace_cells, chart_before.palace_cells) << c.name;
+        ui::set_checked("选择框4", true);
+        ui::set_checked("选择框5", false);
+        SetUp();  // back to the birth the fixture cast
+    }
+}
+
 TEST_F(CastFixture, ALunarBirthDateTheCalendarRefusesIsNamedAsSuch) {
     ui::set_checked("选择框4", false);
     ui::set_checked("选择框5", true);

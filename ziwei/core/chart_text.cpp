@@ -27,7 +27,9 @@ std::vector<std::string> star_column_texts(const ChartState& s, int p) {
     for (int c = kFirstStarCell; c <= 13; ++c) cols.push_back(s.palace_cells(p, c));
     const std::string& eleventh = s.palace_cells(p, kLastStarCell);
     auto holds_star = [](const std::string& t) { return text_left(t, 2) != "  " && !t.empty(); };
-    if (holds_star(eleventh)) cols.push_back(eleventh);
+    // The eleventh cell gets no padding in the chart state; it is padded
+    // here like the others, so its column keeps its width in every row.
+    if (holds_star(eleventh)) cols.push_back(eleventh + "        ");
     for (const std::string& extra : s.palace_overflow(p)) cols.push_back(extra + "        ");
     return cols;
 }

@@ -2,6 +2,7 @@
 // year on is a year, a smaller one an age (the birth year being age 1).
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "platform/core/message.h"
 #include "platform/core/text.h"
@@ -43,10 +44,19 @@ void step_entry(int delta) {
 void on_flow_entry_key(int key, int) {
     if (key != kEnterKey && key != 0x01000004 && key != 0x01000005) return;  // Enter, Qt's Return and Enter keys
     ZiweiGlobals& g = ziwei_globals();
-    g.view.selected_palace = 0;
-    g.view.flow_year_stem = 0;
+    // An entry ends the palace view and any earlier flow stem. An entry the
+    // user must correct leaves them ended; one the calendar refuses (the
+    // birth date itself, or the recast) leaves the view as it was, like the
+    // chart on screen.
+    zw::ViewState entered = g.view;
+    entered.selected_palace = 0;
+    entered.flow_year_stem = 0;
+    auto refuse = [&](const std::string& message) {
+        g.view = entered;
+        message_box(message);
+    };
     if (g.last_chart_text.empty()) {
-        message_box("请先排盘");
+        refuse("请先排盘");
         return;
     }
     int b = 0;
@@ -56,7 +66,7 @@ void on_flow_entry_key(int key, int) {
     const int n = g.chart.max_decade_age;
     g.flow_entry_value = static_cast<int>(std::clamp(v, -2e9, 2e9));
     if (v - (b + n) > kTolerance) {
-        message_box("请输入流年在" + to_text(b) + "到" + to_text(b + n) + "之间");
+        refuse("请输入流年在" + to_text(b) + "到" + to_text(b + n) + "之间");
         return;
     }
     int stem, branch, age;
@@ -67,7 +77,7 @@ void on_flow_entry_key(int key, int) {
         age = year - b + 1;
     } else {
         if (typed - 1 < -kTolerance || typed - n > kTolerance) {
-            message_box("请输入年龄在1到" + to_text(n) + "之间");
+            refuse("请输入年龄在1到" + to_text(n) + "之间");
             return;
         }
         age = static_cast<int>(v);
@@ -75,7 +85,7 @@ void on_flow_entry_key(int key, int) {
         branch = zw::wrap12(age + b - 4);
     }
     const int first_age = g.chart.bureau_number;
-    zw::ViewState wanted = g.view;
+    zw::ViewState wanted = entered;
     // Below the first decade's first age no decade is in force.
     wanted.flow_decade = age >= first_age ? (age - first_age) / 10 + 1 : kNoDecade;
     wanted.flow_year_palace = branch + 1;
