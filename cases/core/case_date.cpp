@@ -1,8 +1,8 @@
 #include "cases/core/case_date.h"
 
 #include <cstdio>
-#include <initializer_list>
 
+#include "platform/core/calendar.h"
 #include "platform/core/text.h"
 
 namespace qv {
@@ -37,28 +37,76 @@ private:
     size_t i_ = 0;
 };
 
+// No lunar month is longer.
+constexpr int kLongestLunarMonth = 30;
+
 }  // namespace
 
-bool parse_date_time(std::string_view text, DateTime& out) {
+bool parse_birth_moment(std::string_view text, DateRule rule, BirthMoment& out) {
     const std::string folded = fold_full_width(text);
     Reader r(folded);
-    const int year = r.digits(4);
+    BirthMoment m;
+    m.year = r.digits(4);
     r.separator("年");
-    const int month = r.digits(2);
+    m.month = r.digits(2);
     r.separator("月");
-    const int day = r.digits(2);
+    m.day = r.digits(2);
     r.separator("日", true);
-    const int hour = r.digits(2);
+    m.hour = r.digits(2);
     r.separator("时");
-    const int minute = r.digits(2);
+    m.minute = r.digits(2);
     r.separator("分");
-    const int second = r.digits(2);
+    m.second = r.digits(2);
     const std::string_view rest = r.rest();
     if (!rest.empty() && rest != "秒") return false;
-    if (year < 100 || year > 9999 || month < 1 || month > 12) return false;
-    if (day < 1 || day > days_in_month(year, month)) return false;
-    if (hour > 23 || minute > 59 || second > 59) return false;
-    out = join(year, month, day, hour, minute, second);
+    if (m.year < 100 || m.year > 9999 || m.month < 1 || m.month > 12) return false;
+    const int longest = rule == DateRule::lunar ? kLongestLunarMonth : days_in_month(m.year, m.month);
+    if (m.day < 1 || m.day > longest) return false;
+    if (m.hour > 23 || m.minute > 59 || m.second > 59) return false;
+    out = m;
+    return true;
+}
+
+BirthMoment to_birth_moment(std::string_view text, DateRule rule) {
+    BirthMoment m;
+    if (parse_birth_moment(text, rule, m)) return m;
+    return BirthMoment{};
+}
+
+std::string listed_moment_text(const BirthMoment& m) {
+    std::string s = to_text(m.year) + "年" + to_text(m.month) + "月" + to_text(m.day) + "日";
+    if (m.second != 0)
+        s += to_text(m.hour) + "时" + to_text(m.minute) + "分" + to_text(m.second) + "秒";
+    else if (m.minute != 0)
+        s += to_text(m.hour) + "时" + to_text(m.minute) + "分";
+    else if (m.hour != 0)
+        s += to_text(m.hour) + "时";
+    return s;
+}
+
+std::string stored_moment_text(const BirthMoment& m) {
+    char buf[80];
+    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", m.year, m.month, m.day, m.hour, m.minute,
+                  m.second);
+    return buf;
+}
+
+bool lunar_birth_date_exists(const BirthMoment& m, bool leap) {
+    if (m.month < 1 || m.month > 12 || m.day < 1 || m.day > kLongestLunarMonth) return false;
+    const int leap_of_year = leap_month_of(m.year);
+    if (leap_of_year < 0) return m.day <= days_in_month(m.year, m.month);
+    DateTime solar;
+    if (lunar_to_solar(LunarDate{m.year, m.month, m.day, leap}, solar)) return true;
+    // The last lunar months run past the calendar's last solar day; their
+    // lengths are known all the same.
+    const int days = lunar_month_days(m.year, m.month, leap && leap_of_year == m.month);
+    return m.day <= days;
+}
+
+bool parse_date_time(std::string_view text, DateTime& out) {
+    BirthMoment m;
+    if (!parse_birth_moment(text, DateRule::gregorian, m)) return false;
+    out = join(m.year, m.month, m.day, m.hour, m.minute, m.second);
     return true;
 }
 
@@ -70,10 +118,7 @@ DateTime to_date_time(std::string_view text) {
 
 std::string stored_moment_text(DateTime d) {
     const DateParts p = split(d);
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", p.year, p.month, p.day, p.hour, p.minute,
-                  p.second);
-    return buf;
+    return stored_moment_text(BirthMoment{p.year, p.month, p.day, p.hour, p.minute, p.second});
 }
 
 }  // namespace qv

@@ -117,13 +117,17 @@ CaseRecord record_of(const Statement& st) {
     CaseRecord r;
     r.name = st.text(1);
     r.sex = st.text(2);
-    r.birth_moment = to_date_time(st.text(3));
     r.calendar = st.text(4);
+    r.birth_moment = to_birth_moment(st.text(3), date_rule_of(r.calendar));
     r.leap_month = st.text(5);
     return r;
 }
 
 }  // namespace
+
+DateRule date_rule_of(const std::string& calendar) {
+    return calendar == kLunarCalendar ? DateRule::lunar : DateRule::gregorian;
+}
 
 std::string case_file_path() {
     {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/datetime.h"
+#include "cases/core/case_date.h"
 
 namespace qv {
 
@@ -18,12 +18,15 @@ inline constexpr const char* kLeapMonth = "闰月";
 
 struct CaseRecord {
     std::string name;
-    std::string sex;         // 男 / 女
-    DateTime birth_moment;   // for a lunar case the lunar year, month and day as entered
-    std::string calendar;    // 公历 / 农历
-    std::string leap_month;  // 闰月 or empty
+    std::string sex;           // 男 / 女
+    BirthMoment birth_moment;  // for a lunar case the lunar year, month and day as entered
+    std::string calendar;      // 公历 / 农历
+    std::string leap_month;    // 闰月 or empty
     friend bool operator==(const CaseRecord&, const CaseRecord&) = default;
 };
+
+// The rule a record's date is read by: 农历 cases hold lunar dates.
+DateRule date_rule_of(const std::string& calendar);
 
 struct ListedCase {
     std::int64_t key = 0;  // the record's identity in the file; never reused

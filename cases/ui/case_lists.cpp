@@ -9,7 +9,6 @@
 #include "bazi/ui/bazi_page.h"
 #include "cases/core/case_date.h"
 #include "cases/core/case_file.h"
-#include "platform/core/calendar.h"
 #include "platform/core/message.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
@@ -54,24 +53,13 @@ void fill_list(ui::ListView* list, const std::vector<ListedCase>& cases) {
     list->delete_all();
     for (const ListedCase& c : cases) {
         const int row = list->insert_item(c.record.name);
-        list->set_item_text(row, 1, to_text(c.record.birth_moment));
+        list->set_item_text(row, 1, listed_moment_text(c.record.birth_moment));
         list->set_item_text(row, 2, c.record.sex);
         list->set_item_text(row, 3, c.record.calendar);
         list->set_item_text(row, 4, c.record.leap_month);
         list->set_item_text(row, 5, to_text(c.number));
         list->set_row_key(row, c.key);
     }
-}
-
-// A lunar day that does not exist: a 31st, or a 30th of a short month as far
-// as the calendar knows; years it does not cover are left to the cast.
-bool lunar_day_missing(DateTime moment, bool leap) {
-    const DateParts p = split(moment);
-    if (p.day > 30) return true;  // no lunar month is longer
-    const int leap_of_year = leap_month_of(p.year);
-    if (leap_of_year < 0) return false;
-    const int days = lunar_month_days(p.year, p.month, leap && leap_of_year == p.month);
-    return days > 0 && p.day > days;
 }
 
 void save_case(const Panel& p) {
@@ -87,9 +75,12 @@ void save_case(const Panel& p) {
         if (ui::is_checked(p.leap)) r.leap_month = kLeapMonth;
     }
     r.name = ui::text_of(p.name);
-    // A date the list could not read back would come back as 100-01-01.
-    if (!parse_date_time(date_text, r.birth_moment) ||
-        (r.calendar == kLunarCalendar && lunar_day_missing(r.birth_moment, !r.leap_month.empty()))) {
+    // A date the list could not read back would come back as 100-01-01. A
+    // lunar date is checked against the lunar calendar only: its Gregorian
+    // namesake (the 30th of February) need not exist.
+    const DateRule rule = date_rule_of(r.calendar);
+    if (!parse_birth_moment(date_text, rule, r.birth_moment) ||
+        (rule == DateRule::lunar && !lunar_birth_date_exists(r.birth_moment, !r.leap_month.empty()))) {
         message_box(kBadBirthDate);
         return;
     }
@@ -106,9 +97,9 @@ void save_case(const Panel& p) {
 CaseRecord listed_record(const ui::ListView* list, int row) {
     CaseRecord r;
     r.name = list->item_text(row, 0);
-    r.birth_moment = to_date_time(list->item_text(row, 1));
     r.sex = list->item_text(row, 2);
     r.calendar = list->item_text(row, 3);
+    r.birth_moment = to_birth_moment(list->item_text(row, 1), date_rule_of(r.calendar));
     r.leap_month = list->item_text(row, 4);
     return r;
 }
@@ -117,7 +108,7 @@ void load_case(const Panel& p) {
     ui::ListView* list = list_of(p);
     const int row = list->selected_row();
     if (row < 0) return;
-    const DateParts d = split(to_date_time(list->item_text(row, 1)));
+    const BirthMoment d = to_birth_moment(list->item_text(row, 1), date_rule_of(list->item_text(row, 3)));
     const int parts[5] = {d.year, d.month, d.day, d.hour, d.minute};
     for (int i = 0; i < 5; ++i) ui::set_text(p.date[i], to_text(parts[i]));
     ui::set_text(p.name, list->item_text(row, 0));

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 CaseRecord make_case(const std::string& name, int day = 10, const char* calendar = kSolarCalendar,
                      const char* leap = "") {
-    return CaseRecord{name, kMale, join(1990, 5, day, 12, 30), calendar, leap};
+    return CaseRecord{name, kMale, BirthMoment{1990, 5, day, 12, 30}, calendar, leap};
 }
 
 class CaseFileTest : public ::testing::Test {
@@ -48,9 +48,9 @@ TEST_F(CaseFileTest, NewFileListsNothingAndIsNeverCreatedTwice) {
 
 TEST_F(CaseFileTest, RecordsComeBackFieldForFieldInSavingOrder) {
     const std::vector<CaseRecord> saved = {
-        {"张三", kMale, join(1990, 5, 10, 12, 30), kSolarCalendar, ""},
-        {"李四", kFemale, join(1985, 2, 28), kLunarCalendar, kLeapMonth},
-        {"王五", kFemale, join(2000, 1, 1, 0, 30), kLunarCalendar, ""},
+        {"张三", kMale, BirthMoment{1990, 5, 10, 12, 30}, kSolarCalendar, ""},
+        {"李四", kFemale, BirthMoment{1985, 2, 28}, kLunarCalendar, kLeapMonth},
+        {"王五", kFemale, BirthMoment{2000, 1, 1, 0, 30}, kLunarCalendar, ""},
     };
     for (const auto& r : saved) ASSERT_EQ(append_case(path, r), CaseResult::ok);
     const auto rows = listed();
@@ -66,7 +66,7 @@ TEST_F(CaseFileTest, UserTextsAreStoredExactly) {
         "O'B'); DROP TABLE x;--", "007", "", "  两个空格  ", "x\"; DELETE FROM cases; --", "行一\n行二",
         std::string("nul\0inside", 10), "%s%n?1",
     };
-    for (const auto& t : texts) ASSERT_EQ(append_case(path, CaseRecord{t, t, join(1990, 1, 1), t, t}), CaseResult::ok);
+    for (const auto& t : texts) ASSERT_EQ(append_case(path, CaseRecord{t, t, BirthMoment{1990, 1, 1}, t, t}), CaseResult::ok);
     const auto rows = listed();
     ASSERT_EQ(rows.size(), texts.size());
     for (size_t i = 0; i < texts.size(); ++i) {
@@ -81,6 +81,60 @@ TEST_F(CaseFileTest, BirthMomentIsKeptAsNaiveText) {
     ASSERT_EQ(append_case(path, make_case("甲")), CaseResult::ok);
     EXPECT_EQ(test::query_text(path, "SELECT typeof(birth_moment) || ' ' || birth_moment FROM cases"),
               "text 1990-05-10 12:30:00");
+}
+
+// Lunar dates whose Gregorian namesake does not exist are kept as entered.
+TEST_F(CaseFileTest, LunarDatesWithoutAGregorianTwinComeBackExactly) {
+    struct Row {
+        CaseRecord record;
+        std::string stored;
+    };
+    const std::vector<Row> rows = {
+        {{"二月三十", kMale, {1990, 2, 30, 12, 30}, kLunarCalendar, ""}, "1990-02-30 12:30:00"},
+        {{"二月廿九", kFemale, {1990, 2, 29}, kLunarCalendar, ""}, "1990-02-29 00:00:00"},
+        {{"闰二月三十", kFemale, {2004, 2, 30, 0, 30}, kLunarCalendar, kLeapMonth}, "2004-02-30 00:30:00"},
+        {{"公历", kMale, {1988, 2, 29, 23, 59}, kSolarCalendar, ""}, "1988-02-29 23:59:00"},
+    };
+    for (const auto& r : rows) ASSERT_EQ(append_case(path, r.record), CaseResult::ok) << r.record.name;
+    auto listed_rows = listed();
+    ASSERT_EQ(listed_rows.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(listed_rows[i].record, rows[i].record) << rows[i].record.name;
+        EXPECT_EQ(test::query_text(path, "SELECT birth_moment FROM cases WHERE name = '" + rows[i].record.name + "'"),
+                  rows[i].stored);
+    }
+    // A listed lunar case is recognised as itself, so it can be deleted.
+    for (const auto& c : listed_rows) EXPECT_EQ(delete_case(path, c.key, c.record), CaseResult::ok) << c.record.name;
+    EXPECT_TRUE(listed().empty());
+}
+
+// Files written before the moment was kept as plain numbers hold the same
+// text; each record is read by its own calendar.
+TEST_F(CaseFileTest, StoredTextsAreReadByTheRecordsCalendar) {
+    struct Row {
+        const char* name;
+        const char* calendar;
+        const char* stored;
+        BirthMoment moment;
+    };
+    const std::vector<Row> rows = {
+        {"solar", "公历", "1990-05-10 12:30:00", {1990, 5, 10, 12, 30}},
+        {"lunar", "农历", "1990-05-10 12:30:00", {1990, 5, 10, 12, 30}},
+        {"lunar 30th of month 2", "农历", "1990-02-30 08:00:00", {1990, 2, 30, 8, 0}},
+        {"solar 30th of February", "公历", "1990-02-30 08:00:00", {}},
+        {"other calendar text", "阴历", "1990-02-30 08:00:00", {}},
+        {"lunar 31st", "农历", "1990-01-31 08:00:00", {}},
+        {"seconds", "公历", "1990-05-10 12:30:05", {1990, 5, 10, 12, 30, 5}},
+        {"garbage", "农历", "垃圾", {}},
+        {"empty", "农历", "", {}},
+    };
+    for (const auto& r : rows)
+        ASSERT_TRUE(test::run_sql(path, std::string("INSERT INTO cases (name, sex, birth_moment, calendar, leap_month) "
+                                                     "VALUES ('") + r.name + "', '男', '" + r.stored + "', '" +
+                                             r.calendar + "', '')"));
+    const auto out = listed();
+    ASSERT_EQ(out.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(out[i].record.birth_moment, rows[i].moment) << rows[i].name;
 }
 
 TEST_F(CaseFileTest, DeletingRenumbersTheLaterRecords) {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bazi/ui/bazi_page.h"
 #include "cases/core/case_file.h"
 #include "cases/ui/case_lists.h"
 #include "platform/core/calendar.h"
@@ -21,6 +22,7 @@
 #include "tests/support/app_window.h"
 #include "tests/support/message_capture.h"
 #include "ziwei/core/ziwei_globals.h"
+#include "ziwei/ui/ziwei_page.h"
 
 namespace qv {
 namespace {
@@ -181,7 +183,8 @@ TEST_F(CaseListsTest, UnreadableBirthDatesAreRefusedAndNothingIsAppended) {
         {"minute 60 of the list", &kBazi, {{"1990", "5", "10", "12", "60"}, true, true, false, "甲"}},
         {"hour 24", &kZiwei, {{"1990", "5", "10", "24", "0"}, true, true, false, "甲"}},
         {"April 31", &kBazi, {{"1990", "4", "31", "0", "0"}, true, true, false, "甲"}},
-        {"lunar 30th of month 2", &kZiwei, {{"1990", "2", "30", "0", "0"}, true, false, false, "甲"}},
+        {"Gregorian 30th of February", &kZiwei, {{"1990", "2", "30", "0", "0"}, true, true, false, "甲"}},
+        {"Gregorian 29th of February in a common year", &kBazi, {{"1990", "2", "29", "0", "0"}, true, true, true, "甲"}},
         {"lunar 31st", &kBazi, {{"1990", "1", "31", "0", "0"}, true, false, false, "甲"}},
         {"year text", &kBazi, {{"abc", "5", "10", "0", "0"}, true, true, false, "甲"}},
         {"empty minute", &kBazi, {{"1990", "5", "10", "12", "x"}, true, true, false, "甲"}},
@@ -212,6 +215,128 @@ TEST_F(CaseListsTest, LunarDayMissingFromItsMonthIsRefused) {
     save(kBazi, {{std::to_string(year), std::to_string(month), "29", "8", "0"}, true, false, false, "有此日"});
     EXPECT_TRUE(messages.texts().empty());
     EXPECT_EQ(stored().size(), 1u);
+}
+
+// The first lunar year from 1901 that passes the test; 0 when none does.
+template <class Test>
+int lunar_year_where(Test test) {
+    for (int y = kCalendarFirstYear; y <= kCalendarLastYear; ++y)
+        if (test(y)) return y;
+    return 0;
+}
+
+// What the page's cast shows for the panel as it stands.
+std::string cast_text(const PanelNames& p) {
+    if (p.page == kBazi.page) {
+        ui::control<ui::RichTextBox>("超级编辑框")->replace_all("");
+        cast_four_pillars();
+        return ui::text_of("超级编辑框");
+    }
+    ziwei_globals().last_chart_text.clear();
+    on_cast_clicked();
+    return ziwei_globals().last_chart_text;
+}
+
+// Lunar days whose Gregorian namesake does not exist (二月三十, and 二月廿九
+// in a year that is no Gregorian leap year) are real births: they are saved,
+// listed, loaded and cast on both pages, and deleted like any other case.
+// A lunar day the calendar lacks is still refused.
+TEST_F(CaseListsTest, LunarDaysAreCheckedByTheLunarCalendarOnly) {
+    if (leap_month_of(1990) < 0) GTEST_SKIP() << "the lunar calendar is not available";
+    const int long_second = lunar_year_where([](int y) { return y > 1950 && lunar_month_days(y, 2, false) == 30; });
+    const int short_second = lunar_year_where([](int y) { return y > 1950 && lunar_month_days(y, 2, false) == 29; });
+    const int common_year = lunar_year_where([](int y) { return y > 1950 && !is_leap_year(y); });
+    // A year with a leap month 2 shorter than its plain month 2: the leap
+    // flag decides whether its 30th exists.
+    const int short_leap_second = lunar_year_where([](int y) {
+        return y > 1950 && !is_leap_year(y) && leap_month_of(y) == 2 && lunar_month_days(y, 2, true) == 29 &&
+               lunar_month_days(y, 2, false) == 30;
+    });
+    ASSERT_NE(long_second * short_second * common_year, 0);
+
+    struct Row {
+        std::string label;
+        int year, month, day;
+        bool leap, kept;
+        const char* hour;
+        const char* minute;
+        std::string listed;  // the date cell
+    };
+    auto y = [](int year) { return std::to_string(year); };
+    std::vector<Row> rows = {
+        {"30th of month 2", long_second, 2, 30, false, true, "12", "30", y(long_second) + "年2月30日12时30分"},
+        {"29th of month 2 in a common year", common_year, 2, 29, false, true, "0", "0", y(common_year) + "年2月29日"},
+        {"30th of a 29-day month 2", short_second, 2, 30, false, false, "8", "0", ""},
+    };
+    if (short_leap_second) {
+        const std::string year = y(short_leap_second);
+        rows.push_back({"30th of the plain month 2 of a leap-2 year", short_leap_second, 2, 30, false, true, "0", "30",
+                        year + "年2月30日0时30分"});
+        rows.push_back({"29th of a leap month 2", short_leap_second, 2, 29, true, true, "23", "0", year + "年2月29日23时"});
+        rows.push_back({"30th of a 29-day leap month 2", short_leap_second, 2, 30, true, false, "0", "30", ""});
+    }
+
+    for (const PanelNames* saver : {&kBazi, &kZiwei}) {
+        for (const auto& r : rows) {
+            const std::string label = r.label + " saved on " + saver->list;
+            messages.messages.clear();
+            const size_t before = stored().size();
+            save(*saver, {{y(r.year), std::to_string(r.month), std::to_string(r.day), r.hour, r.minute}, false, false,
+                          r.leap, r.label});
+            if (!r.kept) {
+                EXPECT_EQ(messages.texts().size(), 1u) << label;
+                EXPECT_EQ(stored().size(), before) << label;
+                continue;
+            }
+            EXPECT_TRUE(messages.texts().empty()) << label;
+            ASSERT_EQ(stored().size(), before + 1) << label;
+            const CaseRecord expected{r.label, kFemale,
+                                      BirthMoment{r.year, r.month, r.day, std::stoi(r.hour), std::stoi(r.minute)},
+                                      kLunarCalendar, r.leap ? kLeapMonth : ""};
+            EXPECT_EQ(stored().back().record, expected) << label;
+
+            for (const PanelNames* loader : {&kBazi, &kZiwei}) {
+                show_page(loader->page);
+                const int row = list(*loader)->row_count() - 1;
+                ASSERT_GE(row, 0) << label;
+                EXPECT_EQ(list(*loader)->item_text(row, 1), r.listed) << label;
+                EXPECT_EQ(list(*loader)->item_text(row, 3), kLunarCalendar) << label;
+
+                // The same numbers typed in by hand cast to this.
+                fill(*loader, {{y(r.year), std::to_string(r.month), std::to_string(r.day), r.hour, r.minute}, false,
+                               false, r.leap, r.label});
+                const std::string typed = cast_text(*loader);
+
+                fill(*loader, {{"2011", "3", "4", "5", "6"}, true, true, !r.leap, "旧"});
+                messages.messages.clear();
+                select(*loader, row);
+                loader->load();
+                EXPECT_EQ(panel_dates(*loader),
+                          (std::vector<std::string>{y(r.year), std::to_string(r.month), std::to_string(r.day), r.hour,
+                                                    r.minute}))
+                    << label << " loaded on " << loader->list;
+                EXPECT_TRUE(ui::is_checked(loader->lunar)) << label;
+                EXPECT_EQ(ui::is_checked(loader->leap), r.leap) << label;
+                EXPECT_TRUE(ui::find_control(loader->leap)->isEnabled()) << label;
+                const std::string loaded = loader->page == kBazi.page ? ui::text_of("超级编辑框")
+                                                                      : ziwei_globals().last_chart_text;
+                EXPECT_FALSE(loaded.empty()) << label << " cast on " << loader->list;
+                EXPECT_EQ(loaded, typed) << label << " cast on " << loader->list;
+                EXPECT_TRUE(messages.texts().empty()) << label << " loaded on " << loader->list;
+            }
+        }
+    }
+
+    // Each such row is recognised as its own case when it is deleted.
+    show_page(kZiwei.page);
+    messages.messages.clear();
+    while (list(kZiwei)->row_count() > 0) {
+        const size_t before = stored().size();
+        select(kZiwei, 0);
+        on_delete_case_selected();
+        ASSERT_EQ(stored().size(), before - 1);
+    }
+    EXPECT_TRUE(messages.texts().empty());
 }
 
 TEST_F(CaseListsTest, UserTextsAreStoredListedAndLoadedExactly) {
@@ -377,17 +502,17 @@ TEST_F(CaseListsTest, LoadingWritesTheRowIntoThePanel) {
         bool male, solar, leap_checked, leap_enabled;
     };
     const std::vector<Row> rows = {
-        {"date alone", {"甲", "男", join(1990, 5, 10), "公历", ""}, {"1990", "5", "10", "0", "0"}, true, true, false,
+        {"date alone", {"甲", "男", BirthMoment{1990, 5, 10}, "公历", ""}, {"1990", "5", "10", "0", "0"}, true, true, false,
          false},
-        {"half past midnight", {"乙", "女", join(1990, 5, 10, 0, 30), "公历", ""}, {"1990", "5", "10", "0", "30"},
+        {"half past midnight", {"乙", "女", BirthMoment{1990, 5, 10, 0, 30}, "公历", ""}, {"1990", "5", "10", "0", "30"},
          false, true, false, false},
-        {"whole hour", {"丙", "男", join(1990, 5, 10, 12), "公历", ""}, {"1990", "5", "10", "12", "0"}, true, true,
+        {"whole hour", {"丙", "男", BirthMoment{1990, 5, 10, 12}, "公历", ""}, {"1990", "5", "10", "12", "0"}, true, true,
          false, false},
-        {"lunar plain month", {"丁", "女", join(1984, 10, 2, 8, 5), "农历", ""}, {"1984", "10", "2", "8", "5"}, false,
+        {"lunar plain month", {"丁", "女", BirthMoment{1984, 10, 2, 8, 5}, "农历", ""}, {"1984", "10", "2", "8", "5"}, false,
          false, false, true},
-        {"lunar leap month", {"戊", "男", join(1990, 5, 1, 23, 59), "农历", "闰月"}, {"1990", "5", "1", "23", "59"}, true,
+        {"lunar leap month", {"戊", "男", BirthMoment{1990, 5, 1, 23, 59}, "农历", "闰月"}, {"1990", "5", "1", "23", "59"}, true,
          false, true, true},
-        {"unknown sex text", {"己", "?", join(2000, 1, 1), "公历", ""}, {"2000", "1", "1", "0", "0"}, false, true, false,
+        {"unknown sex text", {"己", "?", BirthMoment{2000, 1, 1}, "公历", ""}, {"2000", "1", "1", "0", "0"}, false, true, false,
          false},
     };
     for (const auto& r : rows) ASSERT_EQ(append_case(path, r.record), CaseResult::ok);
