@@ -9,6 +9,7 @@
 #include "app/core/name_tables.h"
 #include "bazi/core/report_calendar.h"
 #include "bazi/core/text_builder.h"
+#include "platform/core/birth_texts.h"
 #include "platform/core/calendar.h"
 #include "platform/core/char_format.h"
 
@@ -18,10 +19,7 @@ inline constexpr std::uint32_t kReportBlack = 0;
 inline constexpr std::uint32_t kReportDarkRed = 128;
 
 // What the four-pillars panel holds at the moment of the cast.
-struct BaziBirthInput {
-    std::string year, month, day, hour, minute;  // edit texts as typed
-    bool solar = true;      // 公历 checked; otherwise the date is lunar
-    bool leap = false;      // 是否闰月, for a lunar date
+struct BaziBirthInput : BirthTexts {
     bool split_zi = false;  // 是否分早晚子时
     bool male = true;       // 男命 checked
 };

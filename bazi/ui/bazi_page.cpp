@@ -17,13 +17,7 @@ void cast_four_pillars() {
     try {
         BaziBirthInput in;
         const BirthPanelControls& p = kBaziPanelControls;
-        in.year = ui::text_of(p.date[0]);
-        in.month = ui::text_of(p.date[1]);
-        in.day = ui::text_of(p.date[2]);
-        in.hour = ui::text_of(p.date[3]);
-        in.minute = ui::text_of(p.date[4]);
-        in.solar = ui::is_checked(p.solar);
-        in.leap = ui::is_checked(p.leap);
+        static_cast<BirthTexts&>(in) = read_birth_texts(p);
         in.split_zi = ui::is_checked("选择框9");
         in.male = ui::is_checked(p.male);
 

@@ -4,6 +4,8 @@
 // Zi Wei panels are handled by the same code through these.
 #include <array>
 
+#include "platform/core/birth_texts.h"
+
 namespace qv {
 
 inline constexpr const char* kBaziPageTitle = "Qorvel八字";
@@ -34,6 +36,9 @@ inline constexpr BirthPanelControls kZiweiPanelControls{
     {"组合框14", "组合框15", "组合框16", "组合框17", "组合框18"},
     "单选框1", "单选框2", "选择框4", "选择框5", "选择框6", "编辑框5", "编辑框2", "标签3", "超级列表框2",
     kZiweiPageTitle};
+
+// The panel's date and time texts as typed and its 公历 / 是否闰月 boxes.
+BirthTexts read_birth_texts(const BirthPanelControls& panel);
 
 // The calendar boxes as a click on 公历 leaves them: 公历 on, 农历 off, 是否闰月
 // off and disabled.

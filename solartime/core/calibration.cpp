@@ -80,7 +80,7 @@ Calibration calibrate_panel(const PanelMoment& panel, const std::string& city,
     const int minute = combo_number(panel.minute);
     int y = 0, m = 0, d = 0;
 
-    if (panel.gregorian) {
+    if (panel.solar) {
         // The date is clamped into a real one; hour and minute stay as typed.
         DateTime moment = make_date_time(combo_number(panel.year), combo_number(panel.month),
                                          combo_number(panel.day), hour, minute);
@@ -106,7 +106,7 @@ Calibration calibrate_panel(const PanelMoment& panel, const std::string& city,
         result != kLookupSuccess)
         return out;
 
-    if (!panel.gregorian) {
+    if (!panel.solar) {
         // Back to the lunar calendar from the corrected Gregorian day.
         DateTime corrected = make_date_time(combo_number(texts.year), combo_number(texts.month),
                                             combo_number(texts.day));

@@ -3,6 +3,8 @@
 // moment to true solar time and give back the texts to write into the panel.
 #include <string>
 
+#include "platform/core/birth_texts.h"
+
 namespace qv {
 
 inline constexpr const char* kLookupSuccess = "真";
@@ -28,11 +30,7 @@ bool lookup_city_and_correct(int& year, int& month, int& day, int& hour, int& mi
                              std::string& hour_text, std::string& minute_text);
 
 // A birth panel's date and time as its combo boxes show them.
-struct PanelMoment {
-    std::string year, month, day, hour, minute;
-    bool gregorian = true;  // the 公历 box; otherwise the date is lunar
-    bool leap = false;      // the 是否闰月 box, read on the lunar road only
-};
+using PanelMoment = BirthTexts;
 
 // What to write back: the five texts in the panel's own calendar and, on the
 // lunar road, the leap flag of the corrected lunar date.

@@ -37,14 +37,7 @@ void report_failure(const CityPanel& p) {
 }
 
 void calibrate(const CityPanel& p) {
-    PanelMoment moment;
-    moment.year = ui::text_of(p.date[0]);
-    moment.month = ui::text_of(p.date[1]);
-    moment.day = ui::text_of(p.date[2]);
-    moment.hour = ui::text_of(p.date[3]);
-    moment.minute = ui::text_of(p.date[4]);
-    moment.gregorian = ui::is_checked(p.solar);
-    moment.leap = ui::is_checked(p.leap);
+    const PanelMoment moment = read_birth_texts(p);
 
     const Calibration c = calibrate_panel(moment, ui::text_of(p.city), city_database_path());
     if (!c.corrected) {
@@ -56,7 +49,7 @@ void calibrate(const CityPanel& p) {
     ui::set_text(p.date[2], c.day);
     ui::set_text(p.date[3], c.hour);
     ui::set_text(p.date[4], c.minute);
-    if (!moment.gregorian) ui::set_checked(p.leap, c.leap);
+    if (!moment.solar) ui::set_checked(p.leap, c.leap);
     ui::set_text(p.city_status, kCalibrated);
 }
 
