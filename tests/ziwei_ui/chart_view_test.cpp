@@ -354,6 +354,21 @@ TEST_F(CastFixture, APressEndsTheFlowViewAtEveryLevel) {
     EXPECT_EQ(board()->lines(), full_lines);
 }
 
+// Keys other than Enter leave the palace view on screen as it is.
+TEST_F(CastFixture, KeysOtherThanEnterChangeNothing) {
+    on_palace_pressed(4);
+    const zw::ViewState before = ziwei_globals().view;
+    const auto lines_before = board()->lines();
+    ui::set_text("编辑框1", "2024");
+    for (int key : {int('2'), int('A'), 27, 9, 0x01000012 /* left arrow */}) {
+        MessageCapture messages;
+        on_flow_entry_key(key, 0);
+        EXPECT_TRUE(messages.messages.empty()) << key;
+        EXPECT_EQ(ziwei_globals().view, before) << key;
+        EXPECT_EQ(board()->lines(), lines_before) << key;
+    }
+}
+
 // An entry the calendar refuses, for the birth date itself or for the recast
 // it asks for, keeps the palace view on screen: chart, view and board.
 TEST_F(CastFixture, AnEntryTheCalendarRefusesLeavesChartViewAndBoardAsTheyWere) {
