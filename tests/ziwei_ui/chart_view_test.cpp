@@ -354,6 +354,45 @@ TEST_F(CastFixture, APressEndsTheFlowViewAtEveryLevel) {
     EXPECT_EQ(board()->lines(), full_lines);
 }
 
+// Every palace box holds exactly the runs of its palace, each character in
+// its run's colour, in a flow view of the full chart.
+TEST_F(CastFixture, BoxesHoldTheirPalaceRunsCharacterByCharacter) {
+    enter("2024");
+    const zw::ChartState& s = ziwei_globals().chart;
+    for (int p = 1; p <= 13; ++p) {
+        auto* box = qobject_cast<ui::RichTextBox*>(ui::find_unit_by_tag(p));
+        ASSERT_NE(box, nullptr) << p;
+        const std::vector<TextRun> runs = zw::palace_box_runs(s, p);
+        QString want;
+        std::vector<std::uint32_t> colours;
+        for (const TextRun& r : runs) {
+            const QString t = QString::fromStdString(r.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+            want += t;
+            for (QChar ch : t) colours.push_back(ch == QLatin1Char('\n') ? 0xFFFFFFFFu : r.format.colour);
+        }
+        ASSERT_EQ(QString::fromStdString(box->plain_text()), want) << p;
+        for (int i = 0; i < static_cast<int>(colours.size()); ++i) {
+            if (colours[static_cast<size_t>(i)] == 0xFFFFFFFFu) continue;
+            ASSERT_EQ(box->format_at(i).colour, colours[static_cast<size_t>(i)]) << "box " << p << " at " << i;
+        }
+    }
+}
+
+// Keys other than Enter leave the palace view on screen as it is.
+TEST_F(CastFixture, KeysOtherThanEnterChangeNothing) {
+    on_palace_pressed(4);
+    const zw::ViewState before = ziwei_globals().view;
+    const auto lines_before = board()->lines();
+    ui::set_text("编辑框1", "2024");
+    for (int key : {int('2'), int('A'), 27, 9, 0x01000012 /* left arrow */}) {
+        MessageCapture messages;
+        on_flow_entry_key(key, 0);
+        EXPECT_TRUE(messages.messages.empty()) << key;
+        EXPECT_EQ(ziwei_globals().view, before) << key;
+        EXPECT_EQ(board()->lines(), lines_before) << key;
+    }
+}
+
 // An entry the calendar refuses, for the birth date itself or for the recast
 // it asks for, keeps the palace view on screen: chart, view and board.
 TEST_F(CastFixture, AnEntryTheCalendarRefusesLeavesChartViewAndBoardAsTheyWere) {
