@@ -447,3 +447,26 @@ TEST_F(CastFixture, ALunarBirthDateTheCalendarRefusesIsNamedAsSuch) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+struct AgeJustUnderOne : ::testing::Test {
+    test::AppWindow app;
+};
+
+TEST_F(AgeJustUnderOne, IsNoAgeAndDrawsNoFlowFigure) {
+    ui::set_text("组合框14", "1990");
+    ui::set_text("组合框15", "5");
+    ui::set_text("组合框16", "1");
+    on_cast_clicked();
+    ui::set_text("编辑框1", "0.99999999");
+    MessageCapture messages;
+    on_flow_entry_key(13, 0);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(ziwei_globals().view.flow_decade, 0);
+    EXPECT_TRUE(board()->lines().empty());
+}
+
+}  // namespace
+}  // namespace qv

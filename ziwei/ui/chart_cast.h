@@ -1,6 +1,7 @@
 #pragma once
 // Casting the chart from the Zi Wei birth panel. The palace presses and the
 // flow entry set the view they want and recast through here.
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -20,6 +21,19 @@ std::optional<zw::ChartInput> read_chart_input(std::string* refusal = nullptr);
 // cast succeeds; on a refusal the chart, the labels and the view stay as
 // they were, and the user is told why.
 bool recast_chart_with_view(const zw::ViewState& view);
+
+// No exception leaves a handler: a fault of the program is reported with
+// "排盘出错：…", and the chart stays as it was.
+void report_chart_fault(const std::exception& e);
+template <class F>
+bool guarded(F&& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        report_chart_fault(e);
+        return false;
+    }
+}
 
 // The message of a cast refused for its date.
 std::string out_of_range_message();

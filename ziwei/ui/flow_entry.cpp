@@ -39,9 +39,7 @@ void step_entry(int delta) {
     on_flow_entry_key(kEnterKey, 0);
 }
 
-}  // namespace
-
-void on_flow_entry_key(int key, int) {
+void enter_flow(int key) {
     if (key != kEnterKey && key != 0x01000004 && key != 0x01000005) return;  // Enter, Qt's Return and Enter keys
     ZiweiGlobals& g = ziwei_globals();
     // An entry ends the palace view and any earlier flow stem. An entry the
@@ -86,11 +84,21 @@ void on_flow_entry_key(int key, int) {
     }
     const int first_age = g.chart.bureau_number;
     zw::ViewState wanted = entered;
-    // Below the first decade's first age no decade is in force.
-    wanted.flow_decade = age >= first_age ? (age - first_age) / 10 + 1 : kNoDecade;
+    // Below the first decade's first age no decade is in force; an age that
+    // truncates to 0 (typed just under 1) is no age and shows no flow figure.
+    wanted.flow_decade = age >= first_age ? (age - first_age) / 10 + 1 : age >= 1 ? kNoDecade : 0;
     wanted.flow_year_palace = branch + 1;
     wanted.flow_year_stem = stem;
     recast_chart_with_view(wanted);
+}
+
+}  // namespace
+
+void on_flow_entry_key(int key, int) {
+    guarded([key] {
+        enter_flow(key);
+        return true;
+    });
 }
 
 void on_flow_next_clicked() { step_entry(1); }

@@ -43,15 +43,17 @@ void draw_aspect_lines(int position) {
 }
 
 void on_palace_pressed(int position) {
-    ZiweiGlobals& g = ziwei_globals();
-    if (g.last_chart_text.empty()) {
-        message_box("请先排盘");
-        return;
-    }
-    zw::ViewState wanted;  // every flow variable cleared
-    wanted.selected_palace = position;
-    // A refused cast leaves the chart, the view and the board as they were.
-    if (recast_chart_with_view(wanted)) draw_aspect_lines(position);
+    guarded([position] {
+        if (ziwei_globals().last_chart_text.empty()) {
+            message_box("请先排盘");
+            return false;
+        }
+        zw::ViewState wanted;  // every flow variable cleared
+        wanted.selected_palace = position;
+        // A refused cast leaves the chart, the view and the board as they were.
+        if (recast_chart_with_view(wanted)) draw_aspect_lines(position);
+        return true;
+    });
 }
 
 }  // namespace qv

@@ -83,19 +83,9 @@ bool cast_into_globals(const zw::ViewState& wanted, bool keep_text) {
     return true;
 }
 
-// No exception leaves a handler: a fault of the program is reported, and the
-// chart stays as it was.
-template <class F>
-bool guarded(F&& f) {
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        message_box(std::string("排盘出错：") + e.what());
-        return false;
-    }
-}
-
 }  // namespace
+
+void report_chart_fault(const std::exception& e) { message_box(std::string("排盘出错：") + e.what()); }
 
 std::string out_of_range_message() {
     return "出生日期超出可排盘的范围（公历1901年2月19日至2048年12月31日），请重新输入";
