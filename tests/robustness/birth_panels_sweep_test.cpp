@@ -1,0 +1,361 @@
+// Both birth panels, the chart, the case lists and the city calibration
+// driven with random texts and box states; then the same with the case file
+// and the city database missing or corrupt.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QMenu>
+#include <QTabWidget>
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bazi/ui/bazi_page.h"
+#include "cases/ui/case_lists.h"
+#include "platform/core/text.h"
+#include "platform/ui/birth_panel.h"
+#include "platform/ui/list_view.h"
+#include "platform/ui/rich_text_box.h"
+#include "solartime/ui/solartime_panel.h"
+#include "tests/robustness/sweep.h"
+#include "ziwei/core/ziwei_globals.h"
+#include "ziwei/ui/chart_view.h"
+#include "ziwei/ui/ziwei_page.h"
+
+namespace qv::test {
+namespace {
+
+constexpr const char* kCalibrated = "时间已校准为真太阳时";
+
+struct PanelUnderTest {
+    const BirthPanelControls& controls;
+    const char* label;
+    void (*cast)();
+    void (*solar)();
+    void (*lunar)();
+    void (*city_changed)();
+    void (*calibrate)();
+    void (*save)();
+    void (*load)();
+    const char* cast_button;
+};
+
+const PanelUnderTest kBazi{kBaziPanelControls, "bazi", cast_four_pillars, on_bazi_solar_checked, on_bazi_lunar_checked,
+                           on_bazi_city_changed, on_bazi_calibrate_clicked, on_bazi_save_case_clicked,
+                           on_bazi_case_double_click, "按钮1"};
+const PanelUnderTest kZiwei{kZiweiPanelControls, "ziwei", on_cast_clicked, on_solar_checked, on_lunar_checked,
+                            on_zw_city_changed, on_zw_calibrate_clicked, on_zw_save_case_clicked,
+                            on_zw_case_double_click, "确定"};
+
+std::array<std::string, 5> date_texts(const BirthPanelControls& p) {
+    std::array<std::string, 5> t;
+    for (size_t i = 0; i < 5; ++i) t[i] = ui::text_of(p.date[i]);
+    return t;
+}
+
+class PanelSweep : public Sweep {
+protected:
+    explicit PanelSweep(unsigned seed) : Sweep(seed) {}
+
+    // The date and time as a user types them: every part sometimes odd.
+    void type_date(const BirthPanelControls& p) {
+        if (text.chance(0.25)) {
+            // Near the ends of the calendar's range.
+            type(p.date[0], text.pick(std::vector<std::string>{"1900", "1901", "1902", "2047", "2048", "2049"}));
+            type(p.date[1], text.pick(std::vector<std::string>{"1", "2", "11", "12"}));
+            type(p.date[2], text.pick(std::vector<std::string>{"1", "18", "19", "20", "28", "29", "30", "31"}));
+            type(p.date[3], text.pick(std::vector<std::string>{"0", "22", "23", "23.5"}));
+            type(p.date[4], text.pick(std::vector<std::string>{"0", "59", "59.9"}));
+            return;
+        }
+        type(p.date[0], text.field(1895, 2055));
+        type(p.date[1], text.field(0, 13));
+        type(p.date[2], text.field(0, 32));
+        type(p.date[3], text.field(-1, 24));
+        type(p.date[4], text.field(-1, 60));
+    }
+    void type_one_part(const BirthPanelControls& p) {
+        static const int lo[5] = {1895, 0, 0, -1, -1}, hi[5] = {2055, 13, 32, 24, 60};
+        const int i = text.between(0, 4);
+        type(p.date[static_cast<size_t>(i)], text.field(lo[i], hi[i]));
+    }
+    std::string city_text() {
+        static const std::vector<std::string> cities = {"北京", "上海", "广州", "乌鲁木齐", "拉萨", "哈尔滨", "台北",
+                                                        "北", "北京 ", "海南", "宝山", "%", "_", "北京' OR '1'='1"};
+        return text.chance(0.6) ? text.pick(cities) : text.odd();
+    }
+    std::string flow_text() {
+        const int year = text.between(1880, 2180);
+        switch (text.between(0, 3)) {
+            case 0: return std::to_string(year);
+            case 1: return std::to_string(text.between(-5, 130));
+            default: return text.odd();
+        }
+    }
+
+    static int rows(const std::string& path) { return count_rows(path); }
+    static ui::ListView* list_of(const PanelUnderTest& p) { return ui::control<ui::ListView>(p.controls.case_list); }
+
+    void select_random_row(const PanelUnderTest& p) {
+        ui::ListView* l = list_of(p);
+        l->clearSelection();
+        const int n = l->row_count();
+        if (n > 0 && text.chance(0.9)) {
+            const int r = text.between(0, n - 1);
+            l->setCurrentItem(l->topLevelItem(r));
+            l->topLevelItem(r)->setSelected(true);
+            note("  row " + std::to_string(r) + " of " + std::to_string(n));
+        }
+    }
+
+    // A cast reads the panel and never writes its date back.
+    void cast(const PanelUnderTest& p) {
+        const auto before = date_texts(p.controls);
+        const std::string chart_before = ziwei_globals().last_chart_text;
+        p.cast();
+        EXPECT_EQ(date_texts(p.controls), before);
+        if (&p == &kZiwei) {
+            if (messaged()) EXPECT_EQ(ziwei_globals().last_chart_text, chart_before) << last_message();
+            else EXPECT_FALSE(ziwei_globals().last_chart_text.empty());
+        } else {
+            EXPECT_TRUE(messaged() || !ui::text_of("超级编辑框").empty());
+        }
+    }
+
+    // A press or a flow entry changes the view, never the panel or the entry.
+    void view_action(const std::function<void()>& f) {
+        const auto before = date_texts(kZiweiPanelControls);
+        const std::string entry = ui::text_of("编辑框1");
+        f();
+        EXPECT_EQ(date_texts(kZiweiPanelControls), before);
+        EXPECT_EQ(ui::text_of("编辑框1"), entry);
+    }
+
+    // Calibration writes the corrected moment as plain numbers, or says why
+    // not and leaves the panel as it was.
+    void calibrate(const PanelUnderTest& p) {
+        const auto before = date_texts(p.controls);
+        p.calibrate();
+        if (ui::text_of(p.controls.city_status) == kCalibrated) {
+            for (const std::string& t : date_texts(p.controls))
+                EXPECT_EQ(to_text(static_cast<int>(to_number(t))), t) << "a corrected part that is no number";
+        } else {
+            EXPECT_TRUE(messaged());
+            EXPECT_EQ(date_texts(p.controls), before);
+        }
+    }
+
+    // A save adds exactly one record or tells why it added none.
+    void save(const PanelUnderTest& p) {
+        const int before = rows(case_file_path());
+        p.save();
+        const int after = rows(case_file_path());
+        if (messaged()) EXPECT_EQ(after, before) << last_message();
+        else EXPECT_EQ(after, before + 1);
+    }
+
+    void remove() {
+        const int before = rows(case_file_path());
+        on_delete_case_selected();
+        const int after = rows(case_file_path());
+        EXPECT_TRUE(after == before || after == before - 1) << before << " -> " << after;
+        if (after == before && before >= 0) {
+            // Nothing deleted: either no list is in front, or the user was told.
+            auto* tabs = ui::control<QTabWidget>("高级选择夹1");
+            if (tabs->currentIndex() <= 1) {
+                EXPECT_TRUE(messaged());
+            }
+        }
+    }
+
+    std::vector<Action> panel_actions(const PanelUnderTest& p) {
+        const BirthPanelControls& c = p.controls;
+        const std::string n = p.label;
+        auto name = [n](const char* what) { return n + " " + what; };
+        return {
+            {name("types the date"), 6, [this, &c] { type_date(c); }},
+            {name("types one part"), 6, [this, &c] { type_one_part(c); }},
+            {name("casts"), 8, [this, &p] { cast(p); }},
+            {name("clicks cast"), 2, [this, &p] { ui::control<QAbstractButton>(p.cast_button)->click(); }},
+            {name("solar handler"), 2, [&p] { p.solar(); }},
+            {name("lunar handler"), 2, [&p] { p.lunar(); }},
+            {name("clicks solar"), 1, [&c] { ui::control<QAbstractButton>(c.solar)->click(); }},
+            {name("clicks lunar"), 1, [&c] { ui::control<QAbstractButton>(c.lunar)->click(); }},
+            {name("types a city"), 2, [this, &c] { type(c.city, city_text()); }},
+            {name("city handler"), 1, [this, &p] {
+                 p.city_changed();
+                 EXPECT_FALSE(ui::text_of(p.controls.city_status).empty());
+             }},
+            {name("calibrates"), 3, [this, &p] { calibrate(p); }},
+            {name("types a name"), 1, [this, &c] { type(c.name, text.chance(0.5) ? "张三" : text.odd()); }},
+            {name("saves"), 3, [this, &p] { save(p); }},
+            {name("loads"), 2, [this, &p] {
+                 select_random_row(p);
+                 p.load();
+             }},
+        };
+    }
+
+    std::vector<Action> all_actions() {
+        std::vector<Action> a = panel_actions(kBazi);
+        for (Action& z : panel_actions(kZiwei)) a.push_back(std::move(z));
+        static const std::vector<const char*> boxes = {"选择框1", "选择框2", "选择框3", "选择框4", "选择框5",
+                                                       "选择框6", "选择框7", "选择框8", "选择框9"};
+        static const std::vector<const char*> radios = {"单选框男", "单选框女", "单选框1", "单选框2", "单选框3",
+                                                        "单选框4", "单选框5", "单选框6"};
+        const std::vector<Action> shared = {
+            {"ticks a box", 6, [this] { tick(text.pick(boxes), text.chance(0.5)); }},
+            {"sets a radio", 5, [this] { tick(text.pick(radios), text.chance(0.5)); }},
+            {"presses a palace", 6, [this] {
+                 const int pos = text.between(2, 13);
+                 note("  palace " + std::to_string(pos));
+                 view_action([pos] { on_palace_pressed(pos); });
+             }},
+            {"presses a palace label", 2, [this] {
+                 const int i = text.between(1, 12);
+                 note("  label " + std::to_string(i));
+                 auto* l = ui::control<QWidget>(("透明标签" + std::to_string(i)).c_str());
+                 const QPointF at = QRectF(l->rect()).center();
+                 view_action([l, at] {
+                     QMouseEvent e(QEvent::MouseButtonPress, at, l->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                                   Qt::NoModifier);
+                     QApplication::sendEvent(l, &e);
+                 });
+             }},
+            {"keys in the flow entry", 2, [this] {
+                 const auto key = text.pick(std::vector<Qt::Key>{Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_A, Qt::Key_1});
+                 const auto mods = text.pick(std::vector<Qt::KeyboardModifiers>{Qt::NoModifier, Qt::ControlModifier,
+                                                                                 Qt::ShiftModifier | Qt::AltModifier});
+                 note("  key " + std::to_string(key));
+                 QKeyEvent e(QEvent::KeyPress, key, mods);
+                 QApplication::sendEvent(ui::find_control("编辑框1"), &e);
+             }},
+            {"paints the page", 1, [] {
+                 auto* tabs = ui::control<QTabWidget>("高级选择夹1");
+                 EXPECT_FALSE(tabs->currentWidget()->grab().isNull());
+             }},
+            {"types a flow entry", 4, [this] { type("编辑框1", flow_text()); }},
+            {"enters the flow entry", 5, [this] { view_action([] { on_flow_entry_key(13, 0); }); }},
+            {"another key in the flow entry", 1, [this] {
+                 const int key = text.pick(std::vector<int>{0, 27, 0x01000004, 0x01000005, 65, -1});
+                 note("  key " + std::to_string(key));
+                 on_flow_entry_key(key, text.between(0, 7));
+             }},
+            {"previous flow year", 3, [] { on_flow_prev_clicked(); }},
+            {"next flow year", 3, [] { on_flow_next_clicked(); }},
+            {"changes tab", 3, [this] {
+                 const int t = text.between(0, 3);
+                 note("  tab " + std::to_string(t));
+                 ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(t);
+             }},
+            {"deletes", 1, [this] {
+                 select_random_row(text.chance(0.5) ? kBazi : kZiwei);
+                 remove();
+             }},
+            {"right click", 1, [] {
+                 on_case_list_right_click();
+                 ui::main_window()->findChild<QMenu*>(QStringLiteral("案例菜单"))->hide();
+             }},
+            {"refreshes lists", 1, [] { refresh_case_lists(); }},
+        };
+        for (const Action& s : shared) a.push_back(s);
+        return a;
+    }
+};
+
+class BirthPanelSweep : public PanelSweep {
+protected:
+    BirthPanelSweep() : PanelSweep(20240229) {}
+};
+
+TEST_F(BirthPanelSweep, AnyTextAndAnyBoxesGetAnAnswerAndLoseNothing) {
+    run(all_actions(), 800);
+    // The case file came through whole.
+    std::vector<ListedCase> cases;
+    EXPECT_EQ(read_cases(case_file, cases), CaseResult::ok);
+}
+
+// The case file and the city database swapped for missing, corrupt and
+// foreign files between the same actions.
+class FileSweep : public PanelSweep {
+protected:
+    FileSweep() : PanelSweep(19840202) {
+        shipped_cities = city_database_path();
+        corrupt_cases = folder.file("corrupt.qrb");
+        write_bytes(corrupt_cases, corrupt_bytes);
+        foreign_db = folder.file("foreign.db");
+        run_sql(foreign_db, "CREATE TABLE other(x); INSERT INTO other VALUES (1);");
+        foreign_bytes = file_bytes(foreign_db);
+        truncated = folder.file("truncated.qrb");
+        const std::string good = file_bytes(case_file);
+        write_bytes(truncated, good.substr(0, good.size() / 2));
+        truncated_bytes = file_bytes(truncated);
+        missing = folder.file("missing.qrb");
+        // Another program's idea of a case file: no constraints, and rows
+        // holding what the list can neither parse nor show plainly.
+        odd_rows = folder.file("odd.qrb");
+        run_sql(odd_rows,
+                "CREATE TABLE cases (id INTEGER PRIMARY KEY, name, sex, birth_moment, calendar, leap_month);"
+                "INSERT INTO cases VALUES (1, NULL, NULL, NULL, NULL, NULL);"
+                "INSERT INTO cases VALUES (2, x'00ff', 3, 19900510, 1.5, x'e4');"
+                "INSERT INTO cases VALUES (3, '甲', '女', '9999-99-99 99:99:99', '农历', '闰月');"
+                "INSERT INTO cases VALUES (4, '乙', '男', '2048-12-31 23:59:59', '公历', '');"
+                "INSERT INTO cases VALUES (5, '丙', '男', '2049-12-30 23:00:00', '农历', '闰月');"
+                "INSERT INTO cases VALUES (6, '丁', '女', '１９９０年５月１０日', '农历', '');"
+                "INSERT INTO cases VALUES (7, '戊', '女', '1901-02-19', '公历', '');"
+                "INSERT INTO cases VALUES (8, '己', '男', '0100-01-01 00:00:00', '公历', '');"
+                "INSERT INTO cases VALUES (9, '庚', '男', '1900-12-30 23:59:59', '农历', '闰月');"
+                "INSERT INTO cases VALUES (9223372036854775807, '辛', '男', '2020-04-30 12:00:00', '农历', '闰月');");
+    }
+
+    // Every file but the good case file keeps its bytes; a missing one is
+    // never made.
+    void check_files() {
+        EXPECT_EQ(file_bytes(corrupt_cases), corrupt_bytes);
+        EXPECT_EQ(file_bytes(foreign_db), foreign_bytes);
+        EXPECT_EQ(file_bytes(truncated), truncated_bytes);
+        EXPECT_FALSE(std::filesystem::exists(missing));
+        EXPECT_FALSE(std::filesystem::exists(folder.file("missing.db")));
+    }
+
+    std::vector<Action> file_actions() {
+        std::vector<Action> a = all_actions();
+        const std::vector<std::string> case_paths = {case_file, case_file, odd_rows, odd_rows, corrupt_cases,
+                                                     foreign_db, truncated, missing, folder.path().string()};
+        const std::vector<std::string> city_paths = {shipped_cities, shipped_cities, corrupt_cases, foreign_db,
+                                                     folder.file("missing.db"), folder.path().string()};
+        a.push_back({"swaps the case file", 6, [this, case_paths] {
+                         const std::string& p = text.pick(case_paths);
+                         note("  case file " + p);
+                         set_case_file_path(p);
+                         refresh_case_lists();
+                     }});
+        a.push_back({"swaps the city database", 6, [this, city_paths] {
+                         const std::string& p = text.pick(city_paths);
+                         note("  city database " + p);
+                         set_city_database_path(p);
+                     }});
+        for (Action& x : a) {
+            auto inner = x.run;
+            x.run = [this, inner] {
+                inner();
+                check_files();
+            };
+        }
+        return a;
+    }
+
+    const std::string corrupt_bytes = std::string("SQLite format 3") + std::string(200, '\xA5') + "not a database";
+    std::string shipped_cities, corrupt_cases, foreign_db, foreign_bytes, truncated, truncated_bytes, missing, odd_rows;
+};
+
+TEST_F(FileSweep, MissingOrCorruptFilesAreReportedAndKeptAsTheyWere) {
+    run(file_actions(), 400);
+}
+
+}  // namespace
+}  // namespace qv::test
