@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QCursor>
+#include <QMenu>
 #include <QTabWidget>
 
+#include "almanac/core/almanac_tables.h"
 #include "app/core/name_tables.h"
+#include "cases/core/case_file.h"
 #include "app/ui/main_window.h"
 #include "platform/core/datetime.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/lunar_date_box.h"
+#include "platform/ui/popup_menu.h"
 #include "tests/support/app_window.h"
 #include "tests/support/message_capture.h"
 
@@ -138,6 +145,130 @@ TEST(Controls, ColoursArriveAsBgr) {
     EXPECT_EQ(ui::colour_from_bgr(0xFF0000), QColor(0, 0, 255));
     EXPECT_EQ(ui::colour_from_bgr(0x800000), QColor(0, 0, 128));
     EXPECT_EQ(ui::bgr_from_colour(QColor(0, 128, 0)), 0x008000u);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The created event's steps in their order, seen from inside step 7: a case
+// file that cannot be opened makes the case-list refresh show its message,
+// and at that moment steps 1..6 must be done and steps 8..11 not begun.
+TEST(CreatedEvent, StepsRunInTheirOrder) {
+    struct Snapshot {
+        bool taken = false;
+        std::vector<std::string> bazi, zw;
+        bool bazi_solar = false, bazi_leap_enabled = true, male = false, zw_solar = false, zw_leap_enabled = true;
+        std::string first_stem, last_mansion;
+        DateTime date_box;
+        bool god_tables_empty = false, day_table_empty = false;
+    } snap;
+    auto all_empty = [](const RtArray<std::string>& a) {
+        for (const auto& s : a.elements())
+            if (!s.empty()) return false;
+        return true;
+    };
+    set_case_file_path("/nonexistent-qorvel-folder/save.qrb");
+    AppWindow app(/*run_created_event=*/false);
+    MessageSink previous = set_message_sink([&](const Message& m) {
+        if (m.text != "数据库打开失败" || snap.taken) return;
+        snap.taken = true;
+        for (int i = 0; i < 5; ++i) {
+            snap.bazi.push_back(ui::text_of(kBaziFields[i]));
+            snap.zw.push_back(ui::text_of(kZwFields[i]));
+        }
+        snap.bazi_solar = ui::is_checked("选择框1");
+        snap.bazi_leap_enabled = ui::find_control("选择框3")->isEnabled();
+        snap.male = ui::is_checked("单选框男");
+        snap.zw_solar = ui::is_checked("选择框4");
+        snap.zw_leap_enabled = ui::find_control("选择框6")->isEnabled();
+        snap.first_stem = name_tables().stem_names(1);
+        snap.last_mansion = name_tables().day_mansion_tables[3](7);
+        snap.date_box = ui::control<ui::LunarDateBox>("农历日期框1")->date();
+        snap.god_tables_empty = all_empty(almanac_tables().good_gods_by_branch) && all_empty(almanac_tables().evil_gods_by_branch);
+        snap.day_table_empty = all_empty(almanac_tables().day_almanac);
+    });
+    const DateParts before = split(now());
+    on_window_created();
+    set_message_sink(previous);
+    set_case_file_path("");
+
+    ASSERT_TRUE(snap.taken);
+    const std::string year = to_text(before.year);
+    EXPECT_EQ(snap.bazi[0], year);
+    EXPECT_EQ(snap.zw[0], year);
+    EXPECT_EQ(snap.bazi, snap.zw);
+    EXPECT_TRUE(snap.bazi_solar);
+    EXPECT_FALSE(snap.bazi_leap_enabled);
+    EXPECT_TRUE(snap.male);
+    EXPECT_TRUE(snap.zw_solar);
+    EXPECT_FALSE(snap.zw_leap_enabled);
+    EXPECT_EQ(snap.first_stem, "甲");
+    EXPECT_EQ(snap.last_mansion, "女土蝠");
+    EXPECT_EQ(year_of(snap.date_box), before.year);
+    EXPECT_EQ(day_of(snap.date_box), day_of(now()));
+    EXPECT_TRUE(snap.god_tables_empty);
+    EXPECT_TRUE(snap.day_table_empty);
+    // Steps 8 and 9 ran afterwards.
+    EXPECT_FALSE(all_empty(almanac_tables().good_gods_by_branch));
+    EXPECT_FALSE(all_empty(almanac_tables().day_almanac));
+    EXPECT_EQ(ui::control<QTabWidget>("高级选择夹1")->currentIndex(), 0);
+}
+
+// Writing a check box, a radio button or a combo box raises none of its
+// events; only the user's own action does.
+TEST(Controls, WritesRaiseNoEvents) {
+    AppWindow app;
+    int clicks = 0;
+    const char* buttons[] = {"选择框1", "选择框2", "选择框3", "选择框4", "选择框5", "选择框6", "选择框10", "选择框11",
+                             "单选框男", "单选框女", "单选框1", "单选框2", "单选框3", "单选框6"};
+    for (const char* n : buttons) {
+        auto* b = ui::control<QAbstractButton>(n);
+        QObject::connect(b, &QAbstractButton::clicked, b, [&clicks] { ++clicks; });
+        for (bool on : {true, false, true}) {
+            ui::set_checked(n, on);
+            EXPECT_EQ(ui::is_checked(n), on) << n;
+        }
+    }
+    EXPECT_EQ(clicks, 0);
+    // Had a write reached the 农历 handler, 公历 would be off and 是否闰月 enabled.
+    EXPECT_TRUE(ui::is_checked("选择框1"));
+    EXPECT_FALSE(ui::find_control("选择框3")->isEnabled());
+
+    int commits = 0;
+    auto* activity = ui::control<QComboBox>("组合框1");
+    QObject::connect(activity, &QComboBox::activated, activity, [&commits] { ++commits; });
+    ui::set_text("组合框1", ui::ss(activity->itemText(activity->count() - 1)));
+    EXPECT_EQ(ui::text_of("组合框1"), ui::ss(activity->itemText(activity->count() - 1)));
+    EXPECT_EQ(commits, 0);
+}
+
+TEST(Controls, TheUsersRadioClickExcludesItsPartnerOnly) {
+    AppWindow app;
+    ui::control<QAbstractButton>("单选框女")->click();
+    EXPECT_TRUE(ui::is_checked("单选框女"));
+    EXPECT_FALSE(ui::is_checked("单选框男"));
+    EXPECT_TRUE(ui::is_checked("单选框1"));  // the other panel's sex stays
+    ui::control<QAbstractButton>("单选框2")->click();
+    EXPECT_FALSE(ui::is_checked("单选框1"));
+    EXPECT_TRUE(ui::is_checked("单选框3"));  // the detail level is a choice of its own
+    ui::control<QAbstractButton>("单选框5")->click();
+    EXPECT_FALSE(ui::is_checked("单选框3"));
+    EXPECT_TRUE(ui::is_checked("单选框2"));
+}
+
+TEST(Controls, PopupMenuOpensThreePixelsRightAndBelowThePointer) {
+    AppWindow app;
+    auto* menu = app.window->findChild<QMenu*>(QStringLiteral("案例菜单"));
+    ASSERT_NE(menu, nullptr);
+    QCursor::setPos(QPoint(120, 90));
+    const QPoint cursor = QCursor::pos();
+    ui::popup_menu(menu);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), cursor + QPoint(3, 3));
+    menu->close();
 }
 
 }  // namespace
