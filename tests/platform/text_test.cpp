@@ -79,6 +79,11 @@ TEST(ToText, NumbersAndDates) {
     EXPECT_EQ(to_text(3.0), "3");
     EXPECT_EQ(to_text(1.0 / 3.0), "0.3333333333333");
     EXPECT_EQ(to_text_single(1.0f / 3.0f), "0.333333");
+    // Zero has no sign, however it was reached (a truncated -0.5 is zero).
+    EXPECT_EQ(to_text(std::trunc(-0.5)), "0");
+    EXPECT_EQ(to_text(-0.0 * 7), "0");
+    EXPECT_EQ(to_text_single(-0.0f), "0");
+    EXPECT_EQ(to_text(-1e-20), "-1e-20");
     EXPECT_EQ(truth_text(true), "真");
     EXPECT_EQ(truth_text(false), "假");
     struct Case { DateTime d; const char* want; };
@@ -97,6 +102,9 @@ TEST(Arithmetic, TruncationAndCyclicIndexes) {
     EXPECT_EQ(int_divide(7, 2), 3);
     EXPECT_EQ(int_divide(-7, 2), -3);
     EXPECT_DOUBLE_EQ(remainder_of(-7, 3), -1);
+    // A quotient beyond the int range is still the truncated quotient.
+    EXPECT_EQ(int_divide(1e12, 3), 333333333333.0);
+    EXPECT_EQ(int_divide(-1e12, 7), -142857142857.0);
     EXPECT_EQ(floor_mod(-7, 3), 2);
     EXPECT_EQ(cycle_index(0, 12), 12);
     EXPECT_EQ(cycle_index(13, 12), 1);
