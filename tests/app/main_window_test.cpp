@@ -5,11 +5,14 @@
 #include <QCursor>
 #include <QMenu>
 #include <QTabWidget>
+#include <filesystem>
 
 #include "almanac/core/almanac_tables.h"
 #include "app/core/name_tables.h"
 #include "cases/core/case_file.h"
 #include "app/ui/main_window.h"
+#include "app/ui/program.h"
+#include "platform/core/program_dir.h"
 #include "platform/core/datetime.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
@@ -269,6 +272,74 @@ TEST(Controls, PopupMenuOpensThreePixelsRightAndBelowThePointer) {
     EXPECT_TRUE(menu->isVisible());
     EXPECT_EQ(menu->pos(), cursor + QPoint(3, 3));
     menu->close();
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(StartUp, TheCurrentDirectoryBecomesTheProgramsOwn) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path("/");
+    enter_program_directory();
+    EXPECT_EQ(std::filesystem::current_path().string(), program_directory());
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(program_directory()) / "test_app"));
+    std::filesystem::current_path(before);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+template <class T>
+bool all_zero(const RtArray<T>& a) {
+    for (const auto& e : a.elements())
+        if (!(e == T{})) return false;
+    return true;
+}
+
+// What the created event finds: every shared array with the dimensions it
+// is created with, every element zero or empty.
+TEST(Globals, CreatedWithTheirDimensionsAndZeroElements) {
+    init_globals();
+    const NameTables& n = name_tables();
+    const AlmanacTables& a = almanac_tables();
+    struct Row { const char* name; std::vector<int> dims, want; bool zero; };
+    const Row rows[] = {
+        {"stem_names", n.stem_names.dims(), {10}, all_zero(n.stem_names)},
+        {"branch_names", n.branch_names.dims(), {12}, all_zero(n.branch_names)},
+        {"month_branch_names", n.month_branch_names.dims(), {12}, all_zero(n.month_branch_names)},
+        {"solar_term_names", n.solar_term_names.dims(), {24}, all_zero(n.solar_term_names)},
+        {"stem_elements", n.stem_elements.dims(), {10}, all_zero(n.stem_elements)},
+        {"stem_ten_gods", n.stem_ten_gods.dims(), {100}, all_zero(n.stem_ten_gods)},
+        {"branch_ten_gods", n.branch_ten_gods.dims(), {120}, all_zero(n.branch_ten_gods)},
+        {"hidden_stems", n.hidden_stems.dims(), {12}, all_zero(n.hidden_stems)},
+        {"hour_spirit_names", n.hour_spirit_names.dims(), {12}, all_zero(n.hour_spirit_names)},
+        {"star_colours", n.star_colours.dims(), {9}, all_zero(n.star_colours)},
+        {"mansion_colours", n.mansion_colours.dims(), {28}, all_zero(n.mansion_colours)},
+        {"mansion_names", n.mansion_names.dims(), {28}, all_zero(n.mansion_names)},
+        {"day_mansion_tables 1", n.day_mansion_tables[0].dims(), {7}, all_zero(n.day_mansion_tables[0])},
+        {"day_mansion_tables 4", n.day_mansion_tables[3].dims(), {7}, all_zero(n.day_mansion_tables[3])},
+        {"good_gods_by_branch", a.good_gods_by_branch.dims(), {12, 12}, all_zero(a.good_gods_by_branch)},
+        {"good_gods_by_stem", a.good_gods_by_stem.dims(), {12, 10}, all_zero(a.good_gods_by_stem)},
+        {"evil_gods_by_branch", a.evil_gods_by_branch.dims(), {12, 12}, all_zero(a.evil_gods_by_branch)},
+        {"heaven_wish_day", a.heaven_wish_day.dims(), {12}, all_zero(a.heaven_wish_day)},
+        {"heaven_pardon_day", a.heaven_pardon_day.dims(), {12}, all_zero(a.heaven_pardon_day)},
+        {"heaven_grace_days", a.heaven_grace_days.dims(), {15}, all_zero(a.heaven_grace_days)},
+        {"five_union_days", a.five_union_days.dims(), {4}, all_zero(a.five_union_days)},
+        {"cry_bark_days", a.cry_bark_days.dims(), {13}, all_zero(a.cry_bark_days)},
+        {"cry_bark_pair_days", a.cry_bark_pair_days.dims(), {11}, all_zero(a.cry_bark_pair_days)},
+        {"day_almanac", a.day_almanac.dims(), {12, 60, 4}, all_zero(a.day_almanac)},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.dims, r.want) << r.name;
+        EXPECT_TRUE(r.zero) << r.name;
+    }
+    release_globals();
 }
 
 }  // namespace
