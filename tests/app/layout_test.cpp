@@ -186,6 +186,14 @@ TEST(Layout, EveryControlAsDesigned) {
     EXPECT_EQ(ui::find_control("单选框3")->parentWidget(), ui::find_control("分组框2"));
     EXPECT_EQ(ui::find_control("单选框1")->parentWidget(), ui::find_control("分组框1"));
     EXPECT_EQ(ui::find_control("单选框男")->parentWidget(), ui::find_control("分组框4"));
+    // The pictures ship with the program: both promotion boxes show one, the
+    // two browser buttons a 23 x 23 one each.
+    for (const char* n : {"图片框1", "图片框3"}) EXPECT_FALSE(ui::control<QLabel>(n)->pixmap().isNull()) << n;
+    for (const char* n : {"后退超级按钮", "前进超级按钮"}) {
+        auto* b = ui::control<QToolButton>(n);
+        EXPECT_FALSE(b->icon().isNull()) << n;
+        EXPECT_EQ(b->iconSize(), QSize(23, 23)) << n;
+    }
 }
 
 TEST(Layout, CaseListsMenuAndPageParents) {
