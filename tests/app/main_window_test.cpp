@@ -344,3 +344,34 @@ TEST(Globals, CreatedWithTheirDimensionsAndZeroElements) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// The modal box of a case file that cannot be opened runs the event loop
+// before the created event has built the almanac's tables: the pending
+// date change then runs on empty tables, harmlessly, and the almanac page is
+// complete once chosen.
+TEST(CreatedEvent, AMessageAtStartLetsThePendingDateChangeRunEarly) {
+    set_case_file_path("/nonexistent-qorvel-folder/save.qrb");
+    AppWindow app(/*run_created_event=*/false);
+    std::vector<std::string> texts;
+    std::string evil_during_message;
+    MessageSink previous = set_message_sink([&](const Message& m) {
+        texts.push_back(m.text);
+        if (m.text != "数据库打开失败") return;
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();  // what a modal box does
+        evil_during_message = ui::text_of("标签9");
+    });
+    EXPECT_NO_THROW(on_window_created());
+    set_message_sink(previous);
+    set_case_file_path("");
+    EXPECT_EQ(texts, std::vector<std::string>{"数据库打开失败"});
+    // The early run filled the day view from the tables as they were: no gods.
+    EXPECT_EQ(evil_during_message, "值日凶煞：");
+    select_page(2);
+    EXPECT_NE(ui::text_of("标签9").find("、"), std::string::npos) << ui::text_of("标签9");
+}
+
+}  // namespace
+}  // namespace qv
