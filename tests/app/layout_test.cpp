@@ -237,6 +237,17 @@ TEST(Layout, CaseListsMenuAndPageParents) {
     };
     for (const auto& [name, page] : homes)
         EXPECT_EQ(ui::find_control(name)->parentWidget(), tabs->widget(page)) << name;
+
+    // The almanac page's captions that the window layout names.
+    const std::pair<const char*, const char*> almanac_captions[] = {
+        {"按钮3", "< 上月"}, {"按钮7", "下月 >"}, {"标签7", "十二建星"}, {"标签12", "九星吉日"}, {"标签6", "吉日筛选"}};
+    for (const auto& [name, caption] : almanac_captions) EXPECT_EQ(ui::text_of(name), caption) << name;
+    for (const char* name : {"高级表格", "高级表格1", "高级表格2", "分组框3", "分组框6", "超级编辑框14", "按钮3", "按钮7", "标签7"})
+        EXPECT_EQ(ui::find_control(name)->parentWidget(), tabs->widget(2)) << name;
+    for (const char* name : {"标签8", "标签9", "标签10", "标签11"})
+        EXPECT_EQ(ui::find_control(name)->parentWidget(), ui::find_control("分组框3")) << name;
+    for (const char* name : {"标签12", "选择框10", "选择框11", "组合框1"})
+        EXPECT_EQ(ui::find_control(name)->parentWidget(), ui::find_control("分组框6")) << name;
 }
 
 struct CalendarBoxes { const char* solar; const char* lunar; const char* leap; };
