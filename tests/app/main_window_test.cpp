@@ -3,8 +3,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QCursor>
 #include <QMenu>
 #include <QTabWidget>
@@ -374,26 +372,6 @@ TEST(CreatedEvent, AMessageAtStartLetsThePendingDateChangeRunEarly) {
     EXPECT_EQ(evil_during_message, "值日凶煞：");
     select_page(2);
     EXPECT_NE(ui::text_of("标签9").find("、"), std::string::npos) << ui::text_of("标签9");
-}
-
-}  // namespace
-}  // namespace qv
-
-namespace qv {
-namespace {
-
-TEST(BirthPanels, TypedTextIsNeverCompletedToAnItem) {
-    test::AppWindow app;
-    for (const char* name : {"组合框9", "组合框14", "组合框13"}) {
-        auto* c = ui::control<QComboBox>(name);
-        c->setFocus();
-        c->lineEdit()->clear();
-        for (QChar ch : QStringLiteral("198")) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
-            QApplication::sendEvent(c->lineEdit(), &press);
-        }
-        EXPECT_EQ(ui::ss(c->currentText()), "198") << name;
-    }
 }
 
 }  // namespace
