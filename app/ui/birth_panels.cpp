@@ -25,6 +25,7 @@ QComboBox* combo(QWidget* parent, const char* name, int x, int y, int w, int fir
     auto* c = make<QComboBox>(parent, name, x, y, w, 20);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);  // what is typed stays as typed, never completed to an item
     c->setMaxVisibleItems(12);
     for (int i = first; i <= last; ++i) c->addItem(QString::number(i));
     c->setEditText(QString::fromUtf8(text));

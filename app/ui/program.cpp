@@ -16,13 +16,17 @@ namespace {
 void release_at_exit() { release_globals(); }
 }  // namespace
 
+void enter_program_directory() {
+    std::error_code ec;
+    std::filesystem::current_path(program_directory(), ec);
+}
+
 int program_main(int argc, char** argv) {
     // The browser's helper process refuses to start sandboxed under root.
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    std::error_code ec;
-    std::filesystem::current_path(program_directory(), ec);
+    enter_program_directory();
 
     init_globals();
     static bool registered = false;

@@ -1,5 +1,6 @@
 #include "app/ui/web_page.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
@@ -40,10 +41,14 @@ void build_web_page(QWidget* page, bool with_browser) {
 }
 
 void load_web_page() {
-    // The browser belongs to the main thread: the request is handed to it.
-    QWidget* w = ui::main_window();
-    if (!w) return;
-    QMetaObject::invokeMethod(w, [] {
+    // The browser belongs to the main thread: the request is handed to the
+    // application object, which outlives every window, and the window is
+    // looked up there, on its own thread. Touching the window from here could
+    // meet it half destroyed.
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!app) return;
+    QMetaObject::invokeMethod(app, [] {
+        if (!ui::main_window()) return;
         if (auto* b = browser()) b->navigate(site_address());
     }, Qt::QueuedConnection);
 }

@@ -170,12 +170,14 @@ std::string to_text(long long v) { return std::to_string(v); }
 
 std::string to_text(double v) {
     char buf[64];
+    if (v == 0) v = 0;  // a negative zero prints as "-0"
     std::snprintf(buf, sizeof buf, "%.13g", v);
     return buf;
 }
 
 std::string to_text_single(float v) {
     char buf[64];
+    if (v == 0) v = 0;
     std::snprintf(buf, sizeof buf, "%.6g", static_cast<double>(v));
     return buf;
 }
@@ -194,9 +196,9 @@ std::string to_text(DateTime d) {
     return s;
 }
 
-int int_divide(double a, double b) {
+double int_divide(double a, double b) {
     if (b == 0) return 0;
-    return static_cast<int>(std::trunc(a / b));
+    return std::trunc(a / b);
 }
 
 double remainder_of(double a, double b) {

@@ -53,7 +53,9 @@ std::string truth_text(bool v);         // 真 / 假
 // 2015年3月27日10时5分 style: the time parts as far as they are not zero.
 std::string to_text(DateTime d);
 
-int int_divide(double a, double b);   // quotient truncated toward zero
+// Quotient truncated toward zero, kept as a double so that no quotient
+// overflows an int; a zero divisor gives 0.
+double int_divide(double a, double b);
 double remainder_of(double a, double b);
 // Remainder in 0..m-1 for any sign of a; cyclic indexes use this.
 constexpr int floor_mod(int a, int m) { int r = a % m; return r < 0 ? r + m : r; }

@@ -1,13 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QMenu>
 #include <QTabWidget>
+#include <filesystem>
 
+#include "almanac/core/almanac_tables.h"
 #include "app/core/name_tables.h"
+#include "cases/core/case_file.h"
 #include "app/ui/main_window.h"
+#include "app/ui/program.h"
+#include "platform/core/program_dir.h"
 #include "platform/core/datetime.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/lunar_date_box.h"
+#include "platform/ui/popup_menu.h"
 #include "tests/support/app_window.h"
 #include "tests/support/message_capture.h"
 
@@ -138,6 +149,229 @@ TEST(Controls, ColoursArriveAsBgr) {
     EXPECT_EQ(ui::colour_from_bgr(0xFF0000), QColor(0, 0, 255));
     EXPECT_EQ(ui::colour_from_bgr(0x800000), QColor(0, 0, 128));
     EXPECT_EQ(ui::bgr_from_colour(QColor(0, 128, 0)), 0x008000u);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The created event's steps in their order, seen from inside step 7: a case
+// file that cannot be opened makes the case-list refresh show its message,
+// and at that moment steps 1..6 must be done and steps 8..11 not begun.
+TEST(CreatedEvent, StepsRunInTheirOrder) {
+    struct Snapshot {
+        bool taken = false;
+        std::vector<std::string> bazi, zw;
+        bool bazi_solar = false, bazi_leap_enabled = true, male = false, zw_solar = false, zw_leap_enabled = true;
+        std::string first_stem, last_mansion;
+        DateTime date_box;
+        bool god_tables_empty = false, day_table_empty = false;
+    } snap;
+    auto all_empty = [](const RtArray<std::string>& a) {
+        for (const auto& s : a.elements())
+            if (!s.empty()) return false;
+        return true;
+    };
+    set_case_file_path("/nonexistent-qorvel-folder/save.qrb");
+    AppWindow app(/*run_created_event=*/false);
+    MessageSink previous = set_message_sink([&](const Message& m) {
+        if (m.text != "数据库打开失败" || snap.taken) return;
+        snap.taken = true;
+        for (int i = 0; i < 5; ++i) {
+            snap.bazi.push_back(ui::text_of(kBaziFields[i]));
+            snap.zw.push_back(ui::text_of(kZwFields[i]));
+        }
+        snap.bazi_solar = ui::is_checked("选择框1");
+        snap.bazi_leap_enabled = ui::find_control("选择框3")->isEnabled();
+        snap.male = ui::is_checked("单选框男");
+        snap.zw_solar = ui::is_checked("选择框4");
+        snap.zw_leap_enabled = ui::find_control("选择框6")->isEnabled();
+        snap.first_stem = name_tables().stem_names(1);
+        snap.last_mansion = name_tables().day_mansion_tables[3](7);
+        snap.date_box = ui::control<ui::LunarDateBox>("农历日期框1")->date();
+        snap.god_tables_empty = all_empty(almanac_tables().good_gods_by_branch) && all_empty(almanac_tables().evil_gods_by_branch);
+        snap.day_table_empty = all_empty(almanac_tables().day_almanac);
+    });
+    const DateParts before = split(now());
+    on_window_created();
+    set_message_sink(previous);
+    set_case_file_path("");
+
+    ASSERT_TRUE(snap.taken);
+    const std::string year = to_text(before.year);
+    EXPECT_EQ(snap.bazi[0], year);
+    EXPECT_EQ(snap.zw[0], year);
+    EXPECT_EQ(snap.bazi, snap.zw);
+    EXPECT_TRUE(snap.bazi_solar);
+    EXPECT_FALSE(snap.bazi_leap_enabled);
+    EXPECT_TRUE(snap.male);
+    EXPECT_TRUE(snap.zw_solar);
+    EXPECT_FALSE(snap.zw_leap_enabled);
+    EXPECT_EQ(snap.first_stem, "甲");
+    EXPECT_EQ(snap.last_mansion, "女土蝠");
+    EXPECT_EQ(year_of(snap.date_box), before.year);
+    EXPECT_EQ(day_of(snap.date_box), day_of(now()));
+    EXPECT_TRUE(snap.god_tables_empty);
+    EXPECT_TRUE(snap.day_table_empty);
+    // Steps 8 and 9 ran afterwards.
+    EXPECT_FALSE(all_empty(almanac_tables().good_gods_by_branch));
+    EXPECT_FALSE(all_empty(almanac_tables().day_almanac));
+    EXPECT_EQ(ui::control<QTabWidget>("高级选择夹1")->currentIndex(), 0);
+}
+
+// Writing a check box, a radio button or a combo box raises none of its
+// events; only the user's own action does.
+TEST(Controls, WritesRaiseNoEvents) {
+    AppWindow app;
+    int clicks = 0;
+    const char* buttons[] = {"选择框1", "选择框2", "选择框3", "选择框4", "选择框5", "选择框6", "选择框10", "选择框11",
+                             "单选框男", "单选框女", "单选框1", "单选框2", "单选框3", "单选框6"};
+    for (const char* n : buttons) {
+        auto* b = ui::control<QAbstractButton>(n);
+        QObject::connect(b, &QAbstractButton::clicked, b, [&clicks] { ++clicks; });
+        for (bool on : {true, false, true}) {
+            ui::set_checked(n, on);
+            EXPECT_EQ(ui::is_checked(n), on) << n;
+        }
+    }
+    EXPECT_EQ(clicks, 0);
+    // Had a write reached the 农历 handler, 公历 would be off and 是否闰月 enabled.
+    EXPECT_TRUE(ui::is_checked("选择框1"));
+    EXPECT_FALSE(ui::find_control("选择框3")->isEnabled());
+
+    int commits = 0;
+    auto* activity = ui::control<QComboBox>("组合框1");
+    QObject::connect(activity, &QComboBox::activated, activity, [&commits] { ++commits; });
+    ui::set_text("组合框1", ui::ss(activity->itemText(activity->count() - 1)));
+    EXPECT_EQ(ui::text_of("组合框1"), ui::ss(activity->itemText(activity->count() - 1)));
+    EXPECT_EQ(commits, 0);
+}
+
+TEST(Controls, TheUsersRadioClickExcludesItsPartnerOnly) {
+    AppWindow app;
+    ui::control<QAbstractButton>("单选框女")->click();
+    EXPECT_TRUE(ui::is_checked("单选框女"));
+    EXPECT_FALSE(ui::is_checked("单选框男"));
+    EXPECT_TRUE(ui::is_checked("单选框1"));  // the other panel's sex stays
+    ui::control<QAbstractButton>("单选框2")->click();
+    EXPECT_FALSE(ui::is_checked("单选框1"));
+    EXPECT_TRUE(ui::is_checked("单选框3"));  // the detail level is a choice of its own
+    ui::control<QAbstractButton>("单选框5")->click();
+    EXPECT_FALSE(ui::is_checked("单选框3"));
+    EXPECT_TRUE(ui::is_checked("单选框2"));
+}
+
+TEST(Controls, PopupMenuOpensThreePixelsRightAndBelowThePointer) {
+    AppWindow app;
+    auto* menu = app.window->findChild<QMenu*>(QStringLiteral("案例菜单"));
+    ASSERT_NE(menu, nullptr);
+    QCursor::setPos(QPoint(120, 90));
+    const QPoint cursor = QCursor::pos();
+    ui::popup_menu(menu);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_EQ(menu->pos(), cursor + QPoint(3, 3));
+    menu->close();
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(StartUp, TheCurrentDirectoryBecomesTheProgramsOwn) {
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path("/");
+    enter_program_directory();
+    EXPECT_EQ(std::filesystem::current_path().string(), program_directory());
+    EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(program_directory()) / "test_app"));
+    std::filesystem::current_path(before);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+template <class T>
+bool all_zero(const RtArray<T>& a) {
+    for (const auto& e : a.elements())
+        if (!(e == T{})) return false;
+    return true;
+}
+
+// What the created event finds: every shared array with the dimensions it
+// is created with, every element zero or empty.
+TEST(Globals, CreatedWithTheirDimensionsAndZeroElements) {
+    init_globals();
+    const NameTables& n = name_tables();
+    const AlmanacTables& a = almanac_tables();
+    struct Row { const char* name; std::vector<int> dims, want; bool zero; };
+    const Row rows[] = {
+        {"stem_names", n.stem_names.dims(), {10}, all_zero(n.stem_names)},
+        {"branch_names", n.branch_names.dims(), {12}, all_zero(n.branch_names)},
+        {"month_branch_names", n.month_branch_names.dims(), {12}, all_zero(n.month_branch_names)},
+        {"solar_term_names", n.solar_term_names.dims(), {24}, all_zero(n.solar_term_names)},
+        {"stem_elements", n.stem_elements.dims(), {10}, all_zero(n.stem_elements)},
+        {"stem_ten_gods", n.stem_ten_gods.dims(), {100}, all_zero(n.stem_ten_gods)},
+        {"branch_ten_gods", n.branch_ten_gods.dims(), {120}, all_zero(n.branch_ten_gods)},
+        {"hidden_stems", n.hidden_stems.dims(), {12}, all_zero(n.hidden_stems)},
+        {"hour_spirit_names", n.hour_spirit_names.dims(), {12}, all_zero(n.hour_spirit_names)},
+        {"star_colours", n.star_colours.dims(), {9}, all_zero(n.star_colours)},
+        {"mansion_colours", n.mansion_colours.dims(), {28}, all_zero(n.mansion_colours)},
+        {"mansion_names", n.mansion_names.dims(), {28}, all_zero(n.mansion_names)},
+        {"day_mansion_tables 1", n.day_mansion_tables[0].dims(), {7}, all_zero(n.day_mansion_tables[0])},
+        {"day_mansion_tables 4", n.day_mansion_tables[3].dims(), {7}, all_zero(n.day_mansion_tables[3])},
+        {"good_gods_by_branch", a.good_gods_by_branch.dims(), {12, 12}, all_zero(a.good_gods_by_branch)},
+        {"good_gods_by_stem", a.good_gods_by_stem.dims(), {12, 10}, all_zero(a.good_gods_by_stem)},
+        {"evil_gods_by_branch", a.evil_gods_by_branch.dims(), {12, 12}, all_zero(a.evil_gods_by_branch)},
+        {"heaven_wish_day", a.heaven_wish_day.dims(), {12}, all_zero(a.heaven_wish_day)},
+        {"heaven_pardon_day", a.heaven_pardon_day.dims(), {12}, all_zero(a.heaven_pardon_day)},
+        {"heaven_grace_days", a.heaven_grace_days.dims(), {15}, all_zero(a.heaven_grace_days)},
+        {"five_union_days", a.five_union_days.dims(), {4}, all_zero(a.five_union_days)},
+        {"cry_bark_days", a.cry_bark_days.dims(), {13}, all_zero(a.cry_bark_days)},
+        {"cry_bark_pair_days", a.cry_bark_pair_days.dims(), {11}, all_zero(a.cry_bark_pair_days)},
+        {"day_almanac", a.day_almanac.dims(), {12, 60, 4}, all_zero(a.day_almanac)},
+    };
+    for (const Row& r : rows) {
+        EXPECT_EQ(r.dims, r.want) << r.name;
+        EXPECT_TRUE(r.zero) << r.name;
+    }
+    release_globals();
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The modal box of a case file that cannot be opened runs the event loop
+// before the created event has built the almanac's tables: the pending
+// date change then runs on empty tables, harmlessly, and the almanac page is
+// complete once chosen.
+TEST(CreatedEvent, AMessageAtStartLetsThePendingDateChangeRunEarly) {
+    set_case_file_path("/nonexistent-qorvel-folder/save.qrb");
+    AppWindow app(/*run_created_event=*/false);
+    std::vector<std::string> texts;
+    std::string evil_during_message;
+    MessageSink previous = set_message_sink([&](const Message& m) {
+        texts.push_back(m.text);
+        if (m.text != "数据库打开失败") return;
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();  // what a modal box does
+        evil_during_message = ui::text_of("标签9");
+    });
+    EXPECT_NO_THROW(on_window_created());
+    set_message_sink(previous);
+    set_case_file_path("");
+    EXPECT_EQ(texts, std::vector<std::string>{"数据库打开失败"});
+    // The early run filled the day view from the tables as they were: no gods.
+    EXPECT_EQ(evil_during_message, "值日凶煞：");
+    select_page(2);
+    EXPECT_NE(ui::text_of("标签9").find("、"), std::string::npos) << ui::text_of("标签9");
 }
 
 }  // namespace

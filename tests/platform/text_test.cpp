@@ -37,6 +37,12 @@ TEST(TextSlices, CountDoubleByteUnits) {
         {"middle_start_past_end", text_middle(t, 11, 2), ""},
         {"middle_on_second_half", text_middle("ab紫微", 4, 3), "微"},
         {"middle_mixed", text_middle("ab紫微", 3, 2), "紫"},
+        {"middle_ends_on_first_half", text_middle("ab紫微", 2, 2), "b"},
+        {"left_mixed", text_left("a紫b", 3), "a紫"},
+        {"left_mixed_cuts_half", text_left("a紫b", 2), "a"},
+        {"right_mixed", text_right("ab紫", 3), "b紫"},
+        {"right_mixed_cuts_half", text_right("a紫b", 2), "b"},
+        {"right_exact_width", text_right("a紫b", 4), "a紫b"},
         {"repeat", repeat_text(3, "ab"), "ababab"},
         {"repeat_none", repeat_text(0, "ab"), ""},
         {"repeat_negative", repeat_text(-2, "ab"), ""},
@@ -79,6 +85,11 @@ TEST(ToText, NumbersAndDates) {
     EXPECT_EQ(to_text(3.0), "3");
     EXPECT_EQ(to_text(1.0 / 3.0), "0.3333333333333");
     EXPECT_EQ(to_text_single(1.0f / 3.0f), "0.333333");
+    // Zero has no sign, however it was reached (a truncated -0.5 is zero).
+    EXPECT_EQ(to_text(std::trunc(-0.5)), "0");
+    EXPECT_EQ(to_text(-0.0 * 7), "0");
+    EXPECT_EQ(to_text_single(-0.0f), "0");
+    EXPECT_EQ(to_text(-1e-20), "-1e-20");
     EXPECT_EQ(truth_text(true), "真");
     EXPECT_EQ(truth_text(false), "假");
     struct Case { DateTime d; const char* want; };
@@ -97,6 +108,9 @@ TEST(Arithmetic, TruncationAndCyclicIndexes) {
     EXPECT_EQ(int_divide(7, 2), 3);
     EXPECT_EQ(int_divide(-7, 2), -3);
     EXPECT_DOUBLE_EQ(remainder_of(-7, 3), -1);
+    // A quotient beyond the int range is still the truncated quotient.
+    EXPECT_EQ(int_divide(1e12, 3), 333333333333.0);
+    EXPECT_EQ(int_divide(-1e12, 7), -142857142857.0);
     EXPECT_EQ(floor_mod(-7, 3), 2);
     EXPECT_EQ(cycle_index(0, 12), 12);
     EXPECT_EQ(cycle_index(13, 12), 1);

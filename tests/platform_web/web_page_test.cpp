@@ -10,6 +10,7 @@
 #include <functional>
 #include <thread>
 
+#include "app/core/settings.h"
 #include "app/ui/globals.h"
 #include "app/ui/main_window.h"
 #include "app/ui/web_page.h"
@@ -98,6 +99,22 @@ TEST_F(WebPageTest, BackAndForwardMoveThroughTheBrowsersHistory) {
     EXPECT_EQ(ui::text_of("编辑框6"), url_of("c.html"));
 }
 
+TEST_F(WebPageTest, BackOrForwardWithNothingThatWayLeavesThePage) {
+    go("a.html");
+    ASSERT_TRUE(shows("a.html"));
+    go("b.html");
+    ASSERT_TRUE(shows("b.html"));
+    on_web_forward_clicked();  // nothing ahead
+    for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(browser_->url().toString().toStdString(), url_of("b.html"));
+    on_web_back_clicked();
+    ASSERT_TRUE(shows("a.html"));
+    on_web_back_clicked();  // nothing behind
+    for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(browser_->url().toString().toStdString(), url_of("a.html"));
+    EXPECT_EQ(loaded_, url_of("a.html"));
+}
+
 TEST_F(WebPageTest, AnEmptyAddressIsPassedAsEmpty) {
     go("a.html");
     ASSERT_TRUE(shows("a.html"));
@@ -132,6 +149,36 @@ TEST_F(WebPageTest, TheStartRequestReachesTheBrowserFromAnotherThread) {
     std::thread worker(web_page_thread);
     worker.join();
     EXPECT_TRUE(wait_for([&] { return !browser_->last_requested_address().empty(); }));
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// Start-up requests the site once, through the worker, before the page is
+// ever shown; choosing the page later asks for nothing more.
+TEST(WebPageStart, TheSiteIsRequestedAtStartAndChoosingThePageAddsNothing) {
+    init_globals();
+    QWidget* window = create_main_window(WindowOptions{.browser = true});
+    auto* browser = ui::control<ui::WebBrowser>("超文本浏览框1");
+    int requests = 0;
+    QObject::connect(browser, &QWebEngineView::loadStarted, browser, [&requests] { ++requests; });
+    EXPECT_TRUE(browser->last_requested_address().empty());
+    on_window_created();
+    EXPECT_TRUE(wait_for([&] { return !browser->last_requested_address().empty(); }));
+    browser->stop();  // the test needs the request, not the site
+    EXPECT_EQ(browser->last_requested_address(), site_address());
+    EXPECT_EQ(ui::text_of("编辑框6"), site_address());
+    const int after_start = requests;
+    ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(3);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(requests, after_start);
+    EXPECT_EQ(browser->last_requested_address(), site_address());
+    delete window;
+    ui::set_main_window(nullptr);
+    release_globals();
 }
 
 }  // namespace
