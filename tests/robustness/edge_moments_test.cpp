@@ -71,8 +71,10 @@ protected:
         const size_t before = capture.messages.size();
         EXPECT_NO_THROW(f()) << what;
         EXPECT_NO_THROW(AppWindow::drain_events()) << what;
-        for (size_t i = before; i < capture.messages.size(); ++i)
+        for (size_t i = before; i < capture.messages.size(); ++i) {
             EXPECT_FALSE(capture.messages[i].text.empty()) << what;
+            EXPECT_FALSE(is_fault_report(capture.messages[i].text)) << capture.messages[i].text << " in " << what;
+        }
     }
 };
 

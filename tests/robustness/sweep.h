@@ -7,6 +7,8 @@
 // with the failure.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <deque>
 #include <functional>
 #include <memory>
@@ -85,6 +87,14 @@ private:
     std::mt19937& rng_;
 };
 
+// The pages report an exception their guard caught with these words: the
+// user is told, but the program has a fault.
+inline bool is_fault_report(const std::string& text) {
+    for (const char* p : {"排盘出错：", "排盘失败：", "择日页面出错："})
+        if (text.rfind(p, 0) == 0) return true;
+    return false;
+}
+
 struct Action {
     std::string name;
     int weight;
@@ -96,6 +106,11 @@ struct Action {
 class Sweep : public ::testing::Test {
 protected:
     explicit Sweep(unsigned seed) : rng_(seed), text(rng_) {
+        // As the modal box does, the sink runs the event loop while it shows.
+        set_message_sink([this](const Message& m) {
+            capture.messages.push_back(m);
+            QApplication::processEvents();
+        });
         case_file = folder.file("save.qrb");
         create_case_file(case_file);
         set_case_file_path(case_file);
@@ -121,8 +136,10 @@ protected:
             messages_before = capture.messages.size();
             EXPECT_NO_THROW(a.run()) << a.name;
             EXPECT_NO_THROW(AppWindow::drain_events()) << "after " << a.name;
-            for (size_t i = messages_before; i < capture.messages.size(); ++i)
+            for (size_t i = messages_before; i < capture.messages.size(); ++i) {
                 EXPECT_FALSE(capture.messages[i].text.empty()) << "an empty message box after " << a.name;
+                EXPECT_FALSE(is_fault_report(capture.messages[i].text)) << capture.messages[i].text << " after " << a.name;
+            }
             if (HasFailure()) {
                 ADD_FAILURE() << "the last steps:\n" << history();
                 return;
