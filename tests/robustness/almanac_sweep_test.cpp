@@ -142,3 +142,34 @@ TEST_F(AlmanacSweep, AnyDateClickAndFilterKeepsThePageWhole) {
 
 }  // namespace
 }  // namespace qv::test
+
+namespace qv::test {
+namespace {
+
+// The first and last days of the range at every hour of the clock, with both
+// filters on: the hour table and the filters reach past the range there.
+TEST_F(AlmanacSweep, TheEdgesOfTheRangeAtEveryHour) {
+    ui::set_checked("选择框10", true);
+    ui::set_checked("选择框11", true);
+    struct Day { int y, m, d; };
+    for (const Day& day : {Day{1901, 2, 19}, Day{1901, 2, 20}, Day{1901, 3, 1}, Day{2048, 12, 30}, Day{2048, 12, 31}}) {
+        for (int hour = 0; hour < 24; ++hour) {
+            SCOPED_TRACE(std::to_string(day.y) + "-" + std::to_string(day.m) + "-" + std::to_string(day.d) + " " +
+                         std::to_string(hour) + "h");
+            clock = 45000.0 + hour / 24.0 + 0.5 / 1440.0;
+            const size_t before = capture.messages.size();
+            EXPECT_TRUE(date_box()->set_date(day.y, day.m, day.d));
+            EXPECT_NO_THROW(AppWindow::drain_events());
+            EXPECT_NO_THROW(on_next_month_clicked());
+            EXPECT_NO_THROW(on_prev_month_clicked());
+            EXPECT_NO_THROW(AppWindow::drain_events());
+            for (int r = 1; r <= 6; ++r) click_cell(r, hour % 7);
+            EXPECT_NO_THROW(AppWindow::drain_events());
+            for (size_t i = before; i < capture.messages.size(); ++i) ADD_FAILURE() << capture.messages[i].text;
+            check_date();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv::test
