@@ -295,6 +295,13 @@ protected:
         write_bytes(truncated, good.substr(0, good.size() / 2));
         truncated_bytes = file_bytes(truncated);
         missing = folder.file("missing.qrb");
+        // A city table whose longitudes no place has.
+        odd_cities = folder.file("odd_cities.db");
+        run_sql(odd_cities,
+                "CREATE TABLE DATA (city, jingdu, weidu);"
+                "INSERT INTO DATA VALUES ('北京', 1e300, 40), ('上海', NULL, 31), ('广州', 'abc', 23),"
+                " ('乌鲁木齐', -1e6, 43), ('拉萨', 9e5, 29), ('哈尔滨', -1e-300, 45), ('台北', x'00', 25),"
+                " ('北', 1e39, 0), ('海南', -3.4e38, 0);");
         // Another program's idea of a case file: no constraints, and rows
         // holding what the list can neither parse nor show plainly.
         odd_rows = folder.file("odd.qrb");
@@ -326,7 +333,7 @@ protected:
         std::vector<Action> a = all_actions();
         const std::vector<std::string> case_paths = {case_file, case_file, odd_rows, odd_rows, corrupt_cases,
                                                      foreign_db, truncated, missing, folder.path().string()};
-        const std::vector<std::string> city_paths = {shipped_cities, shipped_cities, corrupt_cases, foreign_db,
+        const std::vector<std::string> city_paths = {shipped_cities, shipped_cities, odd_cities, odd_cities, corrupt_cases, foreign_db,
                                                      folder.file("missing.db"), folder.path().string()};
         a.push_back({"swaps the case file", 6, [this, case_paths] {
                          const std::string& p = text.pick(case_paths);
@@ -350,7 +357,7 @@ protected:
     }
 
     const std::string corrupt_bytes = std::string("SQLite format 3") + std::string(200, '\xA5') + "not a database";
-    std::string shipped_cities, corrupt_cases, foreign_db, foreign_bytes, truncated, truncated_bytes, missing, odd_rows;
+    std::string shipped_cities, corrupt_cases, foreign_db, foreign_bytes, truncated, truncated_bytes, missing, odd_rows, odd_cities;
 };
 
 TEST_F(FileSweep, MissingOrCorruptFilesAreReportedAndKeptAsTheyWere) {
