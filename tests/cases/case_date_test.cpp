@@ -185,7 +185,7 @@ TEST(CaseDate, LunarDaysExistAsTheCalendarSays) {
         return lm > 0 && lunar_month_days(y, lm, true) != lunar_month_days(y, lm, false);
     });
     const int common_year = lunar_year_where([](int y) { return !is_leap_year(y); });
-    ASSERT_NE(long_second * short_second * uneven_leap * common_year, 0);
+    ASSERT_TRUE(long_second && short_second && uneven_leap && common_year);
     const int lm = leap_month_of(uneven_leap);
     const bool leap_is_long = lunar_month_days(uneven_leap, lm, true) == 30;
     const int plain_month = lm == 1 ? 2 : 1;

@@ -252,7 +252,7 @@ TEST_F(CaseListsTest, LunarDaysAreCheckedByTheLunarCalendarOnly) {
         return y > 1950 && !is_leap_year(y) && leap_month_of(y) == 2 && lunar_month_days(y, 2, true) == 29 &&
                lunar_month_days(y, 2, false) == 30;
     });
-    ASSERT_NE(long_second * short_second * common_year, 0);
+    ASSERT_TRUE(long_second && short_second && common_year);
 
     struct Row {
         std::string label;
