@@ -114,6 +114,7 @@ protected:
 
     // A cast reads the panel and never writes its date back.
     void cast(const PanelUnderTest& p) {
+        if (&p == &kBazi) ui::set_text("超级编辑框", "");  // what this cast writes, not an earlier one
         const auto before = date_texts(p.controls);
         const std::string chart_before = ziwei_globals().last_chart_text;
         p.cast();
