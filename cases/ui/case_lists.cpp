@@ -2,6 +2,7 @@
 
 #include <QMenu>
 #include <QTabWidget>
+#include <exception>
 #include <string>
 #include <vector>
 
@@ -125,12 +126,16 @@ void load_case(const Panel& p) {
     p.cast();
 }
 
-// No exception of the widget layer or the file may escape into the event loop.
+// No exception of the widget layer or the file may escape into the event
+// loop, and none may pass silently as if the operation had worked.
 template <class F>
 void guarded(F&& f) {
     try {
         f();
+    } catch (const std::exception& e) {
+        message_box(std::string("案例操作出错：") + e.what());
     } catch (...) {
+        message_box("案例操作出错");
     }
 }
 
