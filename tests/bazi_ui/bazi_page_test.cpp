@@ -14,6 +14,7 @@
 #include "platform/ui/rich_text_box.h"
 #include "tests/support/app_window.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/panel_input.h"
 
 namespace qv::test {
 namespace {
@@ -21,11 +22,7 @@ namespace {
 class BaziPage : public ::testing::Test {
 protected:
     void set_birth(const char* y, const char* m, const char* d, const char* h, const char* mi) {
-        ui::set_text("组合框9", y);
-        ui::set_text("组合框10", m);
-        ui::set_text("组合框11", d);
-        ui::set_text("组合框12", h);
-        ui::set_text("组合框13", mi);
+        test::type_birth_date(kBaziPanelControls, y, m, d, h, mi);
     }
     void press_cast() { ui::control<QPushButton>("按钮1")->click(); }
     ui::RichTextBox* box() { return ui::control<ui::RichTextBox>("超级编辑框"); }

@@ -15,6 +15,7 @@
 #include "cases/core/case_file.h"
 #include "cases/ui/case_lists.h"
 #include "platform/core/calendar.h"
+#include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/rich_text_box.h"
@@ -31,26 +32,15 @@ namespace fs = std::filesystem;
 
 constexpr const char* kOpenFailed = "数据库打开失败";
 
-struct PanelNames {
-    const char* date[5];
-    const char* male;
-    const char* female;
-    const char* solar;
-    const char* lunar;
-    const char* leap;
-    const char* name;
-    const char* list;
+// A birth panel with its page index and its save and load handlers.
+struct PanelNames : BirthPanelControls {
     int page;
     void (*save)();
     void (*load)();
 };
 
-const PanelNames kBazi{{"组合框9", "组合框10", "组合框11", "组合框12", "组合框13"},
-                       "单选框男", "单选框女", "选择框1", "选择框2", "选择框3", "编辑框4", "超级列表框1", 0,
-                       on_bazi_save_case_clicked, on_bazi_case_double_click};
-const PanelNames kZiwei{{"组合框14", "组合框15", "组合框16", "组合框17", "组合框18"},
-                        "单选框1", "单选框2", "选择框4", "选择框5", "选择框6", "编辑框5", "超级列表框2", 1,
-                        on_zw_save_case_clicked, on_zw_case_double_click};
+const PanelNames kBazi{kBaziPanelControls, 0, on_bazi_save_case_clicked, on_bazi_case_double_click};
+const PanelNames kZiwei{kZiweiPanelControls, 1, on_zw_save_case_clicked, on_zw_case_double_click};
 
 struct PanelState {
     std::vector<std::string> date;  // year, month, day, hour, minute texts
@@ -70,7 +60,7 @@ public:
 
 class CaseListsTest : public ::testing::Test {
 protected:
-    static ui::ListView* list(const PanelNames& p) { return ui::control<ui::ListView>(p.list); }
+    static ui::ListView* list(const PanelNames& p) { return ui::control<ui::ListView>(p.case_list); }
 
     static void show_page(int index) { ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(index); }
 
@@ -278,7 +268,7 @@ TEST_F(CaseListsTest, LunarDaysAreCheckedByTheLunarCalendarOnly) {
 
     for (const PanelNames* saver : {&kBazi, &kZiwei}) {
         for (const auto& r : rows) {
-            const std::string label = r.label + " saved on " + saver->list;
+            const std::string label = r.label + " saved on " + saver->case_list;
             messages.messages.clear();
             const size_t before = stored().size();
             save(*saver, {{y(r.year), std::to_string(r.month), std::to_string(r.day), r.hour, r.minute}, false, false,
@@ -314,15 +304,15 @@ TEST_F(CaseListsTest, LunarDaysAreCheckedByTheLunarCalendarOnly) {
                 EXPECT_EQ(panel_dates(*loader),
                           (std::vector<std::string>{y(r.year), std::to_string(r.month), std::to_string(r.day), r.hour,
                                                     r.minute}))
-                    << label << " loaded on " << loader->list;
+                    << label << " loaded on " << loader->case_list;
                 EXPECT_TRUE(ui::is_checked(loader->lunar)) << label;
                 EXPECT_EQ(ui::is_checked(loader->leap), r.leap) << label;
                 EXPECT_TRUE(ui::find_control(loader->leap)->isEnabled()) << label;
                 const std::string loaded = loader->page == kBazi.page ? ui::text_of("超级编辑框")
                                                                       : ziwei_globals().last_chart_text;
-                EXPECT_FALSE(loaded.empty()) << label << " cast on " << loader->list;
-                EXPECT_EQ(loaded, typed) << label << " cast on " << loader->list;
-                EXPECT_TRUE(messages.texts().empty()) << label << " loaded on " << loader->list;
+                EXPECT_FALSE(loaded.empty()) << label << " cast on " << loader->case_list;
+                EXPECT_EQ(loaded, typed) << label << " cast on " << loader->case_list;
+                EXPECT_TRUE(messages.texts().empty()) << label << " loaded on " << loader->case_list;
             }
         }
     }
@@ -634,12 +624,12 @@ TEST_F(CaseListsTest, ListsShowTheirColumnsInOrder) {
     };
     for (const auto& r : rows) {
         ui::ListView* l = list(*r.panel);
-        ASSERT_EQ(l->columnCount(), static_cast<int>(r.columns.size())) << r.panel->list;
-        EXPECT_FALSE(l->isHeaderHidden()) << r.panel->list;
-        EXPECT_FALSE(l->isSortingEnabled()) << r.panel->list;
+        ASSERT_EQ(l->columnCount(), static_cast<int>(r.columns.size())) << r.panel->case_list;
+        EXPECT_FALSE(l->isHeaderHidden()) << r.panel->case_list;
+        EXPECT_FALSE(l->isSortingEnabled()) << r.panel->case_list;
         for (int c = 0; c < l->columnCount(); ++c) {
-            EXPECT_EQ(ui::ss(l->headerItem()->text(c)), r.columns[static_cast<size_t>(c)].title) << r.panel->list << c;
-            EXPECT_EQ(l->columnWidth(c), r.columns[static_cast<size_t>(c)].width) << r.panel->list << c;
+            EXPECT_EQ(ui::ss(l->headerItem()->text(c)), r.columns[static_cast<size_t>(c)].title) << r.panel->case_list << c;
+            EXPECT_EQ(l->columnWidth(c), r.columns[static_cast<size_t>(c)].width) << r.panel->case_list << c;
         }
     }
 }
@@ -727,14 +717,14 @@ TEST_F(CaseListsTest, LoadingTouchesOnlyTheBirthDataAndIsRepeatable) {
                 shown.push_back(ui::is_checked(box) ? "on" : "off");
             seen.push_back(shown);
         }
-        EXPECT_EQ(seen[0], seen[1]) << p->list;
+        EXPECT_EQ(seen[0], seen[1]) << p->case_list;
         EXPECT_EQ(seen[0], (std::vector<std::string>{"1985", "7", "8", "23", "40", "两次", "off", "on", "off", "on",
                                                      "on"}))
-            << p->list;
-        for (const auto& k : kept_boxes) EXPECT_EQ(ui::is_checked(k.control), k.checked) << p->list << k.control;
-        EXPECT_EQ(ui::text_of("编辑框1"), "1999") << p->list;
-        EXPECT_EQ(ui::text_of("编辑框3"), "八字城") << p->list;
-        EXPECT_EQ(ui::text_of("编辑框2"), "紫微城") << p->list;
+            << p->case_list;
+        for (const auto& k : kept_boxes) EXPECT_EQ(ui::is_checked(k.control), k.checked) << p->case_list << k.control;
+        EXPECT_EQ(ui::text_of("编辑框1"), "1999") << p->case_list;
+        EXPECT_EQ(ui::text_of("编辑框3"), "八字城") << p->case_list;
+        EXPECT_EQ(ui::text_of("编辑框2"), "紫微城") << p->case_list;
     }
 }
 

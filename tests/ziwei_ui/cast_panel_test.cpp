@@ -9,6 +9,7 @@
 #include "platform/core/calendar.h"
 #include "platform/ui/controls.h"
 #include "tests/support/app_window.h"
+#include "tests/support/panel_input.h"
 #include "tests/support/message_capture.h"
 #include "ziwei/core/ziwei_globals.h"
 #include "ziwei/ui/chart_cast.h"
@@ -29,11 +30,7 @@ struct PanelDate {
 };
 
 void fill_panel(const PanelDate& d) {
-    ui::set_text("组合框14", d.year);
-    ui::set_text("组合框15", d.month);
-    ui::set_text("组合框16", d.day);
-    ui::set_text("组合框17", d.hour);
-    ui::set_text("组合框18", d.minute);
+    test::type_birth_date(kZiweiPanelControls, d.year, d.month, d.day, d.hour, d.minute);
     click(d.lunar ? "选择框5" : "选择框4");
     if (d.lunar) ui::set_checked("选择框6", d.leap);
 }

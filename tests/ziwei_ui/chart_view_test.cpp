@@ -5,6 +5,7 @@
 #include "platform/ui/rich_text_box.h"
 #include "tests/support/app_window.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/panel_input.h"
 #include "ziwei/core/chart_text.h"
 #include "ziwei/core/ziwei_globals.h"
 #include "ziwei/ui/chart_view.h"
@@ -97,11 +98,7 @@ TEST(PalaceView, FiguresJoinOppositeAndTrinePalacesInRed) {
 
 struct FlowFixture : ::testing::Test {
     void SetUp() override {
-        ui::set_text("组合框14", "1990");
-        ui::set_text("组合框15", "5");
-        ui::set_text("组合框16", "1");
-        ui::set_text("组合框17", "12");
-        ui::set_text("组合框18", "0");
+        test::type_birth_date(kZiweiPanelControls, "1990", "5", "1", "12", "0");
         ziwei_globals().last_chart_text = "cast";
         ziwei_globals().chart.max_decade_age = 121;
         ziwei_globals().chart.bureau_number = 2;
@@ -167,11 +164,7 @@ namespace {
 // Casting through the real panel and calendar.
 struct CastFixture : ::testing::Test {
     void SetUp() override {
-        ui::set_text("组合框14", "1990");
-        ui::set_text("组合框15", "5");
-        ui::set_text("组合框16", "1");
-        ui::set_text("组合框17", "12");
-        ui::set_text("组合框18", "0");
+        test::type_birth_date(kZiweiPanelControls, "1990", "5", "1", "12", "0");
         on_cast_clicked();
         ASSERT_FALSE(ziwei_globals().last_chart_text.empty());
     }
@@ -456,9 +449,7 @@ struct AgeJustUnderOne : ::testing::Test {
 };
 
 TEST_F(AgeJustUnderOne, IsNoAgeAndDrawsNoFlowFigure) {
-    ui::set_text("组合框14", "1990");
-    ui::set_text("组合框15", "5");
-    ui::set_text("组合框16", "1");
+    test::type_birth_date(kZiweiPanelControls, "1990", "5", "1", "12", "0");
     on_cast_clicked();
     ui::set_text("编辑框1", "0.99999999");
     MessageCapture messages;
