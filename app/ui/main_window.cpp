@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QTabWidget>
+#include <QThreadPool>
 #include <QWidget>
-#include <thread>
 
 #include "almanac/core/almanac_tables.h"
 #include "almanac/ui/almanac_page.h"
@@ -124,7 +124,11 @@ void on_window_created() {
     build_day_almanac();
     auto* tabs = ui::control<QTabWidget>("高级选择夹1");
     if (ui::ss(tabs->tabText(tabs->currentIndex())) == kAlmanacPageTitle) setup_almanac_tab();
-    std::thread(web_page_thread).detach();
+    // Nothing waits for the worker, but it runs in the application's pool,
+    // which the application drains before it goes: a worker still posting
+    // its request while the program ends would otherwise meet a dying
+    // application object.
+    QThreadPool::globalInstance()->start(web_page_thread);
 }
 
 void on_tab_changed() {
