@@ -9,34 +9,61 @@ namespace qv {
 
 int char_width(char32_t cp) { return cp < 0x80 ? 1 : 2; }
 
+// Decodes by the well-formed byte sequences of UTF-8: the second byte of a
+// character after E0, ED, F0 and F4 has a narrower range (no overlong forms,
+// no surrogates, nothing above U+10FFFF). An ill-formed piece, either a byte
+// that cannot begin a character or the longest valid beginning of one that
+// is cut off, becomes one U+FFFD and decoding resumes right after it.
 std::u32string to_u32(std::string_view t) {
+    constexpr char32_t kReplacement = 0xFFFD;
     std::u32string out;
     out.reserve(t.size());
     size_t i = 0;
     while (i < t.size()) {
-        unsigned char c = static_cast<unsigned char>(t[i]);
-        char32_t cp;
-        int len;
-        if (c < 0x80) { cp = c; len = 1; }
-        else if ((c >> 5) == 6) { cp = c & 0x1F; len = 2; }
-        else if ((c >> 4) == 14) { cp = c & 0x0F; len = 3; }
-        else if ((c >> 3) == 30) { cp = c & 0x07; len = 4; }
-        else { out.push_back(0xFFFD); ++i; continue; }
-        if (i + static_cast<size_t>(len) > t.size()) { out.push_back(0xFFFD); break; }
-        bool ok = true;
-        for (int k = 1; k < len; ++k) {
-            unsigned char cc = static_cast<unsigned char>(t[i + static_cast<size_t>(k)]);
-            if ((cc >> 6) != 2) { ok = false; break; }
-            cp = (cp << 6) | (cc & 0x3F);
+        const unsigned char c = static_cast<unsigned char>(t[i]);
+        if (c < 0x80) {
+            out.push_back(c);
+            ++i;
+            continue;
         }
-        if (!ok) { out.push_back(0xFFFD); ++i; continue; }
-        out.push_back(cp);
-        i += static_cast<size_t>(len);
+        size_t len;
+        char32_t cp;
+        unsigned char lo = 0x80, hi = 0xBF;  // range of the next byte
+        if (c >= 0xC2 && c <= 0xDF) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            len = 3;
+            cp = c & 0x0F;
+            if (c == 0xE0) lo = 0xA0;
+            if (c == 0xED) hi = 0x9F;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            len = 4;
+            cp = c & 0x07;
+            if (c == 0xF0) lo = 0x90;
+            if (c == 0xF4) hi = 0x8F;
+        } else {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        size_t k = 1;
+        for (; k < len && i + k < t.size(); ++k) {
+            const unsigned char cc = static_cast<unsigned char>(t[i + k]);
+            if (cc < lo || cc > hi) break;
+            cp = (cp << 6) | (cc & 0x3F);
+            lo = 0x80;
+            hi = 0xBF;
+        }
+        out.push_back(k == len ? cp : kReplacement);
+        i += k;
     }
     return out;
 }
 
 std::string to_utf8(char32_t cp) {
+    // Surrogates and values past U+10FFFF have no UTF-8 form.
+    if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = 0xFFFD;
     std::string s;
     if (cp < 0x80) s += static_cast<char>(cp);
     else if (cp < 0x800) { s += static_cast<char>(0xC0 | (cp >> 6)); s += static_cast<char>(0x80 | (cp & 0x3F)); }

@@ -15,7 +15,10 @@ namespace qv {
 int char_width(char32_t cp);
 // Width of a UTF-8 text in double-byte units.
 int text_width(std::string_view t);
-// The code points of a UTF-8 text (invalid bytes become U+FFFD).
+// The code points of a UTF-8 text. Each ill-formed piece (a byte that cannot
+// begin a character, or the valid beginning of one that is cut off) becomes
+// one U+FFFD and the text goes on after it, as the Unicode standard
+// recommends. Code points without a UTF-8 form are written as U+FFFD.
 std::u32string to_u32(std::string_view t);
 std::string to_utf8(std::u32string_view t);
 std::string to_utf8(char32_t cp);

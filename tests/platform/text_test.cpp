@@ -51,6 +51,49 @@ TEST(TextSlices, CountDoubleByteUnits) {
     for (const auto& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
 }
 
+// Each ill-formed piece becomes one U+FFFD: a byte that cannot start a
+// character, or the longest start of a character that is then cut off
+// (a maximal subpart). Decoding goes on right after it.
+TEST(Utf8Decoding, EachMaximalSubpartBecomesOneReplacementAndDecodingGoesOn) {
+    struct Case { const char* name; std::string bytes; std::u32string want; };
+    const Case cases[] = {
+        {"well_formed", "a\xC2\xA9\xE7\xB4\xAB\xF0\x9F\x98\x80", U"a\u00A9\u7D2B\U0001F600"},
+        {"truncated_three_then_ascii", "ab\xE4z", U"ab\uFFFDz"},
+        {"truncated_three_two_bytes", "\xE7\xB4z", U"\uFFFDz"},
+        {"truncated_at_end", "ab\xE7\xB4", U"ab\uFFFD"},
+        {"truncated_four_three_bytes", "\xF0\x9F\x98z", U"\uFFFDz"},
+        {"lone_continuations", "\x80\xBF", U"\uFFFD\uFFFD"},
+        {"c0_c1_never_start", "\xC0\xAF\xC1\xBF", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"overlong_three", "\xE0\x80\xAF", U"\uFFFD\uFFFD\uFFFD"},
+        {"overlong_four", "\xF0\x8F\xBF\xBF", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"surrogate", "\xED\xA0\x80z", U"\uFFFD\uFFFD\uFFFDz"},
+        {"last_before_surrogates", "\xED\x9F\xBF", U"\uD7FF"},
+        {"above_u10ffff", "\xF4\x90\x80\x80", U"\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"u10ffff", "\xF4\x8F\xBF\xBF", U"\U0010FFFF"},
+        {"f5_to_ff", "\xF5\xF8\xFC\xFE\xFF", U"\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"},
+        {"lead_then_lead", "\xE7\xE7\xB4\xAB", U"\uFFFD\u7D2B"},
+        // The example the Unicode standard gives for this practice.
+        {"standard_example", "\x61\xF1\x80\x80\xE1\x80\xC2\x62\x80\x63\x80\xBF\x64",
+         U"a\uFFFD\uFFFD\uFFFDb\uFFFDc\uFFFD\uFFFDd"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(to_u32(c.bytes), c.want) << c.name;
+}
+
+TEST(Utf8Decoding, WidthsCountTheCharactersAfterABrokenOne) {
+    // The z after a cut-off character still counts, and so does its column.
+    EXPECT_EQ(text_width("ab\xE4z"), 5);
+    EXPECT_EQ(pad_right("ab\xE4z", 6), "ab\xE4z ");
+    EXPECT_EQ(text_right("ab\xE4z", 1), "z");
+    EXPECT_EQ(find_text("\xE4z\xE7\xB4\xAB", "\xE7\xB4\xAB"), 4);
+}
+
+TEST(Utf8Encoding, CodePointsWithoutAFormBecomeTheReplacement) {
+    EXPECT_EQ(to_utf8(U'\u7D2B'), "\xE7\xB4\xAB");
+    EXPECT_EQ(to_utf8(char32_t{0xD800}), "\xEF\xBF\xBD");
+    EXPECT_EQ(to_utf8(char32_t{0x110000}), "\xEF\xBF\xBD");
+    EXPECT_EQ(to_utf8(char32_t{0xFFFFFFFF}), "\xEF\xBF\xBD");
+}
+
 TEST(FindText, PositionsInUnits) {
     EXPECT_EQ(find_text("修造动土祭祀", "祭祀"), 9);
     EXPECT_EQ(find_text("修造动土祭祀", "动工"), 0);
