@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <ctime>
 
@@ -9,32 +10,71 @@ namespace qv {
 namespace {
 // 1899-12-30 as days since 1970-01-01.
 constexpr std::int64_t kEpochOffset = -25569;
+// The day numbers of 100-01-01 and 9999-12-31, and the last second of a day.
+constexpr std::int64_t kFirstDay = static_cast<std::int64_t>(kMinDateTime);
+constexpr std::int64_t kLastDay = static_cast<std::int64_t>(kMaxDateTime);
+constexpr std::int64_t kLastSecond = 86399;
+// Days from 1970 within which every year fits an int (about two billion years).
+constexpr std::int64_t kCivilDayLimit = 365LL * 2'000'000'000LL;
+// More months than the supported range spans, few enough to stay exact.
+constexpr double kMonthLimit = 12.0 * 20'000.0;
 
 int clamp_int(int v, int lo, int hi) { return std::min(std::max(v, lo), hi); }
 
-// Whole days and seconds into the day of a DateTime, rounded to the second.
+// Whole days and seconds into the day of a DateTime, rounded to the second
+// and held in the supported range; a NaN reads as the zero moment.
 void to_day_and_seconds(DateTime d, std::int64_t& day, std::int64_t& secs) {
-    double v = d.value;
-    double whole = std::trunc(v);
-    double frac = std::fabs(v - whole);
-    std::int64_t s = std::llround(frac * 86400.0);
+    const double v = d.value;
+    if (std::isnan(v)) {
+        day = 0;
+        secs = 0;
+        return;
+    }
+    // Before the epoch the fraction counts forward, so the first day spans
+    // (kFirstDay - 1, kFirstDay] and the last [kLastDay, kLastDay + 1).
+    if (v <= static_cast<double>(kFirstDay - 1)) {
+        day = kFirstDay;
+        secs = 0;
+        return;
+    }
+    if (v >= static_cast<double>(kLastDay + 1)) {
+        day = kLastDay;
+        secs = kLastSecond;
+        return;
+    }
+    const double whole = std::trunc(v);
+    std::int64_t s = std::llround(std::fabs(v - whole) * 86400.0);
     std::int64_t w = static_cast<std::int64_t>(whole);
     if (s >= 86400) {  // rounding reached the next midnight
         s -= 86400;
         w += 1;
     }
+    if (w > kLastDay) {
+        w = kLastDay;
+        s = kLastSecond;
+    }
     day = w;
     secs = s;
 }
 
+// The moment of a day number and seconds into it; seconds beyond the day
+// carry into the days around it, and a moment outside the supported range
+// is held at its ends.
 DateTime from_day_and_seconds(std::int64_t day, double secs) {
-    double frac = secs / 86400.0;
-    if (day >= 0) return DateTime(static_cast<double>(day) + frac);
-    return DateTime(static_cast<double>(day) - frac);
+    if (!std::isfinite(secs)) secs = 0;
+    const double carry = std::floor(secs / 86400.0);
+    secs -= carry * 86400.0;
+    const double whole = static_cast<double>(day) + carry;
+    if (whole < static_cast<double>(kFirstDay)) return DateTime(static_cast<double>(kFirstDay));
+    if (whole > static_cast<double>(kLastDay) || (whole == static_cast<double>(kLastDay) && secs > kLastSecond))
+        return DateTime(static_cast<double>(kLastDay) + static_cast<double>(kLastSecond) / 86400.0);
+    const double frac = secs / 86400.0;
+    return DateTime(whole >= 0 ? whole + frac : whole - frac);
 }
 }  // namespace
 
 std::int64_t days_from_civil(std::int64_t y, unsigned m, unsigned d) {
+    y = std::clamp<std::int64_t>(y, INT_MIN, INT_MAX);
     y -= m <= 2;
     const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -44,6 +84,7 @@ std::int64_t days_from_civil(std::int64_t y, unsigned m, unsigned d) {
 }
 
 void civil_from_days(std::int64_t z, int& y, int& m, int& d) {
+    z = std::clamp(z, -kCivilDayLimit, kCivilDayLimit);
     z += 719468;
     const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
     const unsigned doe = static_cast<unsigned>(z - era * 146097);
@@ -76,7 +117,7 @@ DateParts split(DateTime d) {
 }
 
 DateTime join(int y, int m, int d, int h, int mi, int s) {
-    std::int64_t day = days_from_civil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) - kEpochOffset;
+    const std::int64_t day = days_from_civil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) - kEpochOffset;
     return from_day_and_seconds(day, h * 3600.0 + mi * 60.0 + s);
 }
 
@@ -116,18 +157,23 @@ double seconds_of_day(DateTime d) {
 }
 
 DateTime add_to_date(DateTime d, DateUnit unit, double n) {
-    auto whole = static_cast<std::int64_t>(std::trunc(n));
+    std::int64_t day, secs;
+    to_day_and_seconds(d, day, secs);
+    const DateTime from = from_day_and_seconds(day, static_cast<double>(secs));
+    if (std::isnan(n)) return from;
     switch (unit) {
         case DateUnit::year:
         case DateUnit::quarter:
         case DateUnit::month: {
-            std::int64_t months = whole * (unit == DateUnit::year ? 12 : unit == DateUnit::quarter ? 3 : 1);
-            DateParts p = split(d);
+            const double per = unit == DateUnit::year ? 12 : unit == DateUnit::quarter ? 3 : 1;
+            // Beyond the months the range spans every count ends at one of its ends.
+            const auto months = static_cast<std::int64_t>(std::clamp(std::trunc(n) * per, -kMonthLimit, kMonthLimit));
+            DateParts p = split(from);
             std::int64_t idx = static_cast<std::int64_t>(p.year) * 12 + (p.month - 1) + months;
             int y = static_cast<int>(idx >= 0 ? idx / 12 : (idx - 11) / 12);
             int m = static_cast<int>(idx - static_cast<std::int64_t>(y) * 12) + 1;
-            int day = std::min(p.day, days_in_month(y, m));
-            return join(y, m, day, p.hour, p.minute, p.second);
+            int dd = std::min(p.day, days_in_month(y, m));
+            return join(y, m, dd, p.hour, p.minute, p.second);
         }
         default: break;
     }
@@ -135,10 +181,11 @@ DateTime add_to_date(DateTime d, DateUnit unit, double n) {
                     : unit == DateUnit::day  ? 86400.0
                     : unit == DateUnit::hour ? 3600.0
                     : unit == DateUnit::minute ? 60.0 : 1.0;
-    std::int64_t day, secs;
-    to_day_and_seconds(d, day, secs);
     double total = static_cast<double>(day) * 86400.0 + static_cast<double>(secs) + n * secs_per;
-    double nd = std::floor(total / 86400.0);
+    // Held a day beyond each end of the range, so a sum past it lands on
+    // the nearer end and no count overflows.
+    total = std::clamp(total, static_cast<double>(kFirstDay - 1) * 86400.0, static_cast<double>(kLastDay + 2) * 86400.0);
+    const double nd = std::floor(total / 86400.0);
     return from_day_and_seconds(static_cast<std::int64_t>(nd), std::round(total - nd * 86400.0));
 }
 

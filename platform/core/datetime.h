@@ -3,6 +3,11 @@
 // the time of day. Before the epoch the fraction still counts forward from
 // midnight (-1.25 is 1899-12-29 06:00), so whole-day arithmetic on negative
 // values must go through the helpers here, never through plain subtraction.
+//
+// Every helper is total. The supported range is 100-01-01 00:00:00 to
+// 9999-12-31 23:59:59: a value beyond it (an infinity or any huge number)
+// reads as the nearer end, a NaN reads as the zero moment 1899-12-30 00:00,
+// and every DateTime a helper returns lies within the range.
 #include <cstdint>
 #include <string>
 
@@ -19,8 +24,11 @@ struct DateTime {
 inline constexpr double kMinDateTime = -657434.0;   // 100-01-01
 inline constexpr double kMaxDateTime = 2958465.0;   // 9999-12-31
 
-// Days since 1970-01-01 of a proleptic Gregorian date (any int year).
+// Days since 1970-01-01 of a proleptic Gregorian date. A year beyond the
+// int range is held at its ends; a day past the month's length counts on.
 std::int64_t days_from_civil(std::int64_t y, unsigned m, unsigned d);
+// The date of a day count; counts beyond +-730 000 000 000 days (about two
+// billion years) are held there, so the year always fits an int.
 void civil_from_days(std::int64_t z, int& y, int& m, int& d);
 bool is_leap_year(int y);
 int days_in_month(int y, int m);
@@ -30,7 +38,9 @@ struct DateParts {
     int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
 };
 DateParts split(DateTime d);
-// Exact conversion from parts that are already valid; no clamping.
+// Exact conversion from parts that are already valid; no clamping of the
+// parts (a time past 24:00 carries into the next day). Parts that make a
+// moment outside the supported range give its nearer end.
 DateTime join(int y, int m, int d, int h = 0, int mi = 0, int s = 0);
 
 // Each part clamped into its range, never carried (Feb 30 -> Feb 28/29).
@@ -50,8 +60,11 @@ DateTime date_only(DateTime d);
 double seconds_of_day(DateTime d);
 
 enum class DateUnit { year = 1, quarter = 2, month = 3, week = 4, day = 5, hour = 6, minute = 7, second = 8 };
+// n whole units for year, quarter and month (the day held to the new
+// month's length), any n for the others. A NaN n adds nothing; a result
+// beyond the supported range is held at its nearer end.
 DateTime add_to_date(DateTime d, DateUnit unit, double n);
-// d1 - d2 in whole units, truncated toward zero.
+// d1 - d2 in whole units, truncated toward zero; always finite.
 double date_difference(DateTime d1, DateTime d2, DateUnit unit);
 
 DateTime now();

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
 #include "platform/core/datetime.h"
 #include "platform/core/text.h"
 
@@ -110,6 +115,109 @@ TEST(DateDifference, WholeMinutesTruncateTowardZero) {
     EXPECT_EQ(date_difference(b, a, DateUnit::minute), 1);
     EXPECT_EQ(date_difference(a, b, DateUnit::minute), -1);
     EXPECT_EQ(date_difference(make_date_time(2024, 3, 1), make_date_time(2024, 2, 1), DateUnit::day), 29);
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr double kHuge = std::numeric_limits<double>::max();
+
+bool same_parts(const DateParts& a, const DateParts& b) {
+    return std::tie(a.year, a.month, a.day, a.hour, a.minute, a.second) ==
+           std::tie(b.year, b.month, b.day, b.hour, b.minute, b.second);
+}
+
+// Moments no caller should pass: a NaN reads as the zero moment, everything
+// else is held at the ends of the supported range.
+TEST(DateHelpersAreTotal, ValuesOutsideTheRangeReadAsItsEnds) {
+    const DateParts first{100, 1, 1, 0, 0, 0}, last{9999, 12, 31, 23, 59, 59}, zero{1899, 12, 30, 0, 0, 0};
+    struct Case { const char* name; double value; DateParts want; int weekday; };
+    const Case cases[] = {
+        {"nan", kNaN, zero, 7},
+        {"plus_infinity", kInf, last, 6},
+        {"minus_infinity", -kInf, first, 6},
+        {"largest_double", kHuge, last, 6},
+        {"lowest_double", -kHuge, first, 6},
+        {"int64_overflow", 1e19, last, 6},
+        {"just_past_the_last_day", kMaxDateTime + 1.0, last, 6},
+        {"last_day_rounding_up", kMaxDateTime + 1.0 - 1e-9, last, 6},
+        {"day_before_the_first", kMinDateTime - 1.0, first, 6},
+        // Before the epoch the fraction counts forward: still 100-01-01.
+        {"first_day_noon", kMinDateTime - 0.5, {100, 1, 1, 12, 0, 0}, 6},
+    };
+    for (const auto& c : cases) {
+        const DateTime d(c.value);
+        EXPECT_TRUE(same_parts(split(d), c.want)) << c.name << ": " << split(d).year << "-" << split(d).month;
+        EXPECT_EQ(year_of(d), c.want.year) << c.name;
+        EXPECT_EQ(weekday_of(d), c.weekday) << c.name;
+        const DateTime day = date_only(d);
+        EXPECT_TRUE(std::isfinite(day.value)) << c.name;
+        EXPECT_TRUE(same_parts(split(day), DateParts{c.want.year, c.want.month, c.want.day, 0, 0, 0})) << c.name;
+        EXPECT_GE(seconds_of_day(d), 0.0) << c.name;
+        EXPECT_LT(seconds_of_day(d), 86400.0) << c.name;
+        EXPECT_GE(day_number(d), static_cast<std::int64_t>(kMinDateTime)) << c.name;
+        EXPECT_LE(day_number(d), static_cast<std::int64_t>(kMaxDateTime)) << c.name;
+    }
+}
+
+TEST(DateHelpersAreTotal, AddingHoldsTheResultInTheRange) {
+    const DateTime mid = make_date_time(2000, 6, 15, 12);
+    const DateParts first{100, 1, 1, 0, 0, 0}, last{9999, 12, 31, 23, 59, 59};
+    struct Case { const char* name; DateTime from; DateUnit unit; double n; DateParts want; };
+    const Case cases[] = {
+        {"nan_days_add_nothing", mid, DateUnit::day, kNaN, {2000, 6, 15, 12, 0, 0}},
+        {"nan_months_add_nothing", mid, DateUnit::month, kNaN, {2000, 6, 15, 12, 0, 0}},
+        {"infinite_seconds", mid, DateUnit::second, kInf, last},
+        {"minus_infinite_weeks", mid, DateUnit::week, -kInf, first},
+        {"huge_days", mid, DateUnit::day, 1e300, last},
+        {"huge_years", mid, DateUnit::year, 1e300, last},
+        {"minus_huge_quarters", mid, DateUnit::quarter, -1e300, first},
+        {"months_past_int64", mid, DateUnit::month, 1e19, last},
+        {"a_year_past_the_end", make_date_time(9999, 6, 1), DateUnit::year, 1, last},
+        {"a_day_before_the_start", make_date_time(100, 1, 1), DateUnit::day, -1, first},
+        {"from_nan", DateTime(kNaN), DateUnit::day, 1, {1899, 12, 31, 0, 0, 0}},
+        {"from_infinity_back_a_month", DateTime(kInf), DateUnit::month, -1, {9999, 11, 30, 23, 59, 59}},
+    };
+    for (const auto& c : cases) {
+        const DateTime got = add_to_date(c.from, c.unit, c.n);
+        EXPECT_TRUE(std::isfinite(got.value)) << c.name;
+        const DateParts p = split(got);
+        EXPECT_TRUE(same_parts(p, c.want)) << c.name << ": " << p.year << "-" << p.month << "-" << p.day << " "
+                                           << p.hour << ":" << p.minute << ":" << p.second;
+    }
+}
+
+TEST(DateHelpersAreTotal, DifferencesAreFiniteAndCivilDaysStayInIntYears) {
+    const DateTime mid = make_date_time(2000, 1, 1);
+    for (DateUnit u : {DateUnit::year, DateUnit::quarter, DateUnit::month, DateUnit::week, DateUnit::day,
+                       DateUnit::hour, DateUnit::minute, DateUnit::second}) {
+        for (double v : {kNaN, kInf, -kInf, kHuge, -kHuge}) {
+            EXPECT_TRUE(std::isfinite(date_difference(DateTime(v), mid, u))) << v;
+            EXPECT_TRUE(std::isfinite(date_difference(mid, DateTime(v), u))) << v;
+        }
+    }
+    EXPECT_EQ(date_difference(DateTime(kInf), DateTime(-kInf), DateUnit::year), 9899);
+    EXPECT_EQ(date_difference(DateTime(kNaN), make_date_time(1899, 12, 29), DateUnit::day), 1);
+
+    // Years beyond the int range are held at its ends, and day counts beyond
+    // what an int year can name come back as a year an int holds.
+    EXPECT_EQ(days_from_civil(std::numeric_limits<std::int64_t>::max(), 1, 1), days_from_civil(INT_MAX, 1, 1));
+    EXPECT_EQ(days_from_civil(std::numeric_limits<std::int64_t>::min(), 1, 1), days_from_civil(INT_MIN, 1, 1));
+    for (std::int64_t z : {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        int y = 0, m = 0, d = 0;
+        civil_from_days(z, y, m, d);
+        EXPECT_EQ(y > 0, z > 0) << z;
+        EXPECT_GE(m, 1);
+        EXPECT_LE(m, 12);
+        EXPECT_GE(d, 1);
+        EXPECT_LE(d, 31);
+        EXPECT_EQ(days_from_civil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) > 0, z > 0) << z;
+    }
+    // Parts out of range give a moment inside it.
+    for (int v : {INT_MIN, -1, INT_MAX}) {
+        const DateTime j = join(v, v, v, v, v, v);
+        EXPECT_GE(day_number(j), static_cast<std::int64_t>(kMinDateTime)) << v;
+        EXPECT_LE(day_number(j), static_cast<std::int64_t>(kMaxDateTime)) << v;
+    }
 }
 
 TEST(Tolerance, ComparisonsAllowOneTenMillionth) {
