@@ -2,20 +2,26 @@
 
 #include <sqlite3.h>
 
+#include <array>
+#include <optional>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
 
 #include "cases/core/case_date.h"
 #include "platform/core/program_dir.h"
+#include "platform/db/sqlite_file.h"
 
 namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
+using db::Statement;
 
-// Long enough to outwait another copy of the program saving at the same time.
-constexpr int kBusyTimeoutMs = 5000;
+// How long one operation waits, on the window's thread, for another program
+// that holds the file: another copy of this program saving is done within
+// a few milliseconds, a program that keeps the file locked is not waited for.
+constexpr int kBusyWaitMs = 250;
 
 constexpr const char* kSchema =
     "CREATE TABLE cases ("
@@ -26,37 +32,15 @@ constexpr const char* kSchema =
     " calendar TEXT NOT NULL DEFAULT '',"
     " leap_month TEXT NOT NULL DEFAULT '');";
 
+constexpr const char* kTable = "cases";
+// The columns of the table, in order; the key first.
+constexpr std::array<const char*, 6> kColumns = {"id", "name", "sex", "birth_moment", "calendar", "leap_month"};
+
 constexpr const char* kSelectAll =
     "SELECT id, name, sex, birth_moment, calendar, leap_month FROM cases ORDER BY id";
 
 std::mutex path_mutex;
 std::string path_override;
-
-class Statement {
-public:
-    Statement(sqlite3* db, const char* sql) {
-        if (sqlite3_prepare_v2(db, sql, -1, &st_, nullptr) != SQLITE_OK) st_ = nullptr;
-    }
-    ~Statement() { sqlite3_finalize(st_); }
-    Statement(const Statement&) = delete;
-    Statement& operator=(const Statement&) = delete;
-
-    bool ok() const { return st_ != nullptr; }
-    bool bind(int i, const std::string& t) {
-        return sqlite3_bind_text(st_, i, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT) == SQLITE_OK;
-    }
-    bool bind(int i, std::int64_t v) { return sqlite3_bind_int64(st_, i, v) == SQLITE_OK; }
-    int step() { return sqlite3_step(st_); }
-    std::int64_t int64(int col) const { return sqlite3_column_int64(st_, col); }
-    std::string text(int col) const {
-        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(st_, col));
-        if (!p) return {};
-        return std::string(p, static_cast<size_t>(sqlite3_column_bytes(st_, col)));
-    }
-
-private:
-    sqlite3_stmt* st_ = nullptr;
-};
 
 // The permission bits of the file are honoured even for the superuser: a
 // file nobody may write is read-only, whoever runs the program.
@@ -77,40 +61,78 @@ std::string absolute_path(const std::string& path) {
     return ec ? path : a.string();
 }
 
+bool same_name(const std::string& a, const char* b) { return sqlite3_stricmp(a.c_str(), b) == 0; }
+
+// A failure of the library: another program holding the file, or anything
+// else, which leaves the file unusable for this operation.
+CaseResult failure_of(int rc, CaseResult otherwise) { return db::is_busy(rc) ? CaseResult::busy : otherwise; }
+
+// The table of cases exactly as the program makes it: these six columns in
+// this order, the key an integer that is the row's own key, the rest text.
+int check_layout(sqlite3* handle, bool& ours) {
+    ours = false;
+    std::vector<db::Column> cols;
+    bool found = false;
+    int rc = db::table_columns(handle, kTable, cols, found);
+    if (rc != SQLITE_OK || !found || cols.size() != kColumns.size()) return rc;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const db::Column& c = cols[i];
+        const bool key = i == 0;
+        if (!same_name(c.name, kColumns[i]) || c.hidden || c.key != key) return SQLITE_OK;
+        if (!same_name(c.type, key ? "INTEGER" : "TEXT")) return SQLITE_OK;
+    }
+    bool keyed = false;
+    rc = db::keyed_by_row_key(handle, kTable, keyed);
+    ours = rc == SQLITE_OK && keyed;
+    return rc;
+}
+
+// One operation on the case file: opens it read-write (never creating it),
+// starts the operation's transaction and checks, within it, that the file is
+// a whole case file. Anything stored in the file that could run as code is
+// switched off for the connection.
 class CaseDb {
 public:
-    // Opens an existing case file read-write; ok() tells whether it is one.
-    explicit CaseDb(const std::string& path) {
+    CaseDb(const std::string& path, bool write) {
         const std::string full = absolute_path(path);
         if (full.empty() || full.front() != '/' || !permits_read_and_write(full)) return;
-        if (sqlite3_open_v2(full.c_str(), &db_, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) { close(); return; }
-        if (sqlite3_db_readonly(db_, "main") != 0) { close(); return; }
-        sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-        // Reading the schema fails on a file that is no database; the
-        // statement fails to prepare when the file has no table of cases.
-        Statement layout(db_, "SELECT id, name, sex, birth_moment, calendar, leap_month FROM cases LIMIT 0");
-        if (!layout.ok()) { close(); return; }
-        ok_ = true;
+        file_.emplace(full, db::Mode::read_write, kBusyWaitMs);
+        if (!file_->ok()) {
+            status_ = failure_of(file_->open_result(), CaseResult::open_failed);
+            return;
+        }
+        if (sqlite3_db_readonly(handle(), "main") != 0) return;
+        // Writers take the write lock first, so the check and the change see
+        // the same file and no lock has to be upgraded halfway.
+        int rc = sqlite3_exec(handle(), write ? "BEGIN IMMEDIATE" : "BEGIN", nullptr, nullptr, nullptr);
+        bool ours = false;
+        if (rc == SQLITE_OK) rc = check_layout(handle(), ours);
+        if (rc == SQLITE_OK && ours) rc = db::quick_check(handle());
+        if (rc == SQLITE_OK && ours) status_ = CaseResult::ok;
+        else status_ = failure_of(rc, CaseResult::open_failed);
+        if (status_ != CaseResult::ok) rollback();
     }
-    ~CaseDb() { close(); }
+    ~CaseDb() { rollback(); }
     CaseDb(const CaseDb&) = delete;
     CaseDb& operator=(const CaseDb&) = delete;
 
-    bool ok() const { return ok_; }
-    sqlite3* handle() const { return db_; }
-    bool exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+    CaseResult status() const { return status_; }
+    sqlite3* handle() const { return file_->handle(); }
+    // The end of the operation; a failure leaves the file as it was.
+    CaseResult commit() {
+        const int rc = sqlite3_exec(handle(), "COMMIT", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_OK) return CaseResult::ok;
+        rollback();
+        return failure_of(rc, CaseResult::write_failed);
+    }
     void rollback() {
-        if (!sqlite3_get_autocommit(db_)) exec("ROLLBACK");
+        if (file_ && file_->ok() && !sqlite3_get_autocommit(handle()))
+            sqlite3_exec(handle(), "ROLLBACK", nullptr, nullptr, nullptr);
     }
 
 private:
-    void close() {
-        ok_ = false;
-        if (db_) sqlite3_close_v2(db_);
-        db_ = nullptr;
-    }
-    sqlite3* db_ = nullptr;
-    bool ok_ = false;
+    std::optional<db::File> file_;
+    CaseResult status_ = CaseResult::open_failed;
 };
 
 CaseRecord record_of(const Statement& st) {
@@ -158,10 +180,10 @@ bool create_case_file(const std::string& path) {
 
 CaseResult read_cases(const std::string& path, std::vector<ListedCase>& out) {
     out.clear();
-    CaseDb db(path);
-    if (!db.ok()) return CaseResult::open_failed;
+    CaseDb db(path, false);
+    if (db.status() != CaseResult::ok) return db.status();
     Statement st(db.handle(), kSelectAll);
-    if (!st.ok()) return CaseResult::open_failed;
+    if (!st.ok()) return failure_of(st.prepare_result(), CaseResult::open_failed);
     int rc;
     while ((rc = st.step()) == SQLITE_ROW) {
         ListedCase c;
@@ -172,53 +194,50 @@ CaseResult read_cases(const std::string& path, std::vector<ListedCase>& out) {
     }
     if (rc != SQLITE_DONE) {
         out.clear();
-        return CaseResult::open_failed;
+        return failure_of(rc, CaseResult::open_failed);
     }
     return CaseResult::ok;
 }
 
 CaseResult append_case(const std::string& path, const CaseRecord& r) {
-    CaseDb db(path);
-    if (!db.ok()) return CaseResult::open_failed;
-    if (!db.exec("BEGIN IMMEDIATE")) return CaseResult::write_failed;
-    bool ok;
+    CaseDb db(path, true);
+    if (db.status() != CaseResult::ok) return db.status();
+    int rc;
     {
         Statement st(db.handle(),
                      "INSERT INTO cases (name, sex, birth_moment, calendar, leap_month) VALUES (?1, ?2, ?3, ?4, ?5)");
-        ok = st.ok() && st.bind(1, r.name) && st.bind(2, r.sex) && st.bind(3, stored_moment_text(r.birth_moment)) &&
-             st.bind(4, r.calendar) && st.bind(5, r.leap_month) && st.step() == SQLITE_DONE;
+        if (!st.ok()) return failure_of(st.prepare_result(), CaseResult::write_failed);
+        if (!(st.bind(1, r.name) && st.bind(2, r.sex) && st.bind(3, stored_moment_text(r.birth_moment)) &&
+              st.bind(4, r.calendar) && st.bind(5, r.leap_month)))
+            return CaseResult::write_failed;
+        rc = st.step();
     }
-    if (ok && db.exec("COMMIT")) return CaseResult::ok;
-    db.rollback();
-    return CaseResult::write_failed;
+    if (rc != SQLITE_DONE) return failure_of(rc, CaseResult::write_failed);
+    return db.commit();
 }
 
 CaseResult delete_case(const std::string& path, std::int64_t key, const CaseRecord& listed) {
-    CaseDb db(path);
-    if (!db.ok()) return CaseResult::open_failed;
-    if (!db.exec("BEGIN IMMEDIATE")) return CaseResult::write_failed;
-    CaseResult result = CaseResult::write_failed;
+    CaseDb db(path, true);
+    if (db.status() != CaseResult::ok) return db.status();
     {
         Statement find(db.handle(),
                        "SELECT id, name, sex, birth_moment, calendar, leap_month FROM cases WHERE id = ?1");
-        if (find.ok() && find.bind(1, key)) {
-            const int rc = find.step();
-            if (rc == SQLITE_DONE) {
-                result = CaseResult::stale;
-            } else if (rc == SQLITE_ROW) {
-                if (!(record_of(find) == listed)) result = CaseResult::stale;
-                else result = CaseResult::ok;
-            }
-        }
+        if (!find.ok()) return failure_of(find.prepare_result(), CaseResult::write_failed);
+        if (!find.bind(1, key)) return CaseResult::write_failed;
+        const int rc = find.step();
+        if (rc == SQLITE_DONE) return CaseResult::stale;
+        if (rc != SQLITE_ROW) return failure_of(rc, CaseResult::write_failed);
+        if (!(record_of(find) == listed)) return CaseResult::stale;
     }
-    if (result == CaseResult::ok) {
+    {
         Statement del(db.handle(), "DELETE FROM cases WHERE id = ?1");
-        if (!(del.ok() && del.bind(1, key) && del.step() == SQLITE_DONE && sqlite3_changes(db.handle()) == 1))
-            result = CaseResult::write_failed;
+        if (!del.ok()) return failure_of(del.prepare_result(), CaseResult::write_failed);
+        if (!del.bind(1, key)) return CaseResult::write_failed;
+        const int rc = del.step();
+        if (rc != SQLITE_DONE) return failure_of(rc, CaseResult::write_failed);
+        if (sqlite3_changes(db.handle()) != 1) return CaseResult::write_failed;
     }
-    if (result == CaseResult::ok && db.exec("COMMIT")) return result;
-    db.rollback();
-    return result == CaseResult::ok ? CaseResult::write_failed : result;
+    return db.commit();
 }
 
 }  // namespace qv

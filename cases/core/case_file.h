@@ -1,7 +1,10 @@
 #pragma once
 // The case file save.qrb: an SQLite database beside the program with one
 // table of cases in the order they were saved. Every operation opens the file
-// read-write (never creating it) and closes it before it returns.
+// read-write (never creating it) and closes it before it returns. Before it
+// uses the file, an operation checks that the file is a case file as this
+// program makes it and that its pages are sound; nothing stored in the file
+// (a trigger, a view) runs as code.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,7 +39,8 @@ struct ListedCase {
 
 enum class CaseResult {
     ok,
-    open_failed,   // missing, unreadable, read-only, not a case file
+    open_failed,   // missing, unreadable, read-only, damaged, not a case file
+    busy,          // another program held the file past a short wait; nothing done
     write_failed,  // the change was rolled back; the file is as it was
     stale,         // the record is gone or no longer the one listed
 };

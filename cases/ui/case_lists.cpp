@@ -26,6 +26,11 @@ constexpr const char* kBadBirthDate = "出生日期时间无效，案例未保�
 constexpr const char* kSaveFailed = "案例保存失败";
 constexpr const char* kDeleteFailed = "案例删除失败";
 constexpr const char* kCaseChanged = "该案例已被删除或更改，未删除任何案例";
+// Another program holds the case file: nothing was done, and the list keeps
+// what it showed, since the cases in the file are intact.
+constexpr const char* kBusyNotSaved = "案例文件正被其他程序使用，案例未保存";
+constexpr const char* kBusyNotDeleted = "案例文件正被其他程序使用，未删除任何案例";
+constexpr const char* kBusyNotListed = "案例文件正被其他程序使用，案例列表未更新";
 
 // A birth panel and what casts it.
 struct Panel : BirthPanelControls {
@@ -88,6 +93,7 @@ void save_case(const Panel& p) {
     switch (append_case(case_file_path(), r)) {
         case CaseResult::ok: break;
         case CaseResult::open_failed: message_box(kOpenFailed); break;
+        case CaseResult::busy: message_box(kBusyNotSaved); return;
         case CaseResult::write_failed:
         case CaseResult::stale: message_box(kSaveFailed); break;
     }
@@ -144,9 +150,13 @@ void guarded(F&& f) {
 void refresh_case_lists() {
     guarded([] {
         std::vector<ListedCase> cases;
-        if (read_cases(case_file_path(), cases) != CaseResult::ok) {
-            message_box(kOpenFailed);
-            cases.clear();
+        switch (read_cases(case_file_path(), cases)) {
+            case CaseResult::ok: break;
+            case CaseResult::busy: message_box(kBusyNotListed); return;
+            default:
+                message_box(kOpenFailed);
+                cases.clear();
+                break;
         }
         // The title is read again for each list, as the page may change
         // while the message box runs its own event loop.
@@ -189,6 +199,7 @@ void on_delete_case_selected() {
         switch (delete_case(case_file_path(), list->row_key(row), listed_record(list, row))) {
             case CaseResult::ok: break;
             case CaseResult::open_failed: message_box(kOpenFailed); break;
+            case CaseResult::busy: message_box(kBusyNotDeleted); return;
             case CaseResult::stale: message_box(kCaseChanged); break;
             case CaseResult::write_failed: message_box(kDeleteFailed); break;
         }

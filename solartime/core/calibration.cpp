@@ -103,8 +103,10 @@ Calibration calibrate_panel(const PanelMoment& panel, const std::string& city,
     Calibration texts;
     if (!lookup_city_and_correct(y, m, d, h, mi, city, result, database_path, texts.year,
                                  texts.month, texts.day, texts.hour, texts.minute) ||
-        result != kLookupSuccess)
+        result != kLookupSuccess) {
+        out.database_failed = result.rfind(kDatabaseFailedPrefix, 0) == 0;
         return out;
+    }
 
     if (!panel.solar) {
         // Back to the lunar calendar from the corrected Gregorian day.

@@ -36,6 +36,9 @@ using PanelMoment = BirthTexts;
 // lunar road, the leap flag of the corrected lunar date.
 struct Calibration {
     bool corrected = false;
+    // Not corrected because the city database could not be opened or read,
+    // or is not a city database: whether it knows the city is not known.
+    bool database_failed = false;
     std::string year, month, day, hour, minute;
     bool leap = false;
 };

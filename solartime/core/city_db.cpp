@@ -4,30 +4,22 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "platform/core/program_dir.h"
+#include "platform/db/sqlite_file.h"
 
 namespace qv {
 namespace {
 
-// Closes whatever the lookup opened, on every way out.
-struct Connection {
-    sqlite3* db = nullptr;
-    sqlite3_stmt* query = nullptr;
-    ~Connection() {
-        sqlite3_finalize(query);
-        sqlite3_close_v2(db);
-    }
-    std::string error_text() const {
-        const char* e = db ? sqlite3_errmsg(db) : nullptr;
-        return e ? e : "out of memory";
-    }
-};
+// A lookup runs at every change of the city box: a program writing the
+// database is waited for only briefly.
+constexpr int kBusyWaitMs = 100;
 
-CityLookup failure(const Connection& c) {
+CityLookup failure(std::string error) {
     CityLookup r;
     r.status = CityStatus::failed;
-    r.error = c.error_text();
+    r.error = std::move(error);
     return r;
 }
 
@@ -40,35 +32,58 @@ float to_single(double v) {
     return static_cast<float>(v);
 }
 
+bool numeric(db::Affinity a) {
+    return a == db::Affinity::real || a == db::Affinity::integer || a == db::Affinity::numeric;
+}
+
+// Table DATA with a text column city and number columns jingdu and weidu;
+// other columns may stand beside them. Answers the library's result.
+int check_layout(sqlite3* handle, bool& ours) {
+    ours = false;
+    std::vector<db::Column> cols;
+    bool found = false;
+    const int rc = db::table_columns(handle, "DATA", cols, found);
+    if (rc != SQLITE_OK || !found) return rc;
+    bool city = false, jingdu = false, weidu = false;
+    for (const db::Column& c : cols) {
+        const db::Affinity a = db::affinity_of(c.type);
+        if (sqlite3_stricmp(c.name.c_str(), "city") == 0) city = a == db::Affinity::text;
+        else if (sqlite3_stricmp(c.name.c_str(), "jingdu") == 0) jingdu = numeric(a);
+        else if (sqlite3_stricmp(c.name.c_str(), "weidu") == 0) weidu = numeric(a);
+    }
+    ours = city && jingdu && weidu;
+    return SQLITE_OK;
+}
+
 }  // namespace
 
 CityLookup find_city(const std::string& database_path, const std::string& city) {
-    Connection c;
-    // Read-only and without URI parsing: a missing file is an error, never a
-    // new empty database, and the path is taken as it stands.
-    if (sqlite3_open_v2(database_path.c_str(), &c.db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
-        return failure(c);
-    static constexpr char kQuery[] = "SELECT jingdu FROM DATA WHERE city = ?1 LIMIT 1";
-    if (sqlite3_prepare_v2(c.db, kQuery, -1, &c.query, nullptr) != SQLITE_OK) return failure(c);
-    if (sqlite3_bind_text(c.query, 1, city.data(), static_cast<int>(city.size()), SQLITE_TRANSIENT) !=
-        SQLITE_OK)
-        return failure(c);
+    // Read-only: a missing file is an error, never a new empty database.
+    db::File file(database_path, db::Mode::read_only, kBusyWaitMs);
+    if (!file.ok()) return failure(file.error_text());
+    bool ours = false;
+    const int rc = check_layout(file.handle(), ours);
+    if (rc != SQLITE_OK) return failure(file.error_text());
+    if (!ours) return failure("not a city database");
+
+    db::Statement query(file.handle(), "SELECT jingdu FROM DATA WHERE city = ?1 LIMIT 1");
+    if (!query.ok() || !query.bind(1, city)) return failure(file.error_text());
 
     CityLookup r;
-    switch (sqlite3_step(c.query)) {
+    switch (query.step()) {
     case SQLITE_DONE:
         r.status = CityStatus::not_found;
         return r;
     case SQLITE_ROW:
         break;
     default:
-        return failure(c);
+        return failure(file.error_text());
     }
     r.status = CityStatus::found;
-    switch (sqlite3_column_type(c.query, 0)) {
+    switch (sqlite3_column_type(query.handle(), 0)) {
     case SQLITE_FLOAT:
     case SQLITE_INTEGER:
-        r.longitude = to_single(sqlite3_column_double(c.query, 0));
+        r.longitude = to_single(sqlite3_column_double(query.handle(), 0));
         break;
     default:  // NULL reads as 0; text and blobs leave the starting 0
         break;

@@ -22,6 +22,8 @@ constexpr const char* kCalibrationFailed = "出生城市无数据或错误";
 constexpr const char* kCalibrationFailedMessage =
     "您输入的城市未录入数据库或名称有误,请重新输入城市名或输入距离出生地较近的其他城市名称";
 constexpr const char* kCalibrationFailedCaption = "出生地城市有误";
+// The database itself failed: the city may well be in it.
+constexpr const char* kDatabaseFailedMessage = "城市数据库打开失败，时间未校准";
 
 void check_city(const CityPanel& p) {
     const CityLookup found = find_city(city_database_path(), ui::text_of(p.city));
@@ -40,6 +42,11 @@ void calibrate(const CityPanel& p) {
     const PanelMoment moment = read_birth_texts(p);
 
     const Calibration c = calibrate_panel(moment, ui::text_of(p.city), city_database_path());
+    if (c.database_failed) {
+        ui::set_text(p.city_status, kDatabaseFailed);
+        message_box(kDatabaseFailedMessage);
+        return;
+    }
     if (!c.corrected) {
         report_failure(p);
         return;

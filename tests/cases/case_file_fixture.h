@@ -1,12 +1,16 @@
 #pragma once
 // A fresh folder per test with helpers to look at a case file from outside.
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <stdexcept>
 #include <string>
 
 namespace qv::test {
@@ -74,5 +78,110 @@ inline int count_rows(const std::string& path) {
     const std::string n = query_text(path, "SELECT count(*) FROM cases");
     return n == "<none>" ? -1 : std::stoi(n);
 }
+
+// Breaks the first page of rows of the case table (not the last one, where
+// new rows go) the way a bad disk would: its cell pointers point past the
+// page. The engine then fails every read of those rows, while an append,
+// which only touches the last page, would still go through.
+inline void damage_first_page_of_rows(const std::string& path) {
+    const std::string sequence_root = query_text(path, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_sequence'");
+    std::string bytes = file_bytes(path);
+    if (bytes.size() < 100) throw std::runtime_error("not a database");
+    std::size_t page_size = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    if (page_size == 1) page_size = 65536;
+    const std::size_t pages = bytes.size() / page_size;
+    std::size_t leaves = 0, victim = 0;
+    for (std::size_t n = 2; n <= pages; ++n) {
+        const std::size_t at = (n - 1) * page_size;
+        if (static_cast<unsigned char>(bytes[at]) != 0x0D || std::to_string(n) == sequence_root) continue;
+        ++leaves;
+        if (!victim) victim = n;
+    }
+    if (leaves < 2) throw std::runtime_error("too few pages of rows to damage one");
+    const std::size_t at = (victim - 1) * page_size;
+    const std::size_t cells = (static_cast<unsigned char>(bytes[at + 3]) << 8) | static_cast<unsigned char>(bytes[at + 4]);
+    for (std::size_t i = 0; i < cells; ++i) bytes[at + 8 + 2 * i] = bytes[at + 9 + 2 * i] = '\xFF';
+    write_bytes(path, bytes);
+}
+
+// While alive, the database engine cannot create a rollback journal, so
+// every change fails at its first write and is rolled back: the way a full
+// disk or a folder gone read-only fails a save, even for the superuser.
+class JournalRefused {
+public:
+    JournalRefused() {
+        real_ = sqlite3_vfs_find(nullptr);
+        shim_ = *real_;
+        shim_.zName = "qv_journal_refused";
+        shim_.pAppData = real_;
+        shim_.xOpen = [](sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* out) {
+            if (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) {
+                file->pMethods = nullptr;
+                return SQLITE_CANTOPEN;
+            }
+            auto* real = static_cast<sqlite3_vfs*>(vfs->pAppData);
+            return real->xOpen(real, name, file, flags, out);
+        };
+        if (sqlite3_vfs_register(&shim_, 1) != SQLITE_OK) throw std::runtime_error("no file layer");
+    }
+    ~JournalRefused() {
+        sqlite3_vfs_unregister(&shim_);
+        sqlite3_vfs_register(real_, 1);
+    }
+    JournalRefused(const JournalRefused&) = delete;
+    JournalRefused& operator=(const JournalRefused&) = delete;
+
+private:
+    sqlite3_vfs* real_ = nullptr;
+    sqlite3_vfs shim_{};
+};
+
+// Another program holding the file: a child process that opens it and keeps
+// a transaction open until this object goes. "BEGIN EXCLUSIVE" locks out
+// readers too; "BEGIN IMMEDIATE" with a change not yet committed is a
+// program in the middle of writing, which readers may pass.
+class OtherProgramLock {
+public:
+    OtherProgramLock(const std::string& path, const std::string& sql) {
+        int ready[2], release[2];
+        if (pipe(ready) != 0 || pipe(release) != 0) throw std::runtime_error("no pipe");
+        pid_ = fork();
+        if (pid_ < 0) throw std::runtime_error("no fork");
+        if (pid_ == 0) {
+            close(ready[0]);
+            close(release[1]);
+            sqlite3* db = nullptr;
+            const bool held = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                              sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+            const char answer = held ? 'y' : 'n';
+            if (write(ready[1], &answer, 1) != 1) _exit(2);
+            char c;
+            while (read(release[0], &c, 1) > 0) {
+            }
+            _exit(0);  // the lock goes with the process; nothing is committed
+        }
+        close(ready[1]);
+        close(release[0]);
+        release_ = release[1];
+        char answer = 'n';
+        const bool told = read(ready[0], &answer, 1) == 1;
+        close(ready[0]);
+        held_ = told && answer == 'y';
+    }
+    ~OtherProgramLock() {
+        close(release_);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+    }
+    OtherProgramLock(const OtherProgramLock&) = delete;
+    OtherProgramLock& operator=(const OtherProgramLock&) = delete;
+
+    bool held() const { return held_; }
+
+private:
+    pid_t pid_ = -1;
+    int release_ = -1;
+    bool held_ = false;
+};
 
 }  // namespace qv::test

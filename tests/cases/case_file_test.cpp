@@ -193,28 +193,83 @@ TEST_F(CaseFileTest, DeletedKeysAreNeverHandedOutAgain) {
 
 TEST_F(CaseFileTest, FailedWritesLeaveTheFileAsItWas) {
     ASSERT_EQ(append_case(path, make_case("一")), CaseResult::ok);
-    ASSERT_TRUE(test::run_sql(path,
-                              "CREATE TRIGGER no_insert BEFORE INSERT ON cases BEGIN SELECT RAISE(ABORT, 'no'); END;"
-                              "CREATE TRIGGER no_delete BEFORE DELETE ON cases BEGIN SELECT RAISE(ABORT, 'no'); END;"));
-    const std::string before = test::file_bytes(path);
-    EXPECT_EQ(append_case(path, make_case("二")), CaseResult::write_failed);
     const auto rows = listed();
     ASSERT_EQ(rows.size(), 1u);
-    EXPECT_EQ(delete_case(path, rows[0].key, rows[0].record), CaseResult::write_failed);
+    const std::string before = test::file_bytes(path);
+    {
+        test::JournalRefused refused;
+        EXPECT_EQ(append_case(path, make_case("二")), CaseResult::write_failed);
+        EXPECT_EQ(delete_case(path, rows[0].key, rows[0].record), CaseResult::write_failed);
+    }
     EXPECT_EQ(test::file_bytes(path), before);
     EXPECT_FALSE(fs::exists(path + "-journal"));
+    EXPECT_EQ(names(), std::vector<std::string>{"一"});
+}
+
+// Triggers stored in the file never run with the program's statements, so a
+// save or a delete does exactly what it says and nothing else.
+TEST_F(CaseFileTest, TriggersStoredInTheFileNeverRun) {
+    for (const char* n : {"一", "二", "三"}) ASSERT_EQ(append_case(path, make_case(n)), CaseResult::ok);
+    ASSERT_TRUE(test::run_sql(path,
+                              "CREATE TABLE log (what TEXT);"
+                              "CREATE TRIGGER wipe AFTER INSERT ON cases BEGIN DELETE FROM cases WHERE id <> new.id; END;"
+                              "CREATE TRIGGER revive BEFORE DELETE ON cases BEGIN INSERT INTO cases (name) VALUES ('回'); END;"
+                              "CREATE TRIGGER spy AFTER INSERT ON cases BEGIN INSERT INTO log VALUES (new.name); END;"
+                              "CREATE TRIGGER veto BEFORE INSERT ON cases BEGIN SELECT RAISE(ABORT, 'no'); END;"));
+    EXPECT_EQ(append_case(path, make_case("四")), CaseResult::ok);
+    EXPECT_EQ(names(), (std::vector<std::string>{"一", "二", "三", "四"}));
+    const auto rows = listed();
+    EXPECT_EQ(delete_case(path, rows[1].key, rows[1].record), CaseResult::ok);
+    EXPECT_EQ(names(), (std::vector<std::string>{"一", "三", "四"}));
+    EXPECT_EQ(test::query_text(path, "SELECT count(*) FROM log"), "0");
+}
+
+// Another program holding the file is waited for briefly, then reported as
+// such, not as a broken file; nothing is changed or lost.
+TEST_F(CaseFileTest, AFileHeldByAnotherProgramIsReportedBusy) {
+    for (const char* n : {"一", "二"}) ASSERT_EQ(append_case(path, make_case(n)), CaseResult::ok);
+    const auto rows = listed();
+    struct Hold { const char* name; const char* sql; CaseResult read; };
+    const Hold holds[] = {
+        {"locked", "BEGIN EXCLUSIVE", CaseResult::busy},
+        {"writing", "BEGIN IMMEDIATE; INSERT INTO cases (name) VALUES ('半')", CaseResult::ok},
+    };
+    for (const Hold& h : holds) {
+        const std::string before = test::file_bytes(path);
+        {
+            test::OtherProgramLock other(path, h.sql);
+            ASSERT_TRUE(other.held()) << h.name;
+            std::vector<ListedCase> out;
+            EXPECT_EQ(read_cases(path, out), h.read) << h.name;
+            EXPECT_EQ(out.size(), h.read == CaseResult::ok ? 2u : 0u) << h.name;
+            EXPECT_EQ(append_case(path, make_case("三")), CaseResult::busy) << h.name;
+            EXPECT_EQ(delete_case(path, rows[0].key, rows[0].record), CaseResult::busy) << h.name;
+        }
+        EXPECT_EQ(test::file_bytes(path), before) << h.name;
+        EXPECT_EQ(names(), (std::vector<std::string>{"一", "二"})) << h.name;
+    }
+    // Once the other program has let go, the file is usable again.
+    EXPECT_EQ(append_case(path, make_case("三")), CaseResult::ok);
+    EXPECT_EQ(names(), (std::vector<std::string>{"一", "二", "三"}));
 }
 
 TEST_F(CaseFileTest, TwoHandlesSavingAtOnceLoseNothing) {
     constexpr int kEach = 60;
+    // A save may find the other one holding the file past the short wait;
+    // it then says so, stores nothing, and the user saves again.
     auto saver = [this](const std::string& who) {
-        for (int i = 0; i < kEach; ++i) EXPECT_EQ(append_case(path, make_case(who)), CaseResult::ok);
+        for (int saved = 0; saved < kEach;) {
+            const CaseResult r = append_case(path, make_case(who));
+            EXPECT_TRUE(r == CaseResult::ok || r == CaseResult::busy) << static_cast<int>(r);
+            if (r == CaseResult::ok) ++saved;
+        }
     };
     // A third handle reads all the while, holding shared locks now and then.
     std::thread reader([this] {
         for (int i = 0; i < kEach; ++i) {
             std::vector<ListedCase> out;
-            EXPECT_EQ(read_cases(path, out), CaseResult::ok);
+            const CaseResult r = read_cases(path, out);
+            EXPECT_TRUE(r == CaseResult::ok || r == CaseResult::busy) << static_cast<int>(r);
         }
     });
     std::thread a(saver, "甲"), b(saver, "乙");
@@ -235,7 +290,7 @@ TEST_F(CaseFileTest, SavingWaitsForAnotherCopyThatIsWriting) {
               SQLITE_OK);
     CaseResult appended = CaseResult::open_failed;
     std::thread saver([&] { appended = append_case(path, make_case("后")); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     saver.join();
     sqlite3_close(other);
@@ -273,6 +328,14 @@ TEST_P(BadCaseFileTest, EveryOperationFailsAndTouchesNothing) {
     EXPECT_EQ(std::distance(fs::directory_iterator(folder.path()), fs::directory_iterator()), entries_before);
 }
 
+// A table named cases with these columns and one row, where the columns allow.
+void make_table(const std::string& path, const std::string& columns, const std::string& options = "") {
+    ASSERT_TRUE(test::run_sql(path, "CREATE TABLE cases (" + columns + ")" + options + ";"
+                                    "INSERT INTO cases (id, name, sex, birth_moment, calendar, leap_month)"
+                                    " VALUES (1, '甲', '男', '1990-05-10 12:30:00', '公历', '')"))
+        << columns;
+}
+
 void make_case_file_with(const std::string& path, fs::perms perms) {
     ASSERT_TRUE(create_case_file(path));
     ASSERT_EQ(append_case(path, make_case("甲")), CaseResult::ok);
@@ -290,7 +353,38 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"other_database", [](const std::string& p) { ASSERT_TRUE(test::run_sql(p, "CREATE TABLE t(a)")); }},
         BadFile{"too_few_fields",
                 [](const std::string& p) { ASSERT_TRUE(test::run_sql(p, "CREATE TABLE cases(id INTEGER PRIMARY KEY, name)")); }},
-        BadFile{"folder", [](const std::string& p) { fs::create_directory(p); }}),
+        BadFile{"folder", [](const std::string& p) { fs::create_directory(p); }},
+        BadFile{"damaged_pages",
+                [](const std::string& p) {
+                    ASSERT_TRUE(create_case_file(p));
+                    ASSERT_TRUE(test::run_sql(p, "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 200)"
+                                                 " INSERT INTO cases (name, sex, birth_moment, calendar, leap_month)"
+                                                 " SELECT printf('%0300d', x), '男', '1990-05-10 12:30:00', '公历', '' FROM n"));
+                    test::damage_first_page_of_rows(p);
+                }},
+        // Files that are not the program's case file, though a table of cases
+        // of some kind is there.
+        BadFile{"cases_is_a_view",
+                [](const std::string& p) {
+                    ASSERT_TRUE(test::run_sql(p, "CREATE TABLE t (id INTEGER PRIMARY KEY, name TEXT, sex TEXT,"
+                                                 " birth_moment TEXT, calendar TEXT, leap_month TEXT);"
+                                                 "CREATE VIEW cases AS SELECT * FROM t;"));
+                }},
+        BadFile{"text_key", [](const std::string& p) { make_table(p, "id TEXT PRIMARY KEY, name TEXT, sex TEXT, birth_moment TEXT, calendar TEXT, leap_month TEXT"); }},
+        BadFile{"real_key", [](const std::string& p) { make_table(p, "id REAL PRIMARY KEY, name TEXT, sex TEXT, birth_moment TEXT, calendar TEXT, leap_month TEXT"); }},
+        BadFile{"key_not_the_row_key",
+                [](const std::string& p) { make_table(p, "id INTEGER PRIMARY KEY DESC, name TEXT, sex TEXT, birth_moment TEXT, calendar TEXT, leap_month TEXT"); }},
+        BadFile{"no_key", [](const std::string& p) { make_table(p, "id INTEGER, name TEXT, sex TEXT, birth_moment TEXT, calendar TEXT, leap_month TEXT"); }},
+        BadFile{"without_row_keys",
+                [](const std::string& p) { make_table(p, "id INTEGER PRIMARY KEY, name TEXT, sex TEXT, birth_moment TEXT, calendar TEXT, leap_month TEXT", " WITHOUT ROWID"); }},
+        BadFile{"numeric_field", [](const std::string& p) { make_table(p, "id INTEGER PRIMARY KEY, name TEXT, sex INTEGER, birth_moment TEXT, calendar TEXT, leap_month TEXT"); }},
+        BadFile{"untyped_fields", [](const std::string& p) { make_table(p, "id INTEGER PRIMARY KEY, name, sex, birth_moment, calendar, leap_month"); }},
+        BadFile{"fields_in_another_order", [](const std::string& p) { make_table(p, "id INTEGER PRIMARY KEY, sex TEXT, name TEXT, birth_moment TEXT, calendar TEXT, leap_month TEXT"); }},
+        BadFile{"extra_field", [](const std::string& p) { make_table(p, "id INTEGER PRIMARY KEY, name TEXT, sex TEXT, birth_moment TEXT, calendar TEXT, leap_month TEXT, note TEXT"); }},
+        BadFile{"generated_field",
+                [](const std::string& p) { make_table(p, "id INTEGER PRIMARY KEY, name TEXT, sex TEXT, birth_moment TEXT, calendar TEXT, leap_month TEXT, n TEXT AS (name)"); }},
+        BadFile{"virtual_table",
+                [](const std::string& p) { ASSERT_TRUE(test::run_sql(p, "CREATE VIRTUAL TABLE cases USING fts5(id, name, sex, birth_moment, calendar, leap_month)")); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CaseFilePath, DefaultsToTheProgramFolderAndCanBeSet) {

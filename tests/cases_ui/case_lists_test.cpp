@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QTabWidget>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -410,23 +411,75 @@ TEST_F(CaseListsTest, StaleListDeletesNothingAndIsRefilled) {
 
 TEST_F(CaseListsTest, FailedDeleteIsReportedAndChangesNothing) {
     save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "一"});
-    ASSERT_TRUE(test::run_sql(path, "CREATE TRIGGER keep BEFORE DELETE ON cases BEGIN SELECT RAISE(ABORT, 'x'); END"));
     const std::string bytes = test::file_bytes(path);
     select(kBazi, 0);
     messages.messages.clear();
-    on_delete_case_selected();
-    EXPECT_EQ(messages.texts().size(), 1u);
+    {
+        test::JournalRefused refused;
+        on_delete_case_selected();
+    }
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"案例删除失败"});
     EXPECT_EQ(test::file_bytes(path), bytes);
     EXPECT_EQ(column(kBazi, 0), std::vector<std::string>{"一"});
 }
 
 TEST_F(CaseListsTest, FailedSaveIsReportedAndChangesNothing) {
-    ASSERT_TRUE(test::run_sql(path, "CREATE TRIGGER full BEFORE INSERT ON cases BEGIN SELECT RAISE(ABORT, 'x'); END"));
     const std::string bytes = test::file_bytes(path);
-    save(kZiwei, {{"1990", "5", "10", "12", "30"}, true, true, false, "一"});
-    EXPECT_EQ(messages.texts().size(), 1u);
+    {
+        test::JournalRefused refused;
+        save(kZiwei, {{"1990", "5", "10", "12", "30"}, true, true, false, "一"});
+    }
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"案例保存失败"});
     EXPECT_EQ(test::file_bytes(path), bytes);
     EXPECT_EQ(list(kZiwei)->row_count(), 0);
+}
+
+// A trigger stored in the case file would run on every save; it never does,
+// so a save keeps every other case and is what it reports.
+TEST_F(CaseListsTest, ATriggerInTheCaseFileNeverRuns) {
+    for (const char* n : {"一", "二"}) save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, n});
+    ASSERT_TRUE(test::run_sql(path, "CREATE TRIGGER wipe AFTER INSERT ON cases BEGIN DELETE FROM cases WHERE id <> new.id; END"));
+    messages.messages.clear();
+    save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "三"});
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(column(kBazi, 0), (std::vector<std::string>{"一", "二", "三"}));
+    EXPECT_EQ(stored().size(), 3u);
+}
+
+// Another program holding the case file: each operation waits briefly, says
+// once that the file is in use, changes nothing, and the list keeps showing
+// the cases, which are all still in the file.
+TEST_F(CaseListsTest, ACaseFileInUseIsReportedOnceAndTheListIsKept) {
+    for (const char* n : {"一", "二"}) save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, n});
+    const std::vector<std::string> names = {"一", "二"};
+    struct Step { const char* label; std::function<void()> run; const char* message; };
+    const std::vector<Step> steps = {
+        {"save", [] { save(kBazi, {{"1991", "6", "11", "1", "2"}, true, true, false, "三"}); },
+         "案例文件正被其他程序使用，案例未保存"},
+        {"delete", [] { select(kBazi, 1); on_delete_case_selected(); }, "案例文件正被其他程序使用，未删除任何案例"},
+        {"refresh", [] { refresh_case_lists(); }, "案例文件正被其他程序使用，案例列表未更新"},
+        {"entering the other page", [] { show_page(1); }, "案例文件正被其他程序使用，案例列表未更新"},
+    };
+    const std::string bytes = test::file_bytes(path);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    for (const Step& s : steps) {
+        messages.messages.clear();
+        s.run();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{s.message}) << s.label;
+        EXPECT_EQ(column(kBazi, 0), names) << s.label;
+    }
+    EXPECT_EQ(list(kZiwei)->row_count(), 0);
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(test::file_bytes(path), bytes);
+    // Once the file is free, the page entered fills its list.
+    messages.messages.clear();
+    show_page(0);
+    show_page(1);
+    EXPECT_TRUE(messages.texts().empty());
+    EXPECT_EQ(column(kZiwei, 0), names);
 }
 
 struct BadFile {
@@ -481,7 +534,20 @@ INSTANTIATE_TEST_SUITE_P(
                                   ASSERT_TRUE(create_case_file(p));
                                   fs::permissions(p, fs::perms::owner_read);
                               }},
-                      BadFile{"garbage", [](const std::string& p) { test::write_bytes(p, "not a case file at all"); }}),
+                      BadFile{"garbage", [](const std::string& p) { test::write_bytes(p, "not a case file at all"); }},
+                      BadFile{"damaged",
+                              [](const std::string& p) {
+                                  ASSERT_TRUE(create_case_file(p));
+                                  ASSERT_TRUE(test::run_sql(
+                                      p, "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 100)"
+                                         " INSERT INTO cases (name) SELECT printf('%0300d', x) FROM n"));
+                                  test::damage_first_page_of_rows(p);
+                              }},
+                      BadFile{"not_ours",
+                              [](const std::string& p) {
+                                  ASSERT_TRUE(test::run_sql(p, "CREATE TABLE cases (id TEXT PRIMARY KEY, name TEXT, sex TEXT,"
+                                                               " birth_moment TEXT, calendar TEXT, leap_month TEXT)"));
+                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CaseListsTest, LoadingWritesTheRowIntoThePanel) {

@@ -299,15 +299,16 @@ protected:
         // A city table whose longitudes no place has.
         odd_cities = folder.file("odd_cities.db");
         run_sql(odd_cities,
-                "CREATE TABLE DATA (city, jingdu, weidu);"
+                "CREATE TABLE DATA (city TEXT, jingdu REAL, weidu REAL);"
                 "INSERT INTO DATA VALUES ('北京', 1e300, 40), ('上海', NULL, 31), ('广州', 'abc', 23),"
                 " ('乌鲁木齐', -1e6, 43), ('拉萨', 9e5, 29), ('哈尔滨', -1e-300, 45), ('台北', x'00', 25),"
                 " ('北', 1e39, 0), ('海南', -3.4e38, 0);");
-        // Another program's idea of a case file: no constraints, and rows
+        // Another program's copy of the case file: no constraints, and rows
         // holding what the list can neither parse nor show plainly.
         odd_rows = folder.file("odd.qrb");
         run_sql(odd_rows,
-                "CREATE TABLE cases (id INTEGER PRIMARY KEY, name, sex, birth_moment, calendar, leap_month);"
+                "CREATE TABLE cases (id INTEGER PRIMARY KEY, name TEXT, sex TEXT, birth_moment TEXT, calendar TEXT,"
+                " leap_month TEXT);"
                 "INSERT INTO cases VALUES (1, NULL, NULL, NULL, NULL, NULL);"
                 "INSERT INTO cases VALUES (2, x'00ff', 3, 19900510, 1.5, x'e4');"
                 "INSERT INTO cases VALUES (3, '甲', '女', '9999-99-99 99:99:99', '农历', '闰月');"

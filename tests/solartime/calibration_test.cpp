@@ -132,12 +132,25 @@ TEST_F(LookupTest, GregorianRoad) {
     }
 }
 
-TEST_F(LookupTest, AMissingDatabaseCorrectsNothing) {
+TEST_F(LookupTest, AnUnusableDatabaseCorrectsNothingAndIsToldApartFromAMissingCity) {
     TempCityDb other;
+    std::vector<std::string> unusable = other.write_foreign();
+    unusable.push_back(other.path("absent.db"));
+    unusable.push_back(other.write_garbage());
+    unusable.push_back(other.write_without_table("other.db"));
     for (bool gregorian : {true, false}) {
         PanelMoment p{"2000", "3", "1", "0", "5", gregorian, false};
-        EXPECT_FALSE(calibrate_panel(p, "零度", other.path("absent.db")).corrected);
-        EXPECT_FALSE(calibrate_panel(p, "零度", other.write_garbage()).corrected);
+        for (const std::string& where : unusable) {
+            const Calibration c = calibrate_panel(p, "北京", where);
+            EXPECT_FALSE(c.corrected) << where;
+            EXPECT_TRUE(c.database_failed) << where;
+        }
+        const Calibration unknown = calibrate_panel(p, "南京", path);
+        EXPECT_FALSE(unknown.corrected);
+        EXPECT_FALSE(unknown.database_failed);
+        const Calibration known = calibrate_panel(p, "北京", path);
+        EXPECT_TRUE(known.corrected);
+        EXPECT_FALSE(known.database_failed);
     }
 }
 

@@ -93,6 +93,32 @@ TEST(CityDbFailure, UnusableFilesAreFailuresNotMissingCities) {
     EXPECT_FALSE(std::filesystem::exists(db.path("absent.db")));
 }
 
+// A file whose DATA is not a city table is not a city database, whatever it
+// holds: refused as a failure and left as it was.
+TEST(CityDbFailure, AFileThatIsNotACityDatabaseIsRefused) {
+    TempCityDb db;
+    for (const std::string& path : db.write_foreign()) {
+        const auto size = std::filesystem::file_size(path);
+        const auto when = std::filesystem::last_write_time(path);
+        for (const char* city : {"北京", "上海"}) {
+            const CityLookup l = find_city(path, city);
+            EXPECT_EQ(l.status, CityStatus::failed) << path << " " << city;
+            EXPECT_FALSE(l.error.empty()) << path;
+        }
+        EXPECT_EQ(std::filesystem::file_size(path), size) << path;
+        EXPECT_EQ(std::filesystem::last_write_time(path), when) << path;
+    }
+    // Other column types that keep the same meaning are a city table: an
+    // index, extra columns and whole-number longitudes do no harm.
+    const std::string wide = db.write_sql(
+        "CREATE TABLE DATA (id INTEGER PRIMARY KEY, city VARCHAR(40), jingdu DOUBLE, weidu NUMERIC, note TEXT);"
+        "CREATE INDEX by_city ON DATA (city); INSERT INTO DATA (city, jingdu, weidu) VALUES ('北京', 116, 40);",
+        "wide.db");
+    const CityLookup l = find_city(wide, "北京");
+    EXPECT_EQ(l.status, CityStatus::found);
+    EXPECT_EQ(l.longitude, 116.0f);
+}
+
 TEST(CityDbFailure, TheDatabaseIsNeverWritten) {
     TempCityDb db;
     const std::string path = db.write({{"北京", 116.4}});

@@ -70,6 +70,35 @@ public:
         return p;
     }
 
+    // A database made by these statements: another program's idea of a
+    // city table.
+    std::string write_sql(const std::string& sql, const std::string& name) const {
+        const std::string p = path(name);
+        sqlite3* db = nullptr;
+        check(sqlite3_open(p.c_str(), &db), db);
+        exec(db, sql.c_str());
+        sqlite3_close(db);
+        return p;
+    }
+
+    // Databases whose DATA is not a city table, though each holds a row for
+    // 北京 that a lookup taking the file at its word would find.
+    std::vector<std::string> write_foreign() const {
+        return {
+            write_sql("CREATE TABLE t (city TEXT, jingdu REAL, weidu REAL); INSERT INTO t VALUES ('北京', 116.4, 40);"
+                      "CREATE VIEW DATA AS SELECT * FROM t;",
+                      "view.db"),
+            write_sql("CREATE TABLE DATA (city INTEGER, jingdu REAL, weidu REAL); INSERT INTO DATA VALUES ('北京', 116.4, 40);",
+                      "number_city.db"),
+            write_sql("CREATE TABLE DATA (city TEXT, jingdu TEXT, weidu REAL); INSERT INTO DATA VALUES ('北京', 116.4, 40);",
+                      "text_longitude.db"),
+            write_sql("CREATE TABLE DATA (city TEXT, jingdu REAL); INSERT INTO DATA VALUES ('北京', 116.4);",
+                      "no_latitude.db"),
+            write_sql("CREATE VIRTUAL TABLE DATA USING fts5(city, jingdu, weidu); INSERT INTO DATA VALUES ('北京', 116.4, 40);",
+                      "virtual.db"),
+        };
+    }
+
     // A file that is not a database at all.
     std::string write_garbage(const std::string& name = "city.db") const {
         const std::string p = path(name);

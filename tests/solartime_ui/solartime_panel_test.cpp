@@ -113,13 +113,14 @@ TEST_F(SolarTimePanelTest, QuotesInTheCityAreLiteral) {
 }
 
 TEST_F(SolarTimePanelTest, AnUnusableDatabaseIsReportedWhileTyping) {
-    const std::vector<std::string> bad = {db.path("absent.db"), db.write_garbage("bad.db"),
-                                          db.write_without_table("t.db")};
+    std::vector<std::string> bad = {db.path("absent.db"), db.write_garbage("bad.db"),
+                                    db.write_without_table("t.db")};
+    for (const std::string& foreign : db.write_foreign()) bad.push_back(foreign);
     for (const Panel* p : kPanels) {
         for (const auto& where : bad) {
             set_city_database_path(where);
             ui::set_text(p->city, "零");
-            ui::set_text(p->city, "零度");
+            ui::set_text(p->city, "北京");
             EXPECT_EQ(ui::text_of(p->status), "数据库出错") << p->name << " " << where;
         }
     }
@@ -173,16 +174,19 @@ TEST_F(SolarTimePanelTest, ThePanelsUseTheDatabaseBesideTheProgram) {
     }
 }
 
-TEST_F(SolarTimePanelTest, FailedCalibrationChangesNothingAndSaysSoOnce) {
-    struct Case { std::string name; std::string city; std::string database; };
-    const std::vector<Case> cases = {
-        {"no such city", "南京", path},
-        {"a part of a name", "零", path},
-        {"apostrophe", "零度' OR '1'='1", path},
-        {"missing database", "零度", db.path("absent.db")},
-        {"corrupt database", "零度", db.write_garbage("bad.db")},
-        {"database without the table", "零度", db.write_without_table("t.db")},
+// A city the database lacks is the user's to correct; a database that cannot
+// be used is said to be so, since the city may well be in it.
+TEST_F(SolarTimePanelTest, FailedCalibrationChangesNothingAndSaysWhyOnce) {
+    struct Case { std::string name; std::string city; std::string database; bool database_failed; };
+    std::vector<Case> cases = {
+        {"no such city", "南京", path, false},
+        {"a part of a name", "零", path, false},
+        {"apostrophe", "零度' OR '1'='1", path, false},
+        {"missing database", "零度", db.path("absent.db"), true},
+        {"corrupt database", "零度", db.write_garbage("bad.db"), true},
+        {"database without the table", "零度", db.write_without_table("t.db"), true},
     };
+    for (const std::string& foreign : db.write_foreign()) cases.push_back({foreign, "北京", foreign, true});
     const std::vector<std::string> before = {"2000", "3", "1", "0", "5"};
     for (const Panel* p : kPanels) {
         for (bool gregorian : {true, false}) {
@@ -196,15 +200,19 @@ TEST_F(SolarTimePanelTest, FailedCalibrationChangesNothingAndSaysSoOnce) {
                 const std::string what = std::string(p->name) + ": " + c.name;
                 EXPECT_EQ(moment(*p), before) << what;
                 EXPECT_FALSE(ui::is_checked(p->leap)) << what;
-                EXPECT_EQ(ui::text_of(p->status), "出生城市无数据或错误") << what;
                 ASSERT_EQ(messages.messages.size(), 1u) << what;
-                EXPECT_EQ(messages.messages[0].text, kFailureMessage);
-                EXPECT_EQ(messages.messages[0].caption, "出生地城市有误");
+                if (c.database_failed) {
+                    EXPECT_EQ(ui::text_of(p->status), "数据库出错") << what;
+                    EXPECT_EQ(messages.messages[0].text, "城市数据库打开失败，时间未校准") << what;
+                } else {
+                    EXPECT_EQ(ui::text_of(p->status), "出生城市无数据或错误") << what;
+                    EXPECT_EQ(messages.messages[0].text, kFailureMessage) << what;
+                    EXPECT_EQ(messages.messages[0].caption, "出生地城市有误") << what;
+                }
             }
         }
     }
 }
-
 
 TEST_F(SolarTimePanelTest, LunarCalibrationComesBackAsALunarDate) {
     struct Case {
