@@ -62,9 +62,13 @@ CityLookup find_city(const std::string& database_path, const std::string& city) 
     db::File file(database_path, db::Mode::read_only, kBusyWaitMs);
     if (!file.ok()) return failure(file.error_text());
     bool ours = false;
-    const int rc = check_layout(file.handle(), ours);
+    int rc = check_layout(file.handle(), ours);
     if (rc != SQLITE_OK) return failure(file.error_text());
     if (!ours) return failure("not a city database");
+    // On damaged pages a query may find nothing as well as fail: only a
+    // whole file can tell a missing city.
+    rc = db::quick_check(file.handle());
+    if (rc != SQLITE_OK) return failure(rc == SQLITE_CORRUPT ? "damaged city database" : file.error_text());
 
     db::Statement query(file.handle(), "SELECT jingdu FROM DATA WHERE city = ?1 LIMIT 1");
     if (!query.ok() || !query.bind(1, city)) return failure(file.error_text());

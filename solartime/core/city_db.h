@@ -1,8 +1,8 @@
 #pragma once
 // Read-only access to the city database: table DATA (city, jingdu, weidu).
 // A file whose DATA is not such a table (a view, a city column that is not
-// text, longitudes that are not numbers) is refused as a failed database;
-// nothing stored in the file runs as code.
+// text, longitudes that are not numbers), or whose pages are damaged, is
+// refused as a failed database; nothing stored in the file runs as code.
 // The file is opened read-only for each lookup and closed again; it is never
 // created. The city text is always a bound parameter matched by equality.
 #include <string>

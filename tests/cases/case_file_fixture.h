@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/damaged_file.h"
+
 namespace qv::test {
 
 class TempFolder {
@@ -77,31 +79,6 @@ inline std::string query_text(const std::string& path, const std::string& sql) {
 inline int count_rows(const std::string& path) {
     const std::string n = query_text(path, "SELECT count(*) FROM cases");
     return n == "<none>" ? -1 : std::stoi(n);
-}
-
-// Breaks the first page of rows of the case table (not the last one, where
-// new rows go) the way a bad disk would: its cell pointers point past the
-// page. The engine then fails every read of those rows, while an append,
-// which only touches the last page, would still go through.
-inline void damage_first_page_of_rows(const std::string& path) {
-    const std::string sequence_root = query_text(path, "SELECT rootpage FROM sqlite_master WHERE name = 'sqlite_sequence'");
-    std::string bytes = file_bytes(path);
-    if (bytes.size() < 100) throw std::runtime_error("not a database");
-    std::size_t page_size = (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
-    if (page_size == 1) page_size = 65536;
-    const std::size_t pages = bytes.size() / page_size;
-    std::size_t leaves = 0, victim = 0;
-    for (std::size_t n = 2; n <= pages; ++n) {
-        const std::size_t at = (n - 1) * page_size;
-        if (static_cast<unsigned char>(bytes[at]) != 0x0D || std::to_string(n) == sequence_root) continue;
-        ++leaves;
-        if (!victim) victim = n;
-    }
-    if (leaves < 2) throw std::runtime_error("too few pages of rows to damage one");
-    const std::size_t at = (victim - 1) * page_size;
-    const std::size_t cells = (static_cast<unsigned char>(bytes[at + 3]) << 8) | static_cast<unsigned char>(bytes[at + 4]);
-    for (std::size_t i = 0; i < cells; ++i) bytes[at + 8 + 2 * i] = bytes[at + 9 + 2 * i] = '\xFF';
-    write_bytes(path, bytes);
 }
 
 // While alive, the database engine cannot create a rollback journal, so

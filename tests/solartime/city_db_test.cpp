@@ -6,6 +6,7 @@
 
 #include "solartime/core/city_db.h"
 #include "tests/solartime/temp_city_db.h"
+#include "tests/support/damaged_file.h"
 
 namespace qv {
 namespace {
@@ -91,6 +92,25 @@ TEST(CityDbFailure, UnusableFilesAreFailuresNotMissingCities) {
     }
     // Read-only: looking into a missing file never creates it.
     EXPECT_FALSE(std::filesystem::exists(db.path("absent.db")));
+}
+
+// On a damaged page a lookup may find nothing as well as fail; a damaged
+// database is a failed one, never an answer that the city is missing.
+TEST(CityDbFailure, ADamagedDatabaseIsAFailureNotAMissingCity) {
+    TempCityDb db;
+    const std::string path = db.write_sql(
+        "CREATE TABLE DATA (city TEXT, jingdu REAL, weidu REAL); CREATE INDEX by_city ON DATA (city);"
+        "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000)"
+        " INSERT INTO DATA SELECT '城市' || x, 100 + x % 50, 30 FROM n;",
+        "damaged.db");
+    test::damage_first_page_of_rows(path);
+    const auto size = std::filesystem::file_size(path);
+    for (const char* city : {"城市1", "城市1999", "没有的城市", ""}) {
+        const CityLookup l = find_city(path, city);
+        EXPECT_EQ(l.status, CityStatus::failed) << city;
+        EXPECT_FALSE(l.error.empty()) << city;
+    }
+    EXPECT_EQ(std::filesystem::file_size(path), size);
 }
 
 // A file whose DATA is not a city table is not a city database, whatever it
