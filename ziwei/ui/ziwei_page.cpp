@@ -11,23 +11,13 @@
 #include "platform/core/text.h"
 #include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
+#include "ziwei/core/birth_reading.h"
 #include "ziwei/core/stages.h"
 #include "ziwei/core/ziwei_globals.h"
 #include "ziwei/ui/chart_cast.h"
 
 namespace qv {
 namespace {
-
-// A typed number, bounded as a double before it becomes an int: a long
-// digit string or an infinity cannot overflow. The bound lies far outside
-// every field's range, so the clamping of the date parts that follows gives
-// the same result as for the exact number.
-int panel_number(const char* control) {
-    double v = to_number(ui::text_of(control));
-    if (std::isnan(v)) v = 0;
-    v = std::clamp(v, -1.0e6, 1.0e6);
-    return static_cast<int>(std::trunc(v));
-}
 
 std::string lunar_refusal(const LunarDate& lunar) {
     if (lunar.year >= kCalendarFirstYear && lunar.year <= kCalendarLastYear && lunar.month >= 1 && lunar.month <= 12) {
@@ -94,21 +84,10 @@ std::string out_of_range_message() {
 std::optional<zw::ChartInput> read_chart_input(std::string* refusal) {
     zw::ChartInput in;
     const BirthPanelControls& p = kZiweiPanelControls;
-    const int y = panel_number(p.date[0]);
-    const int m = panel_number(p.date[1]);
-    const int d = panel_number(p.date[2]);
-    const int h = panel_number(p.date[3]);
-    const int mi = panel_number(p.date[4]);
-    if (ui::is_checked(p.solar)) {
-        in.moment = make_date_time(y, m, d, h, mi);
-    } else {
-        const LunarDate lunar{y, m, d, ui::is_checked(p.leap)};
-        DateTime solar;
-        if (!lunar_to_solar(lunar, solar)) {
-            if (refusal) *refusal = lunar_refusal(lunar);
-            return std::nullopt;
-        }
-        in.moment = make_date_time(year_of(solar), month_of(solar), day_of(solar), h, mi);
+    LunarDate lunar;
+    if (!zw::chart_moment_of(read_birth_texts(p), in.moment, lunar)) {
+        if (refusal) *refusal = lunar_refusal(lunar);
+        return std::nullopt;
     }
     in.detail = ui::is_checked("单选框3")   ? zw::kDetailFull
                 : ui::is_checked("单选框4") ? zw::kDetailCommon
