@@ -1,0 +1,125 @@
+// The city database as another program may leave it. Built twice: with
+// QV_FUZZ_RAW_BYTES the input is the file itself, looked up for a few cities;
+// without, the input fills table DATA with values of any type and is the
+// city and panel a user types. The lookup and the calibration of either
+// calendar answer without fault, the file is never changed, and a database
+// that fails is never taken for one that answered.
+#include <fuzzer/FuzzedDataProvider.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "platform/core/calendar.h"
+#include "platform/core/datetime.h"
+#include "solartime/core/calibration.h"
+#include "solartime/core/city_db.h"
+#include "tests/fuzz/fuzz_support.h"
+
+using namespace qv;
+
+namespace {
+
+const fuzz::Scratch& scratch() {
+    static const fuzz::Scratch s;
+    return s;
+}
+
+#ifndef QV_FUZZ_RAW_BYTES
+
+void bind_any(FuzzedDataProvider& in, sqlite3_stmt* st, int column, const std::string& text) {
+    switch (in.ConsumeIntegralInRange<int>(0, 4)) {
+        case 0: sqlite3_bind_null(st, column); break;
+        case 1: sqlite3_bind_int64(st, column, in.ConsumeIntegral<sqlite3_int64>()); break;
+        case 2: sqlite3_bind_double(st, column, in.ConsumeFloatingPoint<double>()); break;
+        case 3: sqlite3_bind_text(st, column, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT); break;
+        default: sqlite3_bind_blob(st, column, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT); break;
+    }
+}
+
+// A city table whose rows hold anything; the typed city is among them now
+// and then, so the lookup finds rows.
+void write_table(FuzzedDataProvider& in, const std::string& path, const std::string& city) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK &&
+        sqlite3_exec(db, "CREATE TABLE DATA (city TEXT, jingdu REAL, weidu REAL)", nullptr, nullptr, nullptr) ==
+            SQLITE_OK &&
+        sqlite3_prepare_v2(db, "INSERT INTO DATA VALUES (?1, ?2, ?3)", -1, &st, nullptr) == SQLITE_OK) {
+        const int rows = in.ConsumeIntegralInRange<int>(0, 8);
+        for (int i = 0; i < rows; ++i) {
+            sqlite3_reset(st);
+            const std::string name = in.ConsumeBool() ? city : in.ConsumeRandomLengthString(16);
+            bind_any(in, st, 1, name);
+            bind_any(in, st, 2, in.ConsumeRandomLengthString(16));
+            bind_any(in, st, 3, in.ConsumeRandomLengthString(16));
+            sqlite3_step(st);
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+#endif
+
+// Looks the city up and calibrates the panel with it, checking both.
+void exercise(const std::string& city, const PanelMoment& panel, bool ours) {
+    const std::string path = scratch().file("city.db");
+    const std::string before = scratch().read("city.db");
+
+    const CityLookup found = find_city(path, city);
+    if (ours) fuzz::check(found.status != CityStatus::failed, "a city table was refused", found.error);
+    if (found.status == CityStatus::failed) fuzz::check(!found.error.empty(), "a failure without a reason");
+
+    const Calibration c = calibrate_panel(panel, city, path);
+    fuzz::check(!(c.corrected && c.database_failed), "corrected from a database that failed");
+    if (c.corrected) {
+        fuzz::check(found.status == CityStatus::found, "corrected without the city");
+        for (const std::string* t : {&c.year, &c.month, &c.day, &c.hour, &c.minute})
+            fuzz::check(!t->empty(), "a corrected text is empty");
+    }
+    if (c.database_failed && found.status != CityStatus::failed) {
+        const CityLookup again = find_city(path, city);
+        fuzz::fail("a database that answered was said to fail",
+                   "first " + std::to_string(static_cast<int>(found.status)) + ", now " +
+                       std::to_string(static_cast<int>(again.status)) + " " + again.error);
+    }
+    fuzz::check(scratch().read("city.db") == before, "the city database was changed");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    LunarDate warm;
+    solar_to_lunar(make_date_time(2000, 1, 1), warm);
+    return 0;
+}
+
+#ifdef QV_FUZZ_RAW_BYTES
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const PanelMoment panel{"2000", "3", "1", "0", "5", true, false};
+    scratch().write("city.db", std::string_view(reinterpret_cast<const char*>(data), size));
+    for (const char* city : {"北京", "上海", ""}) exercise(city, panel, false);
+    return 0;
+}
+
+#else
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    FuzzedDataProvider in(data, size);
+    const std::string city = in.ConsumeRandomLengthString(24);
+    PanelMoment panel;
+    panel.solar = in.ConsumeBool();
+    panel.leap = in.ConsumeBool();
+    panel.year = in.ConsumeRandomLengthString(8);
+    panel.month = in.ConsumeRandomLengthString(4);
+    panel.day = in.ConsumeRandomLengthString(4);
+    panel.hour = in.ConsumeRandomLengthString(4);
+    panel.minute = in.ConsumeRandomLengthString(4);
+    scratch().write("city.db", "");
+    write_table(in, scratch().file("city.db"), city);
+    exercise(city, panel, true);
+    return 0;
+}
+
+#endif

@@ -1,0 +1,4 @@
+PRAGMA page_size = 512;
+CREATE TABLE t (city TEXT, jingdu REAL, weidu REAL);
+INSERT INTO t VALUES ('北京', 116.4, 40);
+CREATE VIEW DATA AS SELECT * FROM t;
