@@ -286,12 +286,15 @@ TEST_F(CaseFileTest, TwoHandlesSavingAtOnceLoseNothing) {
 TEST_F(CaseFileTest, SavingWaitsForAnotherCopyThatIsWriting) {
     sqlite3* other = nullptr;
     ASSERT_EQ(sqlite3_open_v2(path.c_str(), &other, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    // The other copy waits for readers too, as this program does: its commit
+    // may meet the saver's brief look at the file.
+    sqlite3_busy_timeout(other, 1000);
     ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE; INSERT INTO cases (name) VALUES ('先')", nullptr, nullptr, nullptr),
               SQLITE_OK);
     CaseResult appended = CaseResult::open_failed;
     std::thread saver([&] { appended = append_case(path, make_case("后")); });
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    ASSERT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
     saver.join();
     sqlite3_close(other);
     EXPECT_EQ(appended, CaseResult::ok);

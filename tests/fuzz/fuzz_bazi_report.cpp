@@ -23,15 +23,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     BaziBirthInput birth;
-    birth.solar = in.ConsumeBool();
-    birth.leap = in.ConsumeBool();
     birth.split_zi = in.ConsumeBool();
     birth.male = in.ConsumeBool();
-    birth.year = in.ConsumeRandomLengthString(12);
-    birth.month = in.ConsumeRandomLengthString(8);
-    birth.day = in.ConsumeRandomLengthString(8);
-    birth.hour = in.ConsumeRandomLengthString(8);
-    birth.minute = in.ConsumeRemainingBytesAsString();
+    static_cast<BirthTexts&>(birth) = fuzz::any_birth_texts(in);
 
     TextBuilder builder;
     const BaziReport report = build_pillar_report(birth, name_tables(), service_calendar(), builder);

@@ -14,9 +14,7 @@
 using namespace qv;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // The calendar builds its tables on first use; not part of every input.
-    LunarDate warm;
-    solar_to_lunar(make_date_time(2000, 1, 1), warm);
+    fuzz::warm_up_calendar();
     return 0;
 }
 

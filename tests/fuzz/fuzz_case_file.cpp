@@ -18,10 +18,7 @@ using namespace qv;
 
 namespace {
 
-const fuzz::Scratch& scratch() {
-    static const fuzz::Scratch s;
-    return s;
-}
+using fuzz::scratch;
 
 #ifndef QV_FUZZ_RAW_BYTES
 
@@ -54,24 +51,6 @@ CaseRecord any_case(FuzzedDataProvider& in) {
     return r;
 }
 
-void bind_any(FuzzedDataProvider& in, sqlite3_stmt* st, int column) {
-    switch (in.ConsumeIntegralInRange<int>(0, 4)) {
-        case 0: sqlite3_bind_null(st, column); break;
-        case 1: sqlite3_bind_int64(st, column, in.ConsumeIntegral<sqlite3_int64>()); break;
-        case 2: sqlite3_bind_double(st, column, in.ConsumeFloatingPoint<double>()); break;
-        case 3: {
-            const std::string t = bytes_of(in, 40);
-            sqlite3_bind_text(st, column, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
-            break;
-        }
-        default: {
-            const std::string b = bytes_of(in, 40);
-            sqlite3_bind_blob(st, column, b.data(), static_cast<int>(b.size()), SQLITE_TRANSIENT);
-            break;
-        }
-    }
-}
-
 // Rows of any type written into the program's own table by another program.
 void write_rows(FuzzedDataProvider& in, const std::string& path) {
     sqlite3* db = nullptr;
@@ -84,7 +63,7 @@ void write_rows(FuzzedDataProvider& in, const std::string& path) {
             sqlite3_reset(st);
             if (in.ConsumeBool()) sqlite3_bind_null(st, 1);  // a key of the engine's choosing
             else sqlite3_bind_int64(st, 1, in.ConsumeIntegral<sqlite3_int64>());
-            for (int c = 2; c <= 6; ++c) bind_any(in, st, c);
+            for (int c = 2; c <= 6; ++c) fuzz::bind_any(in, st, c, bytes_of(in, 40));
             sqlite3_step(st);  // a key taken twice is simply not inserted
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);

@@ -9,8 +9,6 @@
 
 #include <string>
 
-#include "platform/core/calendar.h"
-#include "platform/core/datetime.h"
 #include "solartime/core/calibration.h"
 #include "solartime/core/city_db.h"
 #include "tests/fuzz/fuzz_support.h"
@@ -19,22 +17,9 @@ using namespace qv;
 
 namespace {
 
-const fuzz::Scratch& scratch() {
-    static const fuzz::Scratch s;
-    return s;
-}
+using fuzz::scratch;
 
 #ifndef QV_FUZZ_RAW_BYTES
-
-void bind_any(FuzzedDataProvider& in, sqlite3_stmt* st, int column, const std::string& text) {
-    switch (in.ConsumeIntegralInRange<int>(0, 4)) {
-        case 0: sqlite3_bind_null(st, column); break;
-        case 1: sqlite3_bind_int64(st, column, in.ConsumeIntegral<sqlite3_int64>()); break;
-        case 2: sqlite3_bind_double(st, column, in.ConsumeFloatingPoint<double>()); break;
-        case 3: sqlite3_bind_text(st, column, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT); break;
-        default: sqlite3_bind_blob(st, column, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT); break;
-    }
-}
 
 // A city table whose rows hold anything; the typed city is among them now
 // and then, so the lookup finds rows.
@@ -49,9 +34,9 @@ void write_table(FuzzedDataProvider& in, const std::string& path, const std::str
         for (int i = 0; i < rows; ++i) {
             sqlite3_reset(st);
             const std::string name = in.ConsumeBool() ? city : in.ConsumeRandomLengthString(16);
-            bind_any(in, st, 1, name);
-            bind_any(in, st, 2, in.ConsumeRandomLengthString(16));
-            bind_any(in, st, 3, in.ConsumeRandomLengthString(16));
+            fuzz::bind_any(in, st, 1, name);
+            fuzz::bind_any(in, st, 2, in.ConsumeRandomLengthString(16));
+            fuzz::bind_any(in, st, 3, in.ConsumeRandomLengthString(16));
             sqlite3_step(st);
         }
     }
@@ -89,8 +74,7 @@ void exercise(const std::string& city, const PanelMoment& panel, bool ours) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    LunarDate warm;
-    solar_to_lunar(make_date_time(2000, 1, 1), warm);
+    fuzz::warm_up_calendar();
     return 0;
 }
 
@@ -108,14 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     const std::string city = in.ConsumeRandomLengthString(24);
-    PanelMoment panel;
-    panel.solar = in.ConsumeBool();
-    panel.leap = in.ConsumeBool();
-    panel.year = in.ConsumeRandomLengthString(8);
-    panel.month = in.ConsumeRandomLengthString(4);
-    panel.day = in.ConsumeRandomLengthString(4);
-    panel.hour = in.ConsumeRandomLengthString(4);
-    panel.minute = in.ConsumeRandomLengthString(4);
+    const PanelMoment panel = fuzz::any_birth_texts(in);
     scratch().write("city.db", "");
     write_table(in, scratch().file("city.db"), city);
     exercise(city, panel, true);

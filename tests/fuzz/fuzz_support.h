@@ -1,6 +1,9 @@
 #pragma once
 // What the harnesses share: a stop that libFuzzer reports as a crash with the
-// input that caused it, and a scratch folder for the database files.
+// input that caused it, a scratch folder for the database files, and the
+// ways an input becomes typed texts and stored values.
+#include <fuzzer/FuzzedDataProvider.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +12,10 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+
+#include "platform/core/birth_texts.h"
+#include "platform/core/calendar.h"
+#include "platform/core/datetime.h"
 
 namespace qv::fuzz {
 
@@ -54,5 +61,43 @@ public:
 private:
     std::filesystem::path path_;
 };
+
+// The one scratch folder of the process.
+inline const Scratch& scratch() {
+    static const Scratch s;
+    return s;
+}
+
+// The calendar builds its tables on first use; done once, before the first
+// input, so that no input is charged for it.
+inline void warm_up_calendar() {
+    LunarDate lunar;
+    solar_to_lunar(make_date_time(2000, 1, 1), lunar);
+}
+
+// A birth panel's five boxes as typed, with its calendar boxes.
+inline BirthTexts any_birth_texts(FuzzedDataProvider& in) {
+    BirthTexts t;
+    t.solar = in.ConsumeBool();
+    t.leap = in.ConsumeBool();
+    t.year = in.ConsumeRandomLengthString(12);
+    t.month = in.ConsumeRandomLengthString(8);
+    t.day = in.ConsumeRandomLengthString(8);
+    t.hour = in.ConsumeRandomLengthString(8);
+    t.minute = in.ConsumeRandomLengthString(8);
+    return t;
+}
+
+// A value of any storage type for a bound parameter: NULL, an integer, a
+// real, or the given bytes as text or as a blob.
+inline void bind_any(FuzzedDataProvider& in, sqlite3_stmt* st, int column, const std::string& bytes) {
+    switch (in.ConsumeIntegralInRange<int>(0, 4)) {
+        case 0: sqlite3_bind_null(st, column); break;
+        case 1: sqlite3_bind_int64(st, column, in.ConsumeIntegral<sqlite3_int64>()); break;
+        case 2: sqlite3_bind_double(st, column, in.ConsumeFloatingPoint<double>()); break;
+        case 3: sqlite3_bind_text(st, column, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT); break;
+        default: sqlite3_bind_blob(st, column, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT); break;
+    }
+}
 
 }  // namespace qv::fuzz

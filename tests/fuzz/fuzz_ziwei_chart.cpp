@@ -25,8 +25,7 @@ int palace(FuzzedDataProvider& in) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    LunarDate warm;
-    solar_to_lunar(make_date_time(2000, 1, 1), warm);
+    fuzz::warm_up_calendar();
     return 0;
 }
 
@@ -48,16 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         chart.moment = DateTime(in.ConsumeBool() ? in.ConsumeFloatingPointInRange<double>(0.0, 55000.0)
                                                  : in.ConsumeFloatingPoint<double>());
     } else {
-        BirthTexts typed;
-        typed.solar = in.ConsumeBool();
-        typed.leap = in.ConsumeBool();
-        typed.year = in.ConsumeRandomLengthString(12);
-        typed.month = in.ConsumeRandomLengthString(8);
-        typed.day = in.ConsumeRandomLengthString(8);
-        typed.hour = in.ConsumeRandomLengthString(8);
-        typed.minute = in.ConsumeRemainingBytesAsString();
         LunarDate refused;
-        if (!zw::chart_moment_of(typed, chart.moment, refused)) return 0;
+        if (!zw::chart_moment_of(fuzz::any_birth_texts(in), chart.moment, refused)) return 0;
     }
 
     zw::ChartState state;
