@@ -130,8 +130,10 @@ void build_zw_birth_panel(QWidget* page) {
     label(g, "标签3", "", 10, 217, 120, 16);
     make<QLineEdit>(g, "编辑框5", 8, 235, 72, 24);
     label(g, "标签16", "姓名", 92, 239, 32, 16);
-    radio(g, "单选框1", "男命", 12, 268, 52, 12)->setChecked(true);
-    radio(g, "单选框2", "女命", 73, 268, 55, 12);
+    // Laid out 12 pixels high, which cuts the CJK face's strokes; 16 about
+    // the same middle line.
+    radio(g, "单选框1", "男命", 12, 266, 52, 16)->setChecked(true);
+    radio(g, "单选框2", "女命", 73, 266, 55, 16);
     auto* solar = button<QCheckBox>(g, "选择框4", "公历", 12, 282, 48, 24);
     solar->setChecked(true);
     auto* lunar = button<QCheckBox>(g, "选择框5", "农历", 75, 283, 48, 24);

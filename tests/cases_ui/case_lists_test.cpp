@@ -616,11 +616,13 @@ TEST_F(CaseListsTest, RightClickPopsUpTheCaseMenu) {
 }
 
 TEST_F(CaseListsTest, ListsShowTheirColumnsInOrder) {
-    struct Column { const char* title; int width; };
+    // Widths as laid out; a column too narrow for its fixed texts (the birth
+    // date; 闰月 at 20 pixels) is widened to them, never narrowed.
+    struct Column { const char* title; int width; bool widened = false; };
     struct Row { const PanelNames* panel; std::vector<Column> columns; };
     const std::vector<Row> rows = {
-        {&kBazi, {{"姓名", 60}, {"出生日期", 90}, {"性别", 40}, {"公农历", 40}, {"闰月", 40}, {"记录号", 10}}},
-        {&kZiwei, {{"姓名", 60}, {"出生日期", 90}, {"性别", 50}, {"公农历", 50}, {"闰月", 20}, {"记录", 10}}},
+        {&kBazi, {{"姓名", 60}, {"出生日期", 90, true}, {"性别", 40}, {"公农历", 40}, {"闰月", 40}, {"记录号", 10}}},
+        {&kZiwei, {{"姓名", 60}, {"出生日期", 90, true}, {"性别", 50}, {"公农历", 50}, {"闰月", 20, true}, {"记录", 10}}},
     };
     for (const auto& r : rows) {
         ui::ListView* l = list(*r.panel);
@@ -629,7 +631,12 @@ TEST_F(CaseListsTest, ListsShowTheirColumnsInOrder) {
         EXPECT_FALSE(l->isSortingEnabled()) << r.panel->case_list;
         for (int c = 0; c < l->columnCount(); ++c) {
             EXPECT_EQ(ui::ss(l->headerItem()->text(c)), r.columns[static_cast<size_t>(c)].title) << r.panel->case_list << c;
-            EXPECT_EQ(l->columnWidth(c), r.columns[static_cast<size_t>(c)].width) << r.panel->case_list << c;
+            const Column& col = r.columns[static_cast<size_t>(c)];
+            if (col.widened) {
+                EXPECT_GT(l->columnWidth(c), col.width) << r.panel->case_list << c;
+            } else {
+                EXPECT_EQ(l->columnWidth(c), col.width) << r.panel->case_list << c;
+            }
         }
     }
 }
