@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 #include "tests/cases/case_file_fixture.h"
 #include "tests/support/app_window.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/report_view.h"
 #include "ziwei/core/ziwei_globals.h"
 #include "ziwei/ui/ziwei_page.h"
 
@@ -527,6 +529,21 @@ TEST_F(CaseListsTest, LoadingWritesTheRowIntoThePanel) {
             EXPECT_EQ(ui::find_control(p->leap)->isEnabled(), r.leap_enabled) << r.label;
         }
     }
+    EXPECT_TRUE(messages.texts().empty());
+}
+
+// A loaded case shows its report from the top, like a cast of the panel.
+TEST_F(CaseListsTest, ALoadedCaseShowsItsReportFromTheTop) {
+    ASSERT_EQ(append_case(path, {"甲", "男", BirthMoment{1984, 6, 15, 0, 30}, "公历", ""}), CaseResult::ok);
+    app.window->show();
+    show_page(kBazi.page);
+    refresh_case_lists();
+    auto* report = ui::control<ui::RichTextBox>("超级编辑框");
+    ui::control<QAbstractButton>("按钮1")->click();
+    report->verticalScrollBar()->setValue(report->verticalScrollBar()->maximum());
+    select(kBazi, 0);
+    on_bazi_case_double_click();
+    test::expect_report_from_top("loaded case");
     EXPECT_TRUE(messages.texts().empty());
 }
 
