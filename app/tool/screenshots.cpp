@@ -20,6 +20,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
@@ -116,6 +117,11 @@ void walk() {
     click("按钮1");
     click("按钮8");
     shot("1_bazi");
+    // The case list scrolled to its date column, as the user scrolls it.
+    auto* cases = ui::control<ui::ListView>("超级列表框1");
+    cases->horizontalScrollBar()->setValue(cases->columnWidth(0));
+    zoom("1z_case_list", cases);
+    cases->horizontalScrollBar()->setValue(0);
 
     // 紫微斗数: the chart, then the flow year 2024.
     show_page(1);

@@ -82,7 +82,7 @@ void build_ziwei_page(QWidget* page) {
 
 void build_almanac(QWidget* page) {
     build_almanac_page(page);
-    promo_picture(page, "标签13", {13, 457, 100, 38}, "图片框1", -2, 501, 115);
+    promo_picture(page, "标签13", {13, 457, 92, 38}, "图片框1", -2, 501, 115);
 }
 
 // The window takes the size of its layout and keeps it: the tab control's

@@ -144,7 +144,7 @@ const ControlRow kRows[] = {
     {"图片框3", Kind::label, nullptr, 677, 476, 154, 154, State::none, kNone, kNone, Event::none, true},
     {"超级列表框2", Kind::list, nullptr, 1, 27, 120, 594, State::none, kNone, kNone, Event::none, true},
     {"超级编辑框1", Kind::rich, nullptr, 197, 175, 321, 297, State::none, kNone, kNone, Event::none, true},
-    {"标签13", Kind::label, "欢迎关注Qorvel微信订阅号", 13, 457, 100, 38, State::none, kNone, kNone, Event::none, true},
+    {"标签13", Kind::label, "欢迎关注Qorvel微信订阅号", 13, 457, 92, 38, State::none, kNone, kNone, Event::none, true},
     {"图片框1", Kind::label, nullptr, -2, 501, 115, 115, State::none, kNone, kNone, Event::none, true},
     {"后退超级按钮", Kind::tool, "", 8, 29, 25, 25, State::none, kNone, kNone, Event::click, true},
     {"前进超级按钮", Kind::tool, "", 40, 29, 25, 25, State::none, kNone, kNone, Event::click, true},
