@@ -99,7 +99,8 @@ void reset_chart(ChartState& s) {
         s.palace_overflow(r).clear();
     }
     for (int k = 1; k <= kStarCount; ++k) s.star_table(k, 1) = star_name(k);
-    for (int r = 1; r <= 64; ++r) s.star_table(r, 2) = "0";
+    // Every star's branch, so a lower level never shows a star of an earlier cast.
+    for (int r = 1; r <= kStarCount + 1; ++r) s.star_table(r, 2) = "0";
     for (int r = 1; r <= 20; ++r) s.flow_star_table(r, 1) = flow_star_name(r);
 }
 
