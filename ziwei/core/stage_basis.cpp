@@ -189,8 +189,8 @@ void lay_out_palaces(const ChartInput& in, const CalendarBasis& b, ViewState& vi
     const std::string sound = nayin_name(std::string(zw_stem_name(s.bureau_stem_pair)) +
                                          zw_branch_name(2 * s.bureau_branch_pair - 1));
     const Bureau* bureau = &kBureaus.back();
-    for (const Bureau& b : kBureaus)
-        if (text_right(sound, 2) == b.element) bureau = &b;
+    for (const Bureau& candidate : kBureaus)
+        if (text_right(sound, 2) == candidate.element) bureau = &candidate;
     s.bureau_name = std::string(bureau->name) + "(" + sound + ")";
     s.bureau_number = bureau->number;
 
