@@ -83,7 +83,7 @@ const ControlRow kRows[] = {
     {"时名", Kind::label, "时", 6, 110, 52, 18, State::none, kNone, kNone, Event::none},
     {"组合框12", Kind::combo, "0", 64, 110, 64, -1, State::none, 0, 23, Event::none},
     {"分名", Kind::label, "分", 7, 139, 52, 18, State::none, kNone, kNone, Event::none},
-    {"组合框13", Kind::combo, "0", 64, 139, 64, -1, State::none, 1, 60, Event::none},
+    {"组合框13", Kind::combo, "0", 64, 139, 64, -1, State::none, 0, 59, Event::none},
     {"标签4", Kind::label, "输入城市校准真太阳时", 8, 168, 123, 18, State::none, kNone, kNone, Event::none},
     {"编辑框3", Kind::edit, "", 9, 193, 66, 24, State::none, kNone, kNone, Event::changed},
     {"按钮6", Kind::button, "校准", 81, 192, 48, 24, State::none, kNone, kNone, Event::click},
