@@ -32,6 +32,7 @@
 #include "app/ui/program.h"
 #include "cases/ui/case_lists.h"
 #include "platform/core/message.h"
+#include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid_control.h"
 #include "platform/ui/list_view.h"
@@ -84,8 +85,8 @@ void click(const char* name) { ui::control<QAbstractButton>(name)->click(); }
 
 void show_page(int index) { ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(index); }
 
-void type_date(const char* const names[5], const char* const values[5]) {
-    for (int i = 0; i < 5; ++i) ui::set_text(names[i], values[i]);
+void type_date(const BirthPanelControls& panel, const char* const values[5]) {
+    for (int i = 0; i < 5; ++i) ui::set_text(panel.date[static_cast<std::size_t>(i)], values[i]);
 }
 
 void press_enter(QWidget* w) {
@@ -106,13 +107,11 @@ void click_cell(ui::GridControl* grid, int row, int col) {
 }
 
 void walk() {
-    const char* const bazi_date[5] = {"组合框9", "组合框10", "组合框11", "组合框12", "组合框13"};
-    const char* const zw_date[5] = {"组合框14", "组合框15", "组合框16", "组合框17", "组合框18"};
     const char* const birth[5] = {"1984", "6", "15", "0", "30"};
 
     // 八字: a report and a saved case in the list.
     show_page(0);
-    type_date(bazi_date, birth);
+    type_date(kBaziPanelControls, birth);
     ui::set_text("编辑框4", "示例");
     click("按钮1");
     click("按钮8");
@@ -125,7 +124,7 @@ void walk() {
 
     // 紫微斗数: the chart, then the flow year 2024.
     show_page(1);
-    type_date(zw_date, birth);
+    type_date(kZiweiPanelControls, birth);
     click("确定");
     auto* flow = ui::control<QLineEdit>("编辑框1");
     flow->setText(QStringLiteral("2024"));

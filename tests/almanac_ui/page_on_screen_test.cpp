@@ -80,7 +80,9 @@ TEST_F(AlmanacScreen, EveryTextOfTheDayTableShowsWholeInItsLabel) {
                 ++sizes[px];
                 QFont design = label->font();
                 design.setPixelSize(14);
-                if (lay_out(design, label->text(), box.width()).height <= box.height()) EXPECT_EQ(px, 14) << where;
+                if (lay_out(design, label->text(), box.width()).height <= box.height()) {
+                    EXPECT_EQ(px, 14) << where;
+                }
             }
     }
     // Most texts keep the design size; the long ones exist and are smaller.
