@@ -1,10 +1,13 @@
 #include "platform/web/web_browser.h"
 
 #include <QUrl>
+#include <QWebEngineProfile>
 
 namespace qv::ui {
 
 WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent) {
+    // Sites that speak several languages answer in Chinese.
+    page()->profile()->setHttpAcceptLanguage(QStringLiteral("zh-CN,zh"));
     connect(page(), &QWebEnginePage::linkHovered, this, [this](const QString& url) { status_text_ = url.toStdString(); });
 }
 
