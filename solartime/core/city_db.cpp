@@ -1,9 +1,11 @@
 #include "solartime/core/city_db.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <limits>
+#include <mutex>
 #include <vector>
 
 #include "platform/core/program_dir.h"
@@ -30,6 +32,62 @@ float to_single(double v) {
     if (std::fabs(v) > std::numeric_limits<float>::max())
         return v < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
     return static_cast<float>(v);
+}
+
+// The file as the system describes it: another file, size or time of the
+// last change means other contents.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = -1;
+    long long changed_s = 0, changed_ns = 0;
+    friend bool operator==(const FileStamp&, const FileStamp&) = default;
+};
+
+bool stamp_of(const std::string& path, FileStamp& out) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return false;
+    out = FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    return true;
+}
+
+// The integrity check reads every page, some milliseconds for the shipped
+// table, and a lookup runs at every keystroke: the last file found whole is
+// remembered until it changes. (A file rewritten in place at the same size
+// within one tick of the file system's clock would pass unseen; nothing but
+// a deliberate tool does that to the city database.)
+class WholeFiles {
+public:
+    bool known(const std::string& path, const FileStamp& stamp) {
+        std::lock_guard lock(mutex_);
+        return path == path_ && stamp == stamp_;
+    }
+    void remember(const std::string& path, const FileStamp& stamp) {
+        std::lock_guard lock(mutex_);
+        path_ = path;
+        stamp_ = stamp;
+    }
+
+private:
+    std::mutex mutex_;
+    std::string path_;
+    FileStamp stamp_;
+};
+
+WholeFiles& whole_files() {
+    static WholeFiles files;
+    return files;
+}
+
+// On damaged pages a query may find nothing as well as fail: only a whole
+// file can tell a missing city.
+int check_whole(sqlite3* handle, const std::string& path) {
+    FileStamp stamp;
+    const bool stamped = stamp_of(path, stamp);
+    if (stamped && whole_files().known(path, stamp)) return SQLITE_OK;
+    const int rc = db::quick_check(handle);
+    if (rc == SQLITE_OK && stamped) whole_files().remember(path, stamp);
+    return rc;
 }
 
 bool numeric(db::Affinity a) {
@@ -65,9 +123,7 @@ CityLookup find_city(const std::string& database_path, const std::string& city) 
     int rc = check_layout(file.handle(), ours);
     if (rc != SQLITE_OK) return failure(file.error_text());
     if (!ours) return failure("not a city database");
-    // On damaged pages a query may find nothing as well as fail: only a
-    // whole file can tell a missing city.
-    rc = db::quick_check(file.handle());
+    rc = check_whole(file.handle(), database_path);
     if (rc != SQLITE_OK) return failure(rc == SQLITE_CORRUPT ? "damaged city database" : file.error_text());
 
     db::Statement query(file.handle(), "SELECT jingdu FROM DATA WHERE city = ?1 LIMIT 1");

@@ -46,10 +46,20 @@ void write_table(FuzzedDataProvider& in, const std::string& path, const std::str
 
 #endif
 
+// The file of this input. Two names in turn: the lookup remembers the last
+// file it found whole until the file changes, and a file rewritten within
+// one tick of the system clock at the same size would look unchanged. Each
+// input is a new file here, whose pages are checked.
+const std::string& database_name() {
+    static std::string name;
+    name = name == "city-a.db" ? "city-b.db" : "city-a.db";
+    return name;
+}
+
 // Looks the city up and calibrates the panel with it, checking both.
-void exercise(const std::string& city, const PanelMoment& panel, bool ours) {
-    const std::string path = scratch().file("city.db");
-    const std::string before = scratch().read("city.db");
+void exercise(const std::string& name, const std::string& city, const PanelMoment& panel, bool ours) {
+    const std::string path = scratch().file(name);
+    const std::string before = scratch().read(name);
 
     const CityLookup found = find_city(path, city);
     if (ours) fuzz::check(found.status != CityStatus::failed, "a city table was refused", found.error);
@@ -68,7 +78,7 @@ void exercise(const std::string& city, const PanelMoment& panel, bool ours) {
                    "first " + std::to_string(static_cast<int>(found.status)) + ", now " +
                        std::to_string(static_cast<int>(again.status)) + " " + again.error);
     }
-    fuzz::check(scratch().read("city.db") == before, "the city database was changed");
+    fuzz::check(scratch().read(name) == before, "the city database was changed");
 }
 
 }  // namespace
@@ -82,8 +92,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const PanelMoment panel{"2000", "3", "1", "0", "5", true, false};
-    scratch().write("city.db", std::string_view(reinterpret_cast<const char*>(data), size));
-    for (const char* city : {"北京", "上海", ""}) exercise(city, panel, false);
+    const std::string& name = database_name();
+    scratch().write(name, std::string_view(reinterpret_cast<const char*>(data), size));
+    for (const char* city : {"北京", "上海", ""}) exercise(name, city, panel, false);
     return 0;
 }
 
@@ -93,9 +104,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     const std::string city = in.ConsumeRandomLengthString(24);
     const PanelMoment panel = fuzz::any_birth_texts(in);
-    scratch().write("city.db", "");
-    write_table(in, scratch().file("city.db"), city);
-    exercise(city, panel, true);
+    const std::string& name = database_name();
+    scratch().write(name, "");
+    write_table(in, scratch().file(name), city);
+    exercise(name, city, panel, true);
     return 0;
 }
 

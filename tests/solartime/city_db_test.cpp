@@ -103,6 +103,8 @@ TEST(CityDbFailure, ADamagedDatabaseIsAFailureNotAMissingCity) {
         "WITH RECURSIVE n(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM n WHERE x < 2000)"
         " INSERT INTO DATA SELECT '城市' || x, 100 + x % 50, 30 FROM n;",
         "damaged.db");
+    // Found whole first, so a check remembered from then must not hide the damage.
+    ASSERT_EQ(find_city(path, "城市1").status, CityStatus::found);
     test::damage_first_page_of_rows(path);
     const auto size = std::filesystem::file_size(path);
     for (const char* city : {"城市1", "城市1999", "没有的城市", ""}) {
