@@ -95,7 +95,6 @@ std::string render_chart() {
     for (int p = 1; p <= 13; ++p) {
         auto* box = qobject_cast<ui::RichTextBox*>(ui::find_unit_by_tag(p));
         if (!box) continue;
-        box->replace_all("");
         std::vector<TextRun> runs = zw::palace_box_runs(s, p);
         const double size = box_font_size(p == 1 ? 10 : zw::star_columns(s, p));
         std::string text;
@@ -103,7 +102,7 @@ std::string render_chart() {
             r.format.size_pt = size;
             text += r.text;
         }
-        box->append_runs(runs);
+        box->set_runs(runs);
         // The caret ends after the last line; the box shows its top lines.
         box->moveCursor(QTextCursor::Start);
         box->ensureCursorVisible();
