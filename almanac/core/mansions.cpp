@@ -82,6 +82,11 @@ MansionNumbers mansion_numbers(int lunar_year, int lunar_month, int day_number, 
 MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const NameTables& names) {
     FourPillars p;
     if (!four_pillar_numbers(moment, p)) p = FourPillars{};
+    return compute_mansions(lunar_as_date, moment, p, names);
+}
+
+MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const FourPillars& p,
+                                const NameTables& names) {
     // From 23:00 the day pillar is already the next day's; the weekday goes with it.
     DateTime day = hour_of(moment) == 23 ? add_to_date(moment, DateUnit::day, 1) : moment;
     int hour_branch = (p.hour >= 1 && p.hour <= 60) ? cycle_index(p.hour, 12) : 0;

@@ -251,13 +251,35 @@ bool four_pillar_names(DateTime moment, FourPillarNames& out) {
 }
 
 std::string sexagenary_name(int n) {
+    // Made once: an almanac day names some twenty pairs.
+    static const std::array<std::string, 60> kNames = [] {
+        std::array<std::string, 60> names;
+        for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::string(kStems[i % 10]) + kBranches[i % 12];
+        return names;
+    }();
     if (n < 1 || n > 60) return "";
-    return std::string(kStems[static_cast<std::size_t>((n - 1) % 10)]) + kBranches[static_cast<std::size_t>((n - 1) % 12)];
+    return kNames[static_cast<std::size_t>(n - 1)];
+}
+
+std::string nayin_of(int n) {
+    if (n < 1 || n > 60) return "";
+    return kNayin[static_cast<std::size_t>((n - 1) / 2)];
 }
 
 std::string nayin_name(std::string_view pair) {
-    for (int n = 1; n <= 60; ++n)
-        if (sexagenary_name(n) == pair) return kNayin[static_cast<std::size_t>((n - 1) / 2)];
+    // The pair read as a stem followed by a branch, then looked up by number.
+    for (std::size_t s = 0; s < kStems.size(); ++s) {
+        const std::string_view stem = kStems[s];
+        if (!pair.starts_with(stem)) continue;
+        for (std::size_t b = 0; b < kBranches.size(); ++b) {
+            if (pair.substr(stem.size()) != kBranches[b]) continue;
+            // The pair of the cycle with this stem and branch, if there is one.
+            for (std::size_t n = s; n < 60; n += 10)
+                if (n % 12 == b) return nayin_of(static_cast<int>(n) + 1);
+            return "";
+        }
+        return "";
+    }
     return "";
 }
 
