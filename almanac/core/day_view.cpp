@@ -9,7 +9,7 @@ namespace {
 template <class T>
 T table_at(const RtArray<T>& t, int i, T fallback) {
     if (t.dims().size() != 1 || i < 1 || i > t.dims()[0]) return fallback;
-    return t(i);
+    return t.elements()[static_cast<std::size_t>(i - 1)];  // checked just above
 }
 
 std::uint32_t colour_at(const RtArray<int>& t, int i) {

@@ -32,6 +32,7 @@ int triad_of_branch(int branch) {
 
 std::string name_of(const NameTables& t, int n) {
     if (n < 1 || n > static_cast<int>(t.mansion_names.size())) return "";
+    if (t.mansion_names.dims().size() == 1) return t.mansion_names.elements()[static_cast<std::size_t>(n - 1)];
     return t.mansion_names(n);
 }
 
