@@ -50,7 +50,10 @@ viewable() {
 }
 
 times=()
-for i in $(seq 1 "$runs"); do
+failures=0
+i=0
+while [ "${#times[@]}" -lt "$runs" ]; do
+  i=$((i + 1))
   start=$(date +%s%N)
   DISPLAY="$display" "$program" >/dev/null 2>&1 &
   app_pid=$!
@@ -64,7 +67,13 @@ for i in $(seq 1 "$runs"); do
   kill "$app_pid" 2>/dev/null || true
   wait "$app_pid" 2>/dev/null || true
   app_pid=""
-  [ -n "$shown" ] || { echo "run $i: the window was never shown" >&2; exit 1; }
+  if [ -z "$shown" ]; then
+    # A start that ended before showing its window is reported, not timed.
+    echo "run $i: the program ended before its window was shown" >&2
+    failures=$((failures + 1))
+    [ "$failures" -lt 3 ] || { echo "three starts failed" >&2; exit 1; }
+    continue
+  fi
   ms=$(( (shown - start) / 1000000 ))
   echo "run $i: ${ms} ms"
   times+=("$ms")

@@ -33,6 +33,11 @@ constexpr std::uint32_t kYellow = 0xFFFF;
 constexpr std::uint32_t kNavy = 0x800000;
 
 const ui::CellRange kMonthDays{1, 0, 6, 6};
+
+// The four almanac labels' character height, and the smallest one a long
+// text may take: three lines of it still fill the 48-pixel box.
+constexpr int kAlmanacCaptionPixels = 14;
+constexpr int kSmallestCaptionPixels = 11;
 const ui::CellRange kAllCells{0, 0, 99, 99};  // clipped to the grid
 
 const char* const kNoteText =
@@ -119,10 +124,10 @@ void build_filter_frame(QWidget* page) {
 
 void build_almanac_frame(QWidget* page) {
     auto* frame = make<QGroupBox>(page, "分组框3", 426, page_y(398), 360, 216);
-    coloured_label(frame, "标签8", "值日吉星", 10, 11, 340, 48, kRed, 14, true);
-    coloured_label(frame, "标签10", "今日宜", 10, 61, 340, 48, kRed, 14, true);
-    coloured_label(frame, "标签11", "今日忌", 10, 112, 340, 48, kBlack, 14, true);
-    coloured_label(frame, "标签9", "值日凶煞", 10, 163, 340, 48, kBlack, 14, true);
+    coloured_label(frame, "标签8", "值日吉星", 10, 11, 340, 48, kRed, kAlmanacCaptionPixels, true);
+    coloured_label(frame, "标签10", "今日宜", 10, 61, 340, 48, kRed, kAlmanacCaptionPixels, true);
+    coloured_label(frame, "标签11", "今日忌", 10, 112, 340, 48, kBlack, kAlmanacCaptionPixels, true);
+    coloured_label(frame, "标签9", "值日凶煞", 10, 163, 340, 48, kBlack, kAlmanacCaptionPixels, true);
 }
 
 // The cell of a day in the month grid and in month_grid_dates.
@@ -239,10 +244,24 @@ void show_day_view() {
     AlmanacPageState& state = almanac_page_state();
     state.hour_stars.assign(std::vector<int>(v.stars.hour_stars.begin(), v.stars.hour_stars.end()));
 
-    ui::set_text("标签8", v.good_gods_caption);
-    ui::set_text("标签9", v.evil_gods_caption);
-    ui::set_text("标签10", v.suitable_caption);
-    ui::set_text("标签11", v.unsuitable_caption);
+    show_almanac_caption("标签8", v.good_gods_caption);
+    show_almanac_caption("标签9", v.evil_gods_caption);
+    show_almanac_caption("标签10", v.suitable_caption);
+    show_almanac_caption("标签11", v.unsuitable_caption);
+}
+
+void show_almanac_caption(const char* label, const std::string& text) {
+    auto* l = ui::control<QLabel>(label);
+    l->setText(ui::qs(text));
+    // The design size stays while the text fits its box; a longer list of
+    // gods or activities steps down a pixel at a time until every line of it
+    // shows.
+    QFont f = l->font();
+    for (int px = kAlmanacCaptionPixels; px >= kSmallestCaptionPixels; --px) {
+        f.setPixelSize(px);
+        l->setFont(f);
+        if (l->heightForWidth(l->width()) <= l->height()) break;
+    }
 }
 
 void build_month_grid(DateTime date) {

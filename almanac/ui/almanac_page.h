@@ -3,6 +3,7 @@
 // (pillar table, hour table, officer and almanac labels), the month grid with
 // its month buttons, and the two day filters.
 #include <functional>
+#include <string>
 
 #include "platform/core/datetime.h"
 
@@ -16,6 +17,9 @@ void setup_almanac_tab();
 // The one refresh after every change of the chosen date or of a filter.
 void on_almanac_date_changed();
 void show_day_view();
+// Writes one of the almanac labels 标签8..11, in a size at which the whole
+// text shows in the label.
+void show_almanac_caption(const char* label, const std::string& text);
 
 void build_month_grid(DateTime date);
 void on_prev_month_clicked();

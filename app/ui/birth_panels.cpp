@@ -1,5 +1,7 @@
 #include "app/ui/birth_panels.h"
 
+#include <array>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -13,6 +15,7 @@
 #include "app/ui/layout.h"
 #include "bazi/ui/bazi_page.h"
 #include "cases/ui/case_lists.h"
+#include "platform/ui/birth_panel.h"
 #include "solartime/ui/solartime_panel.h"
 #include "ziwei/ui/ziwei_page.h"
 
@@ -30,6 +33,22 @@ QComboBox* combo(QWidget* parent, const char* name, int x, int y, int w, int fir
     for (int i = first; i <= last; ++i) c->addItem(QString::number(i));
     c->setEditText(QString::fromUtf8(text));
     return c;
+}
+
+// The items and design text of the five date combos (year, month, day, hour,
+// minute), one description for both birth panels so that they offer the same.
+struct DateComboItems {
+    int first, last;
+    const char* text;
+};
+constexpr std::array<DateComboItems, 5> kDateComboItems{{
+    {1901, 2050, "2000"}, {1, 12, "1"}, {1, 31, "1"}, {0, 23, "0"}, {0, 59, "0"},
+}};
+
+// Date combo `part` (0 year .. 4 minute) of a panel at its place in the layout.
+QComboBox* date_combo(QWidget* parent, const BirthPanelControls& panel, int part, int x, int y) {
+    const DateComboItems& items = kDateComboItems[static_cast<std::size_t>(part)];
+    return combo(parent, panel.date[static_cast<std::size_t>(part)], x, y, 64, items.first, items.last, items.text);
 }
 
 QLabel* label(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
@@ -80,15 +99,15 @@ void on_click(QAbstractButton* b, Sig handler) {
 void build_bazi_birth_panel(QWidget* page) {
     auto* g = make<QGroupBox>(page, "分组框4", 684, page_y(23), 136, 413);
     label(g, "年名", "年", 5, 19, 52, 18);
-    combo(g, "组合框9", 63, 19, 64, 1901, 2050, "2000");
+    date_combo(g, kBaziPanelControls, 0, 63, 19);
     label(g, "月名", "月", 6, 50, 52, 18);
-    combo(g, "组合框10", 63, 49, 64, 1, 12, "1");
+    date_combo(g, kBaziPanelControls, 1, 63, 49);
     label(g, "日名", "日", 6, 80, 52, 18);
-    combo(g, "组合框11", 64, 80, 64, 1, 31, "1");
+    date_combo(g, kBaziPanelControls, 2, 64, 80);
     label(g, "时名", "时", 6, 110, 52, 18);
-    combo(g, "组合框12", 64, 110, 64, 0, 23, "0");
+    date_combo(g, kBaziPanelControls, 3, 64, 110);
     label(g, "分名", "分", 7, 139, 52, 18);
-    combo(g, "组合框13", 64, 139, 64, 1, 60, "0");
+    date_combo(g, kBaziPanelControls, 4, 64, 139);
     label(g, "标签4", "输入城市校准真太阳时", 8, 168, 123, 18);
     auto* city = make<QLineEdit>(g, "编辑框3", 9, 193, 66, 24);
     auto* calibrate = button<QPushButton>(g, "按钮6", "校准", 81, 192, 48, 24);
@@ -115,23 +134,25 @@ void build_bazi_birth_panel(QWidget* page) {
 void build_zw_birth_panel(QWidget* page) {
     auto* g = make<QGroupBox>(page, "分组框1", 766, page_y(23), 136, 601);
     label(g, "年名1", "年", 5, 19, 52, 18);
-    combo(g, "组合框14", 63, 19, 64, 1901, 2050, "2000");
+    date_combo(g, kZiweiPanelControls, 0, 63, 19);
     label(g, "月名1", "月", 6, 50, 52, 18);
-    combo(g, "组合框15", 63, 50, 64, 1, 12, "1");
+    date_combo(g, kZiweiPanelControls, 1, 63, 50);
     label(g, "日名1", "日", 6, 80, 52, 18);
-    combo(g, "组合框16", 64, 79, 64, 1, 31, "1");
+    date_combo(g, kZiweiPanelControls, 2, 64, 79);
     label(g, "时名1", "时", 6, 110, 52, 18);
-    combo(g, "组合框17", 64, 110, 64, 0, 23, "0");
+    date_combo(g, kZiweiPanelControls, 3, 64, 110);
     label(g, "分名1", "分", 6, 138, 52, 18);
-    combo(g, "组合框18", 64, 137, 64, 0, 59, "0");
+    date_combo(g, kZiweiPanelControls, 4, 64, 137);
     label(g, "标签2", "输入城市校准真太阳时", 7, 162, 123, 18);
     auto* city = make<QLineEdit>(g, "编辑框2", 8, 187, 66, 24);
     auto* calibrate = button<QPushButton>(g, "按钮2", "校准", 80, 186, 48, 24);
     label(g, "标签3", "", 10, 217, 120, 16);
     make<QLineEdit>(g, "编辑框5", 8, 235, 72, 24);
     label(g, "标签16", "姓名", 92, 239, 32, 16);
-    radio(g, "单选框1", "男命", 12, 268, 52, 12)->setChecked(true);
-    radio(g, "单选框2", "女命", 73, 268, 55, 12);
+    // Laid out 12 pixels high, which cuts the CJK face's strokes; 16 about
+    // the same middle line.
+    radio(g, "单选框1", "男命", 12, 266, 52, 16)->setChecked(true);
+    radio(g, "单选框2", "女命", 73, 266, 55, 16);
     auto* solar = button<QCheckBox>(g, "选择框4", "公历", 12, 282, 48, 24);
     solar->setChecked(true);
     auto* lunar = button<QCheckBox>(g, "选择框5", "农历", 75, 283, 48, 24);

@@ -1,10 +1,13 @@
 #include "app/ui/main_window.h"
 
 #include <QLabel>
+#include <QEvent>
+#include <QStyle>
 #include <QMenu>
 #include <QTabWidget>
 #include <QThreadPool>
 #include <QWidget>
+#include <algorithm>
 
 #include "almanac/core/almanac_tables.h"
 #include "almanac/ui/almanac_page.h"
@@ -12,6 +15,7 @@
 #include "app/ui/birth_panels.h"
 #include "app/ui/layout.h"
 #include "app/ui/web_page.h"
+#include "cases/core/case_date.h"
 #include "cases/ui/case_lists.h"
 #include "platform/core/datetime.h"
 #include "platform/core/text.h"
@@ -31,6 +35,13 @@ ui::ListView* case_list(QWidget* page, const char* name, bool zw) {
     auto* l = make<ui::ListView>(page, name, 1, page_y(27), 120, 594);
     l->set_columns({{"姓名", 60}, {"出生日期", 90}, {"性别", zw ? 50 : 40}, {"公农历", zw ? 50 : 40},
                     {"闰月", zw ? 20 : 40}, {zw ? "记录" : "记录号", 10}});
+    // The columns of fixed texts show them whole: the longest birth date a
+    // case can have, the sexes, calendars and the leap mark. The record
+    // number column stays all but hidden, as laid out.
+    l->fit_column(1, {listed_moment_text(BirthMoment{2000, 12, 28, 23, 59, 0})});
+    l->fit_column(2, {"男", "女"});
+    l->fit_column(3, {"公历", "农历"});
+    l->fit_column(4, {"闰月"});
     QObject::connect(l, &ui::ListView::activated, l, [zw] {
         if (zw) on_zw_case_double_click();
         else on_bazi_case_double_click();
@@ -39,10 +50,18 @@ ui::ListView* case_list(QWidget* page, const char* name, bool zw) {
     return l;
 }
 
-void promo_picture(QWidget* page, const char* label_name, int lx, int ly, const char* pic_name, int px, int py, int size) {
-    auto* caption = make<QLabel>(page, label_name, lx, page_y(ly), 84, 32);
+// The caption over the promotional picture: laid out as two lines of 84 x 32
+// pixels, which the CJK face cuts to "欢迎关注 / Qorvel微信订". Over the wider
+// picture it stands on one line across the picture; over the narrower one in
+// two lines broken after "Qorvel", in a box made to hold them.
+struct CaptionBox {
+    int x, y, w, h;
+};
+void promo_picture(QWidget* page, const char* label_name, CaptionBox c, const char* pic_name, int px, int py, int size) {
+    auto* caption = make<QLabel>(page, label_name, c.x, page_y(c.y), c.w, c.h);
     caption->setText(QStringLiteral("欢迎关注Qorvel微信订阅号"));
     caption->setWordWrap(true);
+    caption->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     auto* pic = make<QLabel>(page, pic_name, px, page_y(py), size, size);
     pic->setPixmap(QPixmap(QStringLiteral(":/images/promo.png")).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
@@ -51,7 +70,7 @@ void build_bazi_page(QWidget* page) {
     case_list(page, "超级列表框1", false);
     make<ui::RichTextBox>(page, "超级编辑框", 123, page_y(30), 552, 594);
     build_bazi_birth_panel(page);
-    promo_picture(page, "标签15", 707, 446, "图片框3", 677, 476, 154);
+    promo_picture(page, "标签15", {677, 446, 154, 26}, "图片框3", 677, 476, 154);
 }
 
 void build_ziwei_page(QWidget* page) {
@@ -63,8 +82,38 @@ void build_ziwei_page(QWidget* page) {
 
 void build_almanac(QWidget* page) {
     build_almanac_page(page);
-    promo_picture(page, "标签13", 13, 457, "图片框1", -2, 501, 115);
+    promo_picture(page, "标签13", {13, 457, 92, 38}, "图片框1", -2, 501, 115);
 }
+
+// The window takes the size of its layout and keeps it: the tab control's
+// width, and the height down to the lowest control of any page and the tab
+// frame under it. A larger window showed a grey void beside the tab
+// control, a smaller one cut controls off with nothing to scroll them in.
+// The pages are placed under the tab bar only once the tab control shows,
+// which is before the window's own show event and before the window
+// appears on the screen: the size is taken there.
+class FitWindowToLayout : public QObject {
+public:
+    FitWindowToLayout(QWidget* window, QTabWidget* tabs) : QObject(window), window_(window), tabs_(tabs) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == window_ && e->type() == QEvent::Show) fit();
+        return false;
+    }
+
+private:
+    void fit() {
+        int bottom = 0;
+        for (int i = 0; i < tabs_->count(); ++i)
+            for (QWidget* c : tabs_->widget(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                bottom = std::max(bottom, c->mapTo(window_, QPoint(0, c->height())).y());
+        const int frame = tabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, tabs_);
+        window_->setFixedSize(tabs_->width(), std::min(tabs_->height(), bottom + frame));
+    }
+    QWidget* window_;
+    QTabWidget* tabs_;
+};
 
 }  // namespace
 
@@ -95,6 +144,7 @@ QWidget* create_main_window(const WindowOptions& options) {
     QObject::connect(del, &QAction::triggered, w, [] { on_delete_case_selected(); });
 
     tabs->setCurrentIndex(0);
+    new FitWindowToLayout(w, tabs);
     // Bound last: selecting the first page while building raises nothing.
     QObject::connect(tabs, &QTabWidget::currentChanged, w, [] { on_tab_changed(); });
     return w;

@@ -10,6 +10,7 @@
 #include "app/ui/main_window.h"
 #include "platform/core/program_dir.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/program_look.h"
 
 namespace qv {
 namespace {
@@ -21,12 +22,18 @@ void enter_program_directory() {
     std::filesystem::current_path(program_directory(), ec);
 }
 
-int program_main(int argc, char** argv) {
+void prepare_program_environment() {
     // The browser's helper process refuses to start sandboxed under root.
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    ui::set_chinese_locale();
+}
+
+int program_main(int argc, char** argv) {
+    prepare_program_environment();
     QApplication app(argc, argv);
     enter_program_directory();
+    ui::install_program_look(app);
 
     init_globals();
     static bool registered = false;

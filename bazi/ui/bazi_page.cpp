@@ -1,5 +1,7 @@
 #include "bazi/ui/bazi_page.h"
 
+#include <QScrollBar>
+#include <QTextCursor>
 #include <exception>
 #include <string>
 
@@ -39,6 +41,10 @@ void cast_four_pillars() {
         auto* box = ui::control<ui::RichTextBox>("超级编辑框");
         box->replace_all("");
         box->append_runs(report.runs);
+        // The report is read from its first lines, the pillars; the caret
+        // that followed the appends would leave it scrolled to the end.
+        box->moveCursor(QTextCursor::Start);
+        box->verticalScrollBar()->setValue(0);
     } catch (const std::exception& e) {
         message_box(std::string("排盘失败：") + e.what());
     }

@@ -172,11 +172,13 @@ std::int64_t length_of(const LunarMonth* m) { return (m + 1)->start - m->start; 
 constexpr std::array<const char*, 10> kStems = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
 constexpr std::array<const char*, 12> kBranches = {"子", "丑", "寅", "卯", "辰", "巳",
                                                    "午", "未", "申", "酉", "戌", "亥"};
-// 六十甲子纳音: one sound for each pair of the cycle.
+// 六十甲子纳音: one sound for each pair of the cycle, in the traditional
+// spelling; the whole program (almanac, report and the chart's bureau) takes
+// its sound-element names from here.
 constexpr std::array<const char*, 30> kNayin = {
-    "海中金", "炉中火", "大林木", "路边土", "剑锋金", "山头火", "涧下水", "城墙土", "白蜡金", "杨柳木",
-    "泉中水", "屋上土", "霹雳火", "松柏木", "长流水", "沙中金", "山下火", "平地木", "壁上土", "金泊金",
-    "佛灯火", "天河水", "大驿土", "钗钏金", "桑松木", "大溪水", "沙中土", "天上火", "石榴木", "大海水"};
+    "海中金", "炉中火", "大林木", "路傍土", "剑锋金", "山头火", "涧下水", "城头土", "白蜡金", "杨柳木",
+    "泉中水", "屋上土", "霹雳火", "松柏木", "长流水", "沙中金", "山下火", "平地木", "壁上土", "金箔金",
+    "覆灯火", "天河水", "大驿土", "钗钏金", "桑柘木", "大溪水", "沙中土", "天上火", "石榴木", "大海水"};
 constexpr std::array<const char*, 24> kTermNames = {"立春", "雨水", "惊蛰", "春分", "清明", "谷雨", "立夏", "小满",
                                                     "芒种", "夏至", "小暑", "大暑", "立秋", "处暑", "白露", "秋分",
                                                     "寒露", "霜降", "立冬", "小雪", "大雪", "冬至", "小寒", "大寒"};
@@ -326,8 +328,10 @@ std::string lunar_day_name(int day) {
     static constexpr std::array<const char*, 4> kTens = {"初", "十", "廿", "三"};
     static constexpr std::array<const char*, 10> kUnits = {"一", "二", "三", "四", "五", "六", "七", "八", "九", "十"};
     if (day < 1 || day > 30) return "";
-    // Days 20 and 30 take the tens of the day itself: 廿十, 三十.
-    if (day == 20 || day == 30) return std::string(kTens[static_cast<std::size_t>(day / 10)]) + "十";
+    // Days 20 and 30 are 二十 and 三十: 廿 already means twenty and only
+    // stands before a unit (廿一 .. 廿九).
+    if (day == 20) return "二十";
+    if (day == 30) return "三十";
     return std::string(kTens[static_cast<std::size_t>((day - 1) / 10)]) + kUnits[static_cast<std::size_t>((day - 1) % 10)];
 }
 

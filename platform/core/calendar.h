@@ -60,6 +60,6 @@ int lunar_month_days(int lunar_year, int month, bool leap);
 
 // Names shown by the lunar date box.
 std::string lunar_month_name(int month, bool leap);  // 正月 .. 冬月 腊月, 闰 in front
-std::string lunar_day_name(int day);                  // 初一 .. 廿十 .. 三十
+std::string lunar_day_name(int day);                  // 初一 .. 二十 廿一 .. 三十
 
 }  // namespace qv

@@ -300,4 +300,24 @@ double new_moon_on_or_after(double jd) {
     }
 }
 
+double equation_of_time_seconds(double jd) {
+    const double jde = ut_to_tt(jd);
+    const double t = (jde - kJ2000) / 365250.0;  // Julian millennia
+    const double T = t * 10.0;
+    // The mean Sun's longitude against the true Sun's right ascension. The
+    // mean Sun is taken with the aberration and the FK5 offset that the
+    // apparent place carries (0.0057183°), and moved onto the true equinox,
+    // from which the apparent right ascension counts, by the nutation in
+    // right ascension; what is left is the Sun's unevenness and the tilt of
+    // the ecliptic. The nutation in obliquity is left out: under 0.2 s.
+    const double mean_longitude =
+        280.4664567 + t * (360007.6982779 + t * (0.03032028 + t * (1.0 / 49931.0 + t * (-1.0 / 15300.0 - t / 2000000.0))));
+    const double obliquity = (84381.448 - T * (46.8150 + T * (0.00059 - T * 0.001813))) / 3600.0 * kDeg;
+    const double lambda = sun_apparent_longitude(jde) * kDeg;
+    const double right_ascension = std::atan2(std::cos(obliquity) * std::sin(lambda), std::cos(lambda)) / kDeg;
+    const double nutation = nutation_in_longitude(T) / 3600.0 * std::cos(obliquity);
+    const double degrees = std::remainder(mean_longitude - 0.0057183 - right_ascension + nutation, 360.0);
+    return degrees * 240.0;  // 4 minutes of time per degree
+}
+
 }  // namespace qv::astro

@@ -1,8 +1,9 @@
 #pragma once
 // Astronomy behind the lunar calendar: the Sun's apparent longitude, new
 // moons and the difference between dynamical and universal time. Only the
-// calendar (and its tests, benchmark and table checks) use this header; the
-// rest of the program goes through calendar.h.
+// calendar (and its tests, benchmark and table checks) and the equation of
+// time of the true-solar-time correction use this header; the rest of the
+// program goes through calendar.h.
 //
 // Times are Julian Days: "jde" is Terrestrial Time, "jd" is Universal Time.
 
@@ -32,6 +33,11 @@ double solar_term_jd(int year, int n);
 double new_moon_jde(double k);
 // UT instant of the first new moon at or after a UT instant.
 double new_moon_on_or_after(double jd);
+
+// Apparent minus mean solar time in seconds (positive: the true Sun is
+// ahead) at a UT instant, from the same solar theory; the true-solar-time
+// correction of a birth moment reads it.
+double equation_of_time_seconds(double jd);
 
 // Julian Day of 1899-12-30 00:00 UT, the zero of DateTime.
 inline constexpr double kDateTimeEpochJd = 2415018.5;

@@ -154,11 +154,12 @@ void set_checked(const char* name, bool on) {
 
 void set_enabled(const char* name, bool on) { find_control(name)->setEnabled(on); }
 
+std::unique_ptr<QMessageBox> make_message_box(const std::string& text, const std::string& caption, QWidget* parent) {
+    return std::make_unique<QMessageBox>(QMessageBox::NoIcon, qs(caption), qs(text), QMessageBox::Ok, parent);
+}
+
 void install_message_box_dialog() {
-    qv::set_message_sink([](const qv::Message& m) {
-        QMessageBox box(QMessageBox::NoIcon, qs(m.caption), qs(m.text), QMessageBox::Ok, main_window());
-        box.exec();
-    });
+    qv::set_message_sink([](const qv::Message& m) { make_message_box(m.text, m.caption, main_window())->exec(); });
 }
 
 }  // namespace qv::ui

@@ -6,8 +6,11 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
+
+class QMessageBox;
 
 namespace qv::ui {
 
@@ -42,6 +45,8 @@ bool is_checked(const char* name);
 void set_checked(const char* name, bool on);
 void set_enabled(const char* name, bool on);
 
+// The box a message is shown in: the text, the caption, one OK button.
+std::unique_ptr<QMessageBox> make_message_box(const std::string& text, const std::string& caption, QWidget* parent);
 // Installs the modal box as the message sink (the program does; tests don't).
 void install_message_box_dialog();
 

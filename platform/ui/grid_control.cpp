@@ -248,8 +248,13 @@ void GridControl::paintEvent(QPaintEvent*) {
         QRect inner = rect.adjusted(cell.margin, 0, -cell.margin, 0);
         p.drawText(inner, flags, QString::fromStdString(cell.text));
         if (is_cursor) {
+            // A frame two pixels wide inside the cell: the cursor shows
+            // plainly, and the cell's own background (a highlight of the
+            // page's filters) stays in view around the text.
             p.setPen(colour_from_bgr(focus_colour_));
+            p.setBrush(Qt::NoBrush);
             p.drawRect(rect.adjusted(1, 1, -2, -2));
+            p.drawRect(rect.adjusted(2, 2, -3, -3));
         }
     };
     // Scrolled cells first, fixed ones over them.

@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
+#include <algorithm>
 
 #include "platform/ui/controls.h"
 
@@ -26,6 +28,16 @@ void ListView::set_columns(const std::vector<std::pair<std::string, int>>& cols)
     for (const auto& c : cols) titles << qs(c.first);
     setHeaderLabels(titles);
     for (int i = 0; i < static_cast<int>(cols.size()); ++i) setColumnWidth(i, cols[static_cast<size_t>(i)].second);
+}
+
+void ListView::fit_column(int column, const std::vector<std::string>& samples) {
+    // The room the style leaves for text: a header label keeps its margin on
+    // each side, a cell its focus-frame margin and one pixel more.
+    const int header_margin = header()->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
+    const int cell_margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    int need = header()->fontMetrics().horizontalAdvance(headerItem()->text(column)) + 2 * header_margin;
+    for (const std::string& t : samples) need = std::max(need, fontMetrics().horizontalAdvance(qs(t)) + 2 * cell_margin);
+    if (need > columnWidth(column)) setColumnWidth(column, need);
 }
 
 void ListView::delete_all() { clear(); }

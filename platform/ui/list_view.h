@@ -11,6 +11,9 @@ class ListView : public QTreeWidget {
 public:
     explicit ListView(QWidget* parent = nullptr);
     void set_columns(const std::vector<std::pair<std::string, int>>& titles_and_widths);
+    // Widens a column (never narrows it) until its title and each sample
+    // text show whole in the list's fonts.
+    void fit_column(int column, const std::vector<std::string>& samples);
     void delete_all();
     int insert_item(const std::string& text);  // at the end; the 0-based row
     // A row as a whole: its column texts from the first, and its key.

@@ -1,5 +1,6 @@
 #include "platform/ui/lunar_date_box.h"
 
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,11 @@ LunarDateBox::LunarDateBox(QWidget* parent) : QWidget(parent) {
     lay->setContentsMargins(0, 0, 0, 0);
     edit_ = new QDateEdit(this);
     edit_->setCalendarPopup(true);
+    // The pop-up month reads like the page's own month grid: Chinese names,
+    // Sunday in the first column.
+    edit_->setLocale(QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China));
+    edit_->calendarWidget()->setFirstDayOfWeek(Qt::Sunday);
+    edit_->calendarWidget()->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     edit_->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
     edit_->setDateRange(kFirst, kLast);
     lunar_label_ = new QLabel(this);

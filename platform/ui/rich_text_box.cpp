@@ -117,9 +117,16 @@ void RichTextBox::append_runs(const std::vector<TextRun>& runs) {
     setCurrentCharFormat(last);
 }
 
-void RichTextBox::set_runs(const std::vector<TextRun>& runs) {
+void RichTextBox::set_runs(const std::vector<TextRun>& runs, const QTextBlockFormat& lines) {
+    auto merge_lines = [this, &lines] {
+        if (lines.properties().isEmpty()) return;
+        QTextCursor all(document());
+        all.select(QTextCursor::Document);
+        all.mergeBlockFormat(lines);
+    };
     if (runs.empty()) {
         replace_all("");
+        merge_lines();
         return;
     }
     QTextCursor c(document());
@@ -129,6 +136,7 @@ void RichTextBox::set_runs(const std::vector<TextRun>& runs) {
     // What is left is the first line, formatted as in an emptied box.
     c.setBlockFormat(QTextBlockFormat());
     const QTextCharFormat last = insert_runs(c, runs);
+    merge_lines();
     c.endEditBlock();
     setTextCursor(c);
     setCurrentCharFormat(last);

@@ -1,6 +1,7 @@
 #include "platform/web/web_browser.h"
 
 #include <QUrl>
+#include <QWebEngineProfile>
 
 namespace qv::ui {
 
@@ -10,6 +11,8 @@ QWebEnginePage* WebBrowser::ready_page() {
     QWebEnginePage* p = page();
     if (!page_ready_) {
         page_ready_ = true;
+        // Sites that speak several languages answer in Chinese.
+        p->profile()->setHttpAcceptLanguage(QStringLiteral("zh-CN,zh"));
         connect(p, &QWebEnginePage::linkHovered, this, [this](const QString& url) { status_text_ = url.toStdString(); });
     }
     return p;

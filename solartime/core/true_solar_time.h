@@ -9,9 +9,10 @@ namespace qv {
 // more rounds up, and the sign is put back (half away from zero).
 double round_half_away(double x);
 
-// True minus mean solar time in whole seconds for a month 1..12 and a day of
-// that month; a day the month lacks (in a leap year) counts as 0.
-int equation_of_time_seconds(int month, int day);
+// True minus mean solar time in whole seconds (positive: the true Sun is
+// ahead) at noon at 120°E of a Gregorian day, from the calendar's solar
+// theory. A day the month lacks counts on into the next month.
+int equation_of_time_seconds(int year, int month, int day);
 
 // 240 seconds per degree east of 120°E, rounded; the longitude arrives in
 // single precision as the city record holds it and is widened first.

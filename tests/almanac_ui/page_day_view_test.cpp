@@ -81,7 +81,7 @@ TEST_F(AlmanacDayView, WorkedDayAtNoon) {
     const std::array<std::array<const char*, 4>, 6> rows = {{{"2024", "2", "10", "12"},
                                                              {"2024", "正月", "初一", "12"},
                                                              {"甲辰", "丙寅", "甲辰", "庚午"},
-                                                             {"佛灯火", "炉中火", "佛灯火", "路边土"},
+                                                             {"覆灯火", "炉中火", "覆灯火", "路傍土"},
                                                              {"三碧", "五黄", "五黄", "一白"},
                                                              {"鬼金羊", "胃土雉", "氐土貉", "角木蛟"}}};
     for (int r = 1; r <= 6; ++r)
@@ -102,8 +102,8 @@ TEST_F(AlmanacDayView, WorkedDayAtNoon) {
         {"丁卯", "炉中火", "七赤", "张月鹿", "勾陈", false, true, false},
         {"戊辰", "大林木", "八白", "翼火蛇", "青龙", true, false, true},
         {"己巳", "大林木", "九紫", "轸水蚓", "明堂", true, true, true},
-        {"庚午", "路边土", "一白", "角木蛟", "天刑", true, true, false},
-        {"辛未", "路边土", "二黑", "亢金龙", "朱雀", false, false, false},
+        {"庚午", "路傍土", "一白", "角木蛟", "天刑", true, true, false},
+        {"辛未", "路傍土", "二黑", "亢金龙", "朱雀", false, false, false},
         {"壬申", "剑锋金", "三碧", "氐土貉", "金匮", false, false, true},
         {"癸酉", "剑锋金", "四绿", "房日兔", "天德", false, true, true},
         {"甲戌", "山头火", "五黄", "心月狐", "白虎", false, false, false},

@@ -83,7 +83,7 @@ const ControlRow kRows[] = {
     {"时名", Kind::label, "时", 6, 110, 52, 18, State::none, kNone, kNone, Event::none},
     {"组合框12", Kind::combo, "0", 64, 110, 64, -1, State::none, 0, 23, Event::none},
     {"分名", Kind::label, "分", 7, 139, 52, 18, State::none, kNone, kNone, Event::none},
-    {"组合框13", Kind::combo, "0", 64, 139, 64, -1, State::none, 1, 60, Event::none},
+    {"组合框13", Kind::combo, "0", 64, 139, 64, -1, State::none, 0, 59, Event::none},
     {"标签4", Kind::label, "输入城市校准真太阳时", 8, 168, 123, 18, State::none, kNone, kNone, Event::none},
     {"编辑框3", Kind::edit, "", 9, 193, 66, 24, State::none, kNone, kNone, Event::changed},
     {"按钮6", Kind::button, "校准", 81, 192, 48, 24, State::none, kNone, kNone, Event::click},
@@ -116,8 +116,9 @@ const ControlRow kRows[] = {
     {"标签3", Kind::label, "", 10, 217, 120, 16, State::none, kNone, kNone, Event::none},
     {"编辑框5", Kind::edit, "", 8, 235, 72, 24, State::none, kNone, kNone, Event::none},
     {"标签16", Kind::label, "姓名", 92, 239, 32, 16, State::none, kNone, kNone, Event::none},
-    {"单选框1", Kind::radio, "男命", 12, 268, 52, 12, State::on, kNone, kNone, Event::none},
-    {"单选框2", Kind::radio, "女命", 73, 268, 55, 12, State::off, kNone, kNone, Event::none},
+    // 16 pixels high about the laid-out middle line (268, 12 high cut the CJK strokes).
+    {"单选框1", Kind::radio, "男命", 12, 266, 52, 16, State::on, kNone, kNone, Event::none},
+    {"单选框2", Kind::radio, "女命", 73, 266, 55, 16, State::off, kNone, kNone, Event::none},
     {"选择框4", Kind::check, "公历", 12, 282, 48, 24, State::on, kNone, kNone, Event::click},
     {"选择框5", Kind::check, "农历", 75, 283, 48, 24, State::off, kNone, kNone, Event::click},
     {"选择框6", Kind::check, "是否闰月", 11, 304, 101, 24, State::off, kNone, kNone, Event::none},
@@ -137,11 +138,13 @@ const ControlRow kRows[] = {
     // The pages' own furniture.
     {"超级列表框1", Kind::list, nullptr, 1, 27, 120, 594, State::none, kNone, kNone, Event::none, true},
     {"超级编辑框", Kind::rich, nullptr, 123, 30, 552, 594, State::none, kNone, kNone, Event::none, true},
-    {"标签15", Kind::label, "欢迎关注Qorvel微信订阅号", 707, 446, 84, 32, State::none, kNone, kNone, Event::none, true},
+    // The captions over the pictures, sized to show their text whole: one
+    // line across the wider picture, two lines over the narrower one.
+    {"标签15", Kind::label, "欢迎关注Qorvel微信订阅号", 677, 446, 154, 26, State::none, kNone, kNone, Event::none, true},
     {"图片框3", Kind::label, nullptr, 677, 476, 154, 154, State::none, kNone, kNone, Event::none, true},
     {"超级列表框2", Kind::list, nullptr, 1, 27, 120, 594, State::none, kNone, kNone, Event::none, true},
     {"超级编辑框1", Kind::rich, nullptr, 197, 175, 321, 297, State::none, kNone, kNone, Event::none, true},
-    {"标签13", Kind::label, "欢迎关注Qorvel微信订阅号", 13, 457, 84, 32, State::none, kNone, kNone, Event::none, true},
+    {"标签13", Kind::label, "欢迎关注Qorvel微信订阅号", 13, 457, 92, 38, State::none, kNone, kNone, Event::none, true},
     {"图片框1", Kind::label, nullptr, -2, 501, 115, 115, State::none, kNone, kNone, Event::none, true},
     {"后退超级按钮", Kind::tool, "", 8, 29, 25, 25, State::none, kNone, kNone, Event::click, true},
     {"前进超级按钮", Kind::tool, "", 40, 29, 25, 25, State::none, kNone, kNone, Event::click, true},
@@ -198,9 +201,18 @@ TEST(Layout, EveryControlAsDesigned) {
 
 TEST(Layout, CaseListsMenuAndPageParents) {
     AppWindow app(/*run_created_event=*/false);
+    // Widths as laid out; negative: at least that, widened to the column's
+    // fixed texts (the birth date, and 闰月 at 20 pixels), which the font cuts.
     struct Column { const char* title; int bazi_width; int zw_width; };
-    const Column columns[] = {{"姓名", 60, 60}, {"出生日期", 90, 90}, {"性别", 40, 50},
-                              {"公农历", 40, 50}, {"闰月", 40, 20}, {nullptr, 10, 10}};
+    const Column columns[] = {{"姓名", 60, 60}, {"出生日期", -90, -90}, {"性别", 40, 50},
+                              {"公农历", 40, 50}, {"闰月", 40, -20}, {nullptr, 10, 10}};
+    auto expect_width = [](int width, int laid_out, int column) {
+        if (laid_out < 0) {
+            EXPECT_GT(width, -laid_out) << column;
+        } else {
+            EXPECT_EQ(width, laid_out) << column;
+        }
+    };
     auto* bazi = ui::control<ui::ListView>("超级列表框1");
     auto* zw = ui::control<ui::ListView>("超级列表框2");
     ASSERT_EQ(bazi->columnCount(), 6);
@@ -211,8 +223,8 @@ TEST(Layout, CaseListsMenuAndPageParents) {
             EXPECT_EQ(ui::ss(bazi->headerItem()->text(i)), c.title);
             EXPECT_EQ(ui::ss(zw->headerItem()->text(i)), c.title);
         }
-        EXPECT_EQ(bazi->columnWidth(i), c.bazi_width) << i;
-        EXPECT_EQ(zw->columnWidth(i), c.zw_width) << i;
+        expect_width(bazi->columnWidth(i), c.bazi_width, i);
+        expect_width(zw->columnWidth(i), c.zw_width, i);
     }
     EXPECT_EQ(ui::ss(bazi->headerItem()->text(5)), "记录号");
     EXPECT_EQ(ui::ss(zw->headerItem()->text(5)), "记录");

@@ -54,15 +54,23 @@ TEST(MainWindow, DesignStateBeforeTheCreatedEvent) {
     EXPECT_TRUE(ui::is_checked("选择框4"));
     EXPECT_TRUE(ui::is_checked("单选框3"));
     EXPECT_EQ(ui::text_of("单选框3"), "完整盘(90颗星) ");
-    // The four-pillars minute list runs 1..60, the Zi Wei one 0..59.
-    auto* bazi_minutes = ui::control<QComboBox>("组合框13");
-    EXPECT_EQ(ui::ss(bazi_minutes->itemText(0)), "1");
-    EXPECT_EQ(ui::ss(bazi_minutes->itemText(bazi_minutes->count() - 1)), "60");
-    auto* zw_minutes = ui::control<QComboBox>("组合框18");
-    EXPECT_EQ(ui::ss(zw_minutes->itemText(0)), "0");
-    EXPECT_EQ(ui::ss(zw_minutes->itemText(zw_minutes->count() - 1)), "59");
+    // Both minute lists run 0..59: 60 is no minute.
+    for (const char* name : {"组合框13", "组合框18"}) {
+        auto* minutes = ui::control<QComboBox>(name);
+        EXPECT_EQ(ui::ss(minutes->itemText(0)), "0") << name;
+        EXPECT_EQ(ui::ss(minutes->itemText(minutes->count() - 1)), "59") << name;
+        EXPECT_EQ(minutes->count(), 60) << name;
+    }
     auto* years = ui::control<QComboBox>("组合框14");
     EXPECT_EQ(years->count(), 150);
+    // The two panels offer the same items and design text in every date box.
+    for (int i = 0; i < 5; ++i) {
+        auto* bazi = ui::control<QComboBox>(kBaziFields[i]);
+        auto* zw = ui::control<QComboBox>(kZwFields[i]);
+        ASSERT_EQ(bazi->count(), zw->count()) << kBaziFields[i];
+        for (int k = 0; k < bazi->count(); ++k) EXPECT_EQ(bazi->itemText(k), zw->itemText(k)) << kBaziFields[i] << " item " << k;
+        EXPECT_EQ(bazi->currentText(), zw->currentText()) << kBaziFields[i];
+    }
 }
 
 TEST(MainWindow, StartUpShowsNowAndTheDefaultsOnBothPanels) {

@@ -68,7 +68,7 @@ TEST_F(ExampleChart, WritesEveryRunOfTheChartInOrderWithItsColour) {
         {"乙戊癸  ", kDarkRed}, {"丙戊庚  ", kDarkRed}, {" 丁己   ", kDarkRed}, {"乙丁己  ", kDarkRed},
         {"戊庚壬  ", kDarkRed},
         {"\r\n\r\n       ", kDarkRed},
-        {"  涧下水", kDarkRed}, {"  涧下水", kDarkRed}, {"  城墙土", kDarkRed}, {"  城墙土", kDarkRed},
+        {"  涧下水", kDarkRed}, {"  涧下水", kDarkRed}, {"  城头土", kDarkRed}, {"  城头土", kDarkRed},
         {"  白蜡金", kDarkRed}, {"  白蜡金", kDarkRed}, {"  杨柳木", kDarkRed}, {"  杨柳木", kDarkRed},
         {"  泉中水", kDarkRed},
         {"\r\n\r\n 起始年   ", kDarkRed},

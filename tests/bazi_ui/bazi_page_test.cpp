@@ -15,6 +15,7 @@
 #include "tests/support/app_window.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/panel_input.h"
+#include "tests/support/report_view.h"
 
 namespace qv::test {
 namespace {
@@ -207,6 +208,19 @@ TEST_F(BaziPage, TheBoxHoldsEveryRunWithItsFormat) {
         EXPECT_EQ(at, shown.size()) << "nothing follows the last run";
     }
     EXPECT_TRUE(messages.messages.empty());
+}
+
+// The report opens at its top, where the pillars are, also when the box
+// was scrolled down in the last one.
+TEST_F(BaziPage, TheReportOpensAtItsTop) {
+    app.window->show();
+    set_birth("1984", "6", "15", "0", "30");
+    press_cast();
+    expect_report_from_top("first cast");
+    box()->verticalScrollBar()->setValue(box()->verticalScrollBar()->maximum());
+    set_birth("1990", "3", "5", "8", "7");
+    press_cast();
+    expect_report_from_top("second cast");
 }
 
 }  // namespace

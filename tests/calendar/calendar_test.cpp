@@ -408,9 +408,10 @@ TEST(CalendarNames, SexagenaryAndNayin) {
     EXPECT_EQ(sexagenary_name(0), "");
     EXPECT_EQ(sexagenary_name(61), "");
     const std::vector<std::pair<const char*, const char*>> nayin = {
-        {"甲子", "海中金"}, {"乙丑", "海中金"}, {"戊辰", "大林木"}, {"庚午", "路边土"}, {"辛未", "路边土"},
-        {"戊寅", "城墙土"}, {"壬寅", "金泊金"}, {"癸卯", "金泊金"}, {"甲辰", "佛灯火"}, {"庚申", "石榴木"},
-        {"壬子", "桑松木"}, {"癸丑", "桑松木"}, {"壬戌", "大海水"}, {"癸亥", "大海水"},
+        {"甲子", "海中金"}, {"乙丑", "海中金"}, {"戊辰", "大林木"}, {"庚午", "路傍土"}, {"辛未", "路傍土"},
+        {"戊寅", "城头土"}, {"己卯", "城头土"}, {"壬寅", "金箔金"}, {"癸卯", "金箔金"}, {"甲辰", "覆灯火"},
+        {"乙巳", "覆灯火"}, {"庚申", "石榴木"}, {"壬子", "桑柘木"}, {"癸丑", "桑柘木"}, {"壬戌", "大海水"},
+        {"癸亥", "大海水"},
     };
     for (auto [pair, sound] : nayin) EXPECT_EQ(nayin_name(pair), sound) << pair;
     for (const char* other : {"", "甲", "甲丑", "甲子 ", "海中金", "xx"}) EXPECT_EQ(nayin_name(other), "") << other;
@@ -441,7 +442,7 @@ TEST(CalendarNames, MonthAndDayNames) {
     EXPECT_EQ(lunar_month_name(4, true), "闰四月");
     EXPECT_EQ(lunar_month_name(0, false), "");
     const std::vector<std::pair<int, const char*>> days = {
-        {1, "初一"}, {10, "初十"}, {11, "十一"}, {19, "十九"}, {20, "廿十"}, {21, "廿一"}, {29, "廿九"}, {30, "三十"},
+        {1, "初一"}, {10, "初十"}, {11, "十一"}, {19, "十九"}, {20, "二十"}, {21, "廿一"}, {29, "廿九"}, {30, "三十"},
     };
     for (auto [d, name] : days) EXPECT_EQ(lunar_day_name(d), name) << d;
     EXPECT_EQ(lunar_day_name(0), "");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
@@ -22,6 +23,7 @@
 #include "tests/cases/case_file_fixture.h"
 #include "tests/support/app_window.h"
 #include "tests/support/message_capture.h"
+#include "tests/support/report_view.h"
 #include "ziwei/core/ziwei_globals.h"
 #include "ziwei/ui/ziwei_page.h"
 
@@ -530,6 +532,21 @@ TEST_F(CaseListsTest, LoadingWritesTheRowIntoThePanel) {
     EXPECT_TRUE(messages.texts().empty());
 }
 
+// A loaded case shows its report from the top, like a cast of the panel.
+TEST_F(CaseListsTest, ALoadedCaseShowsItsReportFromTheTop) {
+    ASSERT_EQ(append_case(path, {"甲", "男", BirthMoment{1984, 6, 15, 0, 30}, "公历", ""}), CaseResult::ok);
+    app.window->show();
+    show_page(kBazi.page);
+    refresh_case_lists();
+    auto* report = ui::control<ui::RichTextBox>("超级编辑框");
+    ui::control<QAbstractButton>("按钮1")->click();
+    report->verticalScrollBar()->setValue(report->verticalScrollBar()->maximum());
+    select(kBazi, 0);
+    on_bazi_case_double_click();
+    test::expect_report_from_top("loaded case");
+    EXPECT_TRUE(messages.texts().empty());
+}
+
 TEST_F(CaseListsTest, ACaseSavedOnOnePageLoadsOnTheOther) {
     const PanelState s{{"1979", "12", "29", "22", "15"}, false, false, true, "跨页"};
     save(kZiwei, s);
@@ -616,11 +633,13 @@ TEST_F(CaseListsTest, RightClickPopsUpTheCaseMenu) {
 }
 
 TEST_F(CaseListsTest, ListsShowTheirColumnsInOrder) {
-    struct Column { const char* title; int width; };
+    // Widths as laid out; a column too narrow for its fixed texts (the birth
+    // date; 闰月 at 20 pixels) is widened to them, never narrowed.
+    struct Column { const char* title; int width; bool widened = false; };
     struct Row { const PanelNames* panel; std::vector<Column> columns; };
     const std::vector<Row> rows = {
-        {&kBazi, {{"姓名", 60}, {"出生日期", 90}, {"性别", 40}, {"公农历", 40}, {"闰月", 40}, {"记录号", 10}}},
-        {&kZiwei, {{"姓名", 60}, {"出生日期", 90}, {"性别", 50}, {"公农历", 50}, {"闰月", 20}, {"记录", 10}}},
+        {&kBazi, {{"姓名", 60}, {"出生日期", 90, true}, {"性别", 40}, {"公农历", 40}, {"闰月", 40}, {"记录号", 10}}},
+        {&kZiwei, {{"姓名", 60}, {"出生日期", 90, true}, {"性别", 50}, {"公农历", 50}, {"闰月", 20, true}, {"记录", 10}}},
     };
     for (const auto& r : rows) {
         ui::ListView* l = list(*r.panel);
@@ -629,7 +648,12 @@ TEST_F(CaseListsTest, ListsShowTheirColumnsInOrder) {
         EXPECT_FALSE(l->isSortingEnabled()) << r.panel->case_list;
         for (int c = 0; c < l->columnCount(); ++c) {
             EXPECT_EQ(ui::ss(l->headerItem()->text(c)), r.columns[static_cast<size_t>(c)].title) << r.panel->case_list << c;
-            EXPECT_EQ(l->columnWidth(c), r.columns[static_cast<size_t>(c)].width) << r.panel->case_list << c;
+            const Column& col = r.columns[static_cast<size_t>(c)];
+            if (col.widened) {
+                EXPECT_GT(l->columnWidth(c), col.width) << r.panel->case_list << c;
+            } else {
+                EXPECT_EQ(l->columnWidth(c), col.width) << r.panel->case_list << c;
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QTextBlock>
+#include <QTextCursor>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,10 @@ TEST(RichTextBoxRuns, AppendingInOneEditGivesTheDocumentOfRunByRunWriting) {
     }
 }
 
-TEST(RichTextBoxRuns, SettingRunsGivesTheDocumentOfEmptyingAndAppending) {
-    for (const RunsCase& c : kRunsCases) {
+TEST(RichTextBoxRuns, SettingRunsGivesTheDocumentOfEmptyingAppendingAndFormattingTheLines) {
+    QTextBlockFormat pitch;
+    pitch.setLineHeight(14, QTextBlockFormat::FixedHeight);
+    auto check = [](const RunsCase& c, const QTextBlockFormat& lines) {
         RichTextBox reference, fast;
         // Both boxes show an earlier text in other formats, its first line empty.
         for (RichTextBox* b : {&reference, &fast}) {
@@ -78,11 +81,18 @@ TEST(RichTextBoxRuns, SettingRunsGivesTheDocumentOfEmptyingAndAppending) {
         }
         reference.replace_all("");
         write_one_by_one(reference, c.runs);
-        fast.set_runs(c.runs);
+        QTextCursor all(reference.document());
+        all.select(QTextCursor::Document);
+        all.mergeBlockFormat(lines);
+        fast.set_runs(c.runs, lines);
         EXPECT_EQ(fast.plain_text(), reference.plain_text()) << c.what;
         EXPECT_TRUE(test::lines_of(*fast.document()) == test::lines_of(*reference.document())) << c.what;
         EXPECT_EQ(fast.textCursor().position(), reference.textCursor().position()) << c.what;
         EXPECT_EQ(fast.currentCharFormat(), reference.currentCharFormat()) << c.what;
+    };
+    for (const RunsCase& c : kRunsCases) {
+        check(c, QTextBlockFormat());
+        check(c, pitch);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QWebEngineHistory>
 #include <QWindow>
 #include <functional>
+#include <memory>
 #include <thread>
 
 #include "app/core/settings.h"
@@ -144,6 +145,35 @@ TEST_F(WebPageTest, ANewWindowWithNoLinkUnderThePointerSetsAnEmptyAddress) {
     ASSERT_TRUE(browser_->status_text().empty());
     EXPECT_FALSE(on_browser_event());
     EXPECT_EQ(browser_->last_requested_address(), "");
+}
+
+// The browser speaks Chinese: pages are asked for in Chinese, and its own
+// page for an address it cannot load is in Chinese.
+TEST_F(WebPageTest, TheBrowserAndItsOwnPagesSpeakChinese) {
+    go("a.html");
+    ASSERT_TRUE(shows("a.html"));
+    // The answers arrive later; they are kept where a late one cannot outlive them.
+    auto languages = std::make_shared<QString>();
+    browser_->page()->runJavaScript(QStringLiteral("navigator.languages.join(',')"),
+                                    [languages](const QVariant& v) { *languages = v.toString(); });
+    ASSERT_TRUE(wait_for([&] { return !languages->isEmpty(); }));
+    EXPECT_TRUE(languages->startsWith(QStringLiteral("zh-CN"))) << ui::ss(*languages);
+
+    go("missing.html");  // no such file: the browser shows its error page
+    auto shown = std::make_shared<QString>();
+    for (int asked = 0; asked < 50 && !shown->contains(QStringLiteral("ERR_FILE_NOT_FOUND")); ++asked) {
+        auto answered = std::make_shared<bool>(false);
+        browser_->page()->toPlainText([shown, answered](const QString& t) {
+            *shown = t;
+            *answered = true;
+        });
+        ASSERT_TRUE(wait_for([&] { return *answered; }));
+        for (int i = 0; i < 5; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    int chinese = 0;
+    for (QChar c : *shown) chinese += (c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF) ? 1 : 0;
+    EXPECT_TRUE(shown->contains(QStringLiteral("ERR_FILE_NOT_FOUND"))) << ui::ss(*shown);
+    EXPECT_GE(chinese, 4) << ui::ss(*shown);
 }
 
 TEST_F(WebPageTest, TheStartRequestReachesTheBrowserFromAnotherThread) {

@@ -85,8 +85,9 @@ TEST_F(LookupTest, AnUnusableDatabaseIsToldApartFromAMissingCity) {
 }
 
 TEST_F(LookupTest, AnEmptyLongitudeMovesAboutEightHours) {
-    ASSERT_TRUE(run(2001, 4, 13, 10, 0, "空经度", path));
-    EXPECT_EQ(texts, (std::vector<std::string>{"2001", "4", "13", "2", "0"}));
+    // 15 April: an equation of time of -4 s leaves only the longitude.
+    ASSERT_TRUE(run(2001, 4, 15, 10, 0, "空经度", path));
+    EXPECT_EQ(texts, (std::vector<std::string>{"2001", "4", "15", "2", "0"}));
 }
 
 // ---- the panel's roads ----
@@ -110,14 +111,16 @@ std::vector<std::string> texts_of(const Calibration& c) {
 TEST_F(LookupTest, GregorianRoad) {
     const std::vector<PanelCase> cases = {
         {"back over the leap day", solar("2000", "3", "1", "0", "5"), "零度", true, {"2000", "2", "29", "23", "53"}},
-        // From 30 April: 184 s forward; an unclamped 31 would have rolled into May.
+        // From 30 April: 167 s forward; an unclamped 31 would have rolled into May.
         {"April 31 is April 30", solar("2001", "4", "31", "10", "0"), "零度", true, {"2001", "4", "30", "10", "3"}},
-        {"hour 24 is carried", solar("2001", "4", "13", "24", "0"), "零度", true, {"2001", "4", "14", "0", "0"}},
-        {"minute 60 is carried once", solar("2001", "4", "13", "10", "60"), "零度", true, {"2001", "4", "13", "11", "0"}},
-        {"texts are truncated numbers", solar("2001.9", "4.7", "13.2", "10.9", "0.5"), "零度", true, {"2001", "4", "13", "10", "0"}},
+        // 15 April 2001: -4 s, no whole minute.
+        {"hour 24 is carried", solar("2001", "4", "15", "24", "0"), "零度", true, {"2001", "4", "16", "0", "0"}},
+        {"minute 60 is carried once", solar("2001", "4", "15", "10", "60"), "零度", true, {"2001", "4", "15", "11", "0"}},
+        {"texts are truncated numbers", solar("2001.9", "4.7", "15.2", "10.9", "0.5"), "零度", true, {"2001", "4", "15", "10", "0"}},
         {"full-width digits", solar("２０００", "３", "１", "０", "５"), "零度", true, {"2000", "2", "29", "23", "53"}},
-        {"year 0 becomes 100", solar("0", "6", "1", "12", "0"), "零度", true, {"100", "6", "1", "12", "2"}},
-        {"a long digit string is clamped", solar("99999999999999999999", "6", "1", "12", "0"), "零度", true, {"9999", "6", "1", "12", "2"}},
+        // The equation of time of the clamped year's own 1 June: 403 s in 100, 195 s in 9999.
+        {"year 0 becomes 100", solar("0", "6", "1", "12", "0"), "零度", true, {"100", "6", "1", "12", "7"}},
+        {"a long digit string is clamped", solar("99999999999999999999", "6", "1", "12", "0"), "零度", true, {"9999", "6", "1", "12", "3"}},
         {"month 13 is December", solar("2001", "13", "31", "23", "59"), "北京", true, {"2001", "12", "31", "23", "42"}},
         {"an absurd hour is refused", solar("2001", "4", "13", "99999999999", "0"), "零度", false, {}},
         {"no such city", solar("2000", "3", "1", "0", "5"), "北京市", false, {}},
@@ -170,7 +173,7 @@ TEST_F(LookupTest, LunarRoad) {
         {"into a leap month", lunar("2020", "4", "30", "23", "58", false), "零度", true,
          {"2020", "4", "1", "0", "1"}, true},
         {"the leap box counts only in a leap year", lunar("2001", "3", "1", "12", "0", true), "零度", true,
-         {"2001", "3", "1", "11", "55"}, false},
+         {"2001", "3", "1", "11", "54"}, false},
         {"a day the month lacks", lunar("1999", "12", "30", "12", "0", false), "零度", false, {}, false},
         {"month 13", lunar("2000", "13", "1", "12", "0", false), "零度", false, {}, false},
         {"before the calendar", lunar("1800", "1", "1", "12", "0", false), "零度", false, {}, false},

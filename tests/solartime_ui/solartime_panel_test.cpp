@@ -134,8 +134,9 @@ TEST_F(SolarTimePanelTest, GregorianCalibrationWritesTheCorrectedMoment) {
     const std::vector<Case> cases = {
         {"back over the leap day", {"2000", "3", "1", "0", "5"}, {"2000", "2", "29", "23", "53"}},
         {"April 31 is taken as April 30", {"2001", "4", "31", "10", "0"}, {"2001", "4", "30", "10", "3"}},
-        {"hour 24 goes to the next day", {"2001", "4", "13", "24", "0"}, {"2001", "4", "14", "0", "0"}},
-        {"minute 60 is carried", {"2001", "4", "13", "10", "60"}, {"2001", "4", "13", "11", "0"}},
+        // 15 April 2001: an equation of time of -4 s, no whole minute.
+        {"hour 24 goes to the next day", {"2001", "4", "15", "24", "0"}, {"2001", "4", "16", "0", "0"}},
+        {"minute 60 is carried", {"2001", "4", "15", "10", "60"}, {"2001", "4", "15", "11", "0"}},
         {"back within the last day", {"2001", "12", "31", "23", "59"}, {"2001", "12", "31", "23", "56"}},
     };
     for (const Panel* p : kPanels) {
@@ -165,11 +166,11 @@ TEST_F(SolarTimePanelTest, ThePanelsUseTheDatabaseBesideTheProgram) {
     for (const Panel* p : kPanels) {
         ui::set_text(p->city, "北京");
         EXPECT_EQ(ui::text_of(p->status), "此城市可用") << p->name;
-        // 116.4°E: -864 s of longitude and -716 s on 1 March.
+        // 116.4°E: -864 s of longitude and -740 s on 1 March 2000.
         set_moment(*p, {"2000", "3", "1", "0", "5"});
         ui::set_checked(p->gregorian, true);
         calibrate(*p, "北京");
-        EXPECT_EQ(moment(*p), (std::vector<std::string>{"2000", "2", "29", "23", "39"})) << p->name;
+        EXPECT_EQ(moment(*p), (std::vector<std::string>{"2000", "2", "29", "23", "38"})) << p->name;
     }
 }
 

@@ -1,5 +1,5 @@
-// Widget tests run real widgets on the offscreen platform; message boxes are
-// recorded, never shown.
+// Widget tests run real widgets on the offscreen platform, in the program's
+// own locale, translations and font; message boxes are recorded, never shown.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "platform/core/message.h"
+#include "platform/ui/program_look.h"
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -14,7 +15,9 @@ int main(int argc, char** argv) {
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
     // The embedded browser wants shared GL contexts set before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    qv::ui::set_chinese_locale();
     QApplication app(argc, argv);
+    qv::ui::install_program_look(app);
     qv::set_message_sink([](const qv::Message&) {});
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

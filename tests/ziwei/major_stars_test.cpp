@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -35,41 +36,51 @@ TEST(MajorStars, JiaziYearMonth5Day16ZiHour) {
     ChartState s = cast({1984, 5, 16, 1, 0, kDetailMinimal});
     ASSERT_EQ(s.life_palace_branch, 7);
     ASSERT_EQ(s.bureau_number, 5);
-    const std::vector<const char*> expected = {"申", "未", "巳", "辰", "卯", "子", "申", "酉", "戌", "亥", "子", "丑", "寅",
-                                               "午", "申", "午", "戌", "辰", "寅", "戌", "丑", "未", "申", "寅", "卯", "丑"};
+    const std::vector<const char*> expected = {"酉", "申", "午", "巳", "辰", "丑", "未", "申", "酉", "戌", "亥", "子", "丑",
+                                               "巳", "申", "午", "戌", "辰", "寅", "戌", "丑", "未", "申", "寅", "卯", "丑"};
     for (int k = 1; k <= 26; ++k) EXPECT_EQ(star_branch(s, k), branch_of(expected[static_cast<std::size_t>(k - 1)])) << star_name(k);
     // Nothing beyond the 26 stars is placed at the lowest level.
     for (int k = 27; k <= 63; ++k) EXPECT_EQ(star_branch(s, k), 0) << star_name(k);
 }
 
-// 紫微 by the usual count (divide the day by the bureau, make up the rest,
-// step back for an odd rest and forward for an even one, from 寅), except
-// the four cells the chart keeps in 申.
-TEST(MajorStars, ZiweiFollowsTheDayRuleExceptFourCellsKeptInShen) {
+// 紫微 over the whole table, bureau by bureau and day by day, against the
+// placing rule: the smallest x >= 0 that makes day + x a multiple of the
+// bureau, the quotient counted from 寅 (寅 being the first), then x palaces
+// forward for an even x and backward for an odd one.
+TEST(MajorStars, ZiweiFollowsThePlacingRuleOnEveryDay) {
     auto rule = [](int bureau, int day) {
-        int rest = 0;
-        while ((day + rest) % bureau != 0) ++rest;
-        const int b = 3 + (day + rest) / bureau - 1;
-        return wrap12(rest % 2 ? b - rest : b + rest);
+        int x = 0;
+        while ((day + x) % bureau != 0) ++x;
+        const int q = (day + x) / bureau;
+        int palace = 3;                         // 寅
+        for (int i = 1; i < q; ++i) palace = palace % 12 + 1;
+        for (int i = 0; i < x; ++i) palace = x % 2 == 0 ? palace % 12 + 1 : (palace + 10) % 12 + 1;
+        return palace;
     };
-    struct Pinned { int bureau, day; };
-    const std::vector<Pinned> pinned = {{4, 22}, {5, 16}, {5, 28}, {6, 20}};
-    for (int bureau = 2; bureau <= 6; ++bureau)
+    for (int bureau = 2; bureau <= 6; ++bureau) {
+        std::vector<bool> seen(13, false);
         for (int day = 1; day <= 30; ++day) {
             ChartState s = star_inputs(bureau, day, 1, 1, 1, 1);
-            bool is_pinned = false;
-            for (auto p : pinned) is_pinned |= p.bureau == bureau && p.day == day;
-            const int expected = is_pinned ? 9 : rule(bureau, day);
-            EXPECT_EQ(star_branch(s, 1), expected) << "bureau " << bureau << " day " << day;
-            if (is_pinned) {
-                EXPECT_EQ(rule(bureau, day), 10);
-            }
-            if (bureau == 4 || bureau == 5) {
-                EXPECT_NE(star_branch(s, 1), 10);
-            }
-            if (bureau == 6 && star_branch(s, 1) == 10) {
-                EXPECT_EQ(day, 1);
-            }
+            EXPECT_EQ(star_branch(s, 1), rule(bureau, day)) << "bureau " << bureau << " day " << day;
+            seen[static_cast<std::size_t>(star_branch(s, 1))] = true;
+        }
+        // Every bureau reaches every palace within a month.
+        for (int b = 1; b <= 12; ++b) EXPECT_TRUE(seen[static_cast<std::size_t>(b)]) << "bureau " << bureau << " branch " << b;
+    }
+}
+
+// The days on which traditional tables put 紫微 in 酉, the four of them that
+// once stood one palace back in 申 among them.
+TEST(MajorStars, ZiweiInYouOnTheTraditionalDays) {
+    struct Row { int bureau; std::vector<int> days; };
+    const std::vector<Row> rows = {
+        {2, {16, 17}}, {3, {16, 24, 26}}, {4, {22}}, {5, {16, 28}}, {6, {1, 20}},
+    };
+    for (const auto& r : rows)
+        for (int day = 1; day <= 30; ++day) {
+            const bool in_you = std::find(r.days.begin(), r.days.end(), day) != r.days.end();
+            EXPECT_EQ(star_branch(star_inputs(r.bureau, day, 1, 1, 1, 1), 1) == branch_of("酉"), in_you)
+                << "bureau " << r.bureau << " day " << day;
         }
 }
 

@@ -124,6 +124,33 @@ TEST(ChartPalaces, PalaceStemsAndBureauForEveryYearStem) {
     }
 }
 
+// Every bureau the chart can name, by the stem pair (rows) and branch pair
+// (columns) of 命宫, in the traditional spelling the calendar shares.
+TEST(ChartPalaces, BureauNamesOfEveryLifePalacePair) {
+    const char* const names[5][6] = {
+        {"金四局(海中金)", "水二局(大溪水)", "火六局(覆灯火)", "金四局(沙中金)", "水二局(泉中水)", "火六局(山头火)"},
+        {"水二局(涧下水)", "火六局(炉中火)", "土五局(沙中土)", "水二局(天河水)", "火六局(山下火)", "土五局(屋上土)"},
+        {"火六局(霹雳火)", "土五局(城头土)", "木三局(大林木)", "火六局(天上火)", "土五局(大驿土)", "木三局(平地木)"},
+        {"土五局(壁上土)", "木三局(松柏木)", "金四局(白蜡金)", "土五局(路傍土)", "木三局(石榴木)", "金四局(钗钏金)"},
+        {"木三局(桑柘木)", "金四局(金箔金)", "水二局(长流水)", "木三局(杨柳木)", "金四局(剑锋金)", "水二局(大海水)"},
+    };
+    bool seen[5][6] = {};
+    for (int year = 1984; year < 1994; ++year)
+        for (int month = 1; month <= 12; ++month) {
+            ChartState s = cast({year, month, 1, 1, 0});
+            const int life = s.life_palace_branch;
+            const int row = (palace_stem(s, life + 1) - 1) / 2;
+            const int column = (life - 1) / 2;
+            EXPECT_EQ(s.bureau_name, names[row][column]) << year << " month " << month;
+            const std::string element = text_left(s.bureau_name, 2);
+            const int number = element == "水" ? 2 : element == "木" ? 3 : element == "金" ? 4 : element == "土" ? 5 : 6;
+            EXPECT_EQ(s.bureau_number, number) << s.bureau_name;
+            seen[row][column] = true;
+        }
+    for (int r = 0; r < 5; ++r)
+        for (int c = 0; c < 6; ++c) EXPECT_TRUE(seen[r][c]) << names[r][c];
+}
+
 TEST(ChartPalaces, YearStemAndBranchComeFromTheLunarYear) {
     ChartState s = cast({1984, 1, 1, 1, 0});
     EXPECT_EQ(s.year_stem, 1);

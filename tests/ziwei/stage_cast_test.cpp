@@ -44,7 +44,7 @@ const CalendarBasis kDingChou = basis_for(1997, 7, 27, 10);  // 丁丑 year, lun
 
 TEST(StageCast, JiaZiExamplePlacesEveryStar) {
     const std::vector<const char*> expected = {
-        "申", "未", "巳", "辰", "卯", "子", "申", "酉", "戌", "亥", "子", "丑", "寅", "午",  // 紫微 .. 破军
+        "酉", "申", "午", "巳", "辰", "丑", "未", "申", "酉", "戌", "亥", "子", "丑", "巳",  // 紫微 .. 破军
         "申", "午", "戌", "辰", "寅", "戌", "丑", "未", "申", "寅", "卯", "丑",              // 左辅 .. 陀罗
         "卯", "酉", "丑", "巳", "子",                                                        // 红鸾 .. 解神
         "未", "酉", "辰", "戌", "酉", "戌", "午", "午", "寅", "戌", "申", "巳", "巳", "申",  // 天官 .. 蜚廉
@@ -138,14 +138,14 @@ TEST(StageCast, DingChouPalaceOfFifteenStars) {
 }
 
 TEST(StageCast, StarTextsAtTheirColumnRows) {
-    // 甲子 chart: 天机 in 未 (陷); a pressed 巳 palace (stem 己: 武曲禄 贪狼权
-    // 天梁科 文曲忌); 廉贞 (甲 化禄) in 子.
+    // 甲子 chart: 廉贞 (甲 化禄) in 丑 (旺), 武曲 in 巳 (平), 天梁 in 子 (庙);
+    // a pressed 巳 palace (stem 己: 武曲禄 贪狼权 天梁科 文曲忌).
     ChartState s;
     ViewState pressed{.selected_palace = branch_of("巳") + 1};
     compute_chart_from(input(kDetailFull), kJiaZi, pressed, s);
-    EXPECT_EQ(s.star_table(6, 1), "廉贞平禄");
-    EXPECT_EQ(s.star_table(4, 1), "武曲庙科禄");
-    EXPECT_EQ(s.star_table(12, 1), "天梁旺  科");
+    EXPECT_EQ(s.star_table(6, 1), "廉贞旺禄");
+    EXPECT_EQ(s.star_table(4, 1), "武曲平科禄");
+    EXPECT_EQ(s.star_table(12, 1), "天梁庙  科");
     // The same chart viewed in a decade whose palace has the stem 壬.
     ChartState d;
     ViewState decade;
@@ -155,7 +155,7 @@ TEST(StageCast, StarTextsAtTheirColumnRows) {
     decade = ViewState{.flow_year_palace = 2, .flow_year_stem = 0, .flow_decade = d.decade_table(ren_palace, 3)};
     compute_chart_from(input(kDetailFull), kJiaZi, decade, d);
     EXPECT_EQ(decade.decade_palace, ren_palace);
-    EXPECT_EQ(d.star_table(1, 1), "紫微旺    权");  // 紫微 in 申
+    EXPECT_EQ(d.star_table(1, 1), "紫微平    权");  // 紫微 in 酉
     EXPECT_EQ(find_text(d.star_table(1, 1), "权"), 11);
 }
 
@@ -187,6 +187,42 @@ TEST(StageCast, CastingTwiceGivesTheSameChart) {
             EXPECT_TRUE(same_chart(s, first)) << c.name;
         }
     }
+}
+
+// A cast of a lower level on the state of a higher one leaves nothing of the
+// earlier stars: every star the lower level does not place is back at "0"
+// (旬空 and the flow stars at the end of the table too), and the whole state
+// is the one a fresh cast of that level gives.
+TEST(StageCast, LowerLevelAfterAHigherOneLeavesNoStarBehind) {
+    // The stars each level places: the 26 of every chart; the simple chart
+    // adds 红鸾 .. 解神 with 天空 and the 旬空 pair; the two fullest place 1..65.
+    auto placed = [](int detail, int k) {
+        if (detail >= kDetailCommon) return k <= 65;
+        if (detail == kDetailSimple) return k <= 31 || (k >= 63 && k <= 65);
+        return k <= 26;
+    };
+    const ViewState flow{.flow_year_palace = 6, .flow_year_stem = 1, .flow_decade = 3};
+    const int levels[] = {kDetailFull, kDetailCommon, kDetailSimple, kDetailMinimal};
+    for (const CalendarBasis& b : {kJiaZi, kDingChou})
+        for (int hi : levels)
+            for (int lo : levels) {
+                if (lo >= hi) continue;
+                const std::string what = "level " + std::to_string(hi) + " then " + std::to_string(lo);
+                ChartState s;
+                ViewState v = flow;
+                compute_chart_from(input(hi), b, v, s);
+                for (int k = 1; k <= kStarCount; ++k)
+                    ASSERT_EQ(star_branch(s, k) != 0, placed(hi, k)) << what << " star " << k;
+                ViewState lower_view = flow;
+                compute_chart_from(input(lo), b, lower_view, s);
+                for (int k = 1; k <= kStarCount; ++k)
+                    EXPECT_EQ(star_branch(s, k) != 0, placed(lo, k)) << what << " " << star_name(k) << " (star " << k << ")";
+                ChartState fresh;
+                ViewState fresh_view = flow;
+                compute_chart_from(input(lo), b, fresh_view, fresh);
+                EXPECT_TRUE(same_chart(s, fresh)) << what;
+                EXPECT_EQ(lower_view, fresh_view) << what;
+            }
 }
 
 void expect_no_overlays(const ChartState& s, const std::string& what) {

@@ -28,7 +28,7 @@ inline ChartState reset_state() {
     ChartState s;
     s.palace_cells.fill("  ");
     for (int k = 1; k <= kStarCount; ++k) s.star_table(k, 1) = star_name(k);
-    for (int r = 2; r <= 65; ++r) s.star_table(r, 2) = "0";
+    for (int r = 1; r <= kStarCount + 1; ++r) s.star_table(r, 2) = "0";
     for (int r = 1; r <= 20; ++r) s.flow_star_table(r, 1) = flow_star_name(r);
     return s;
 }

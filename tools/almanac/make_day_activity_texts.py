@@ -317,8 +317,9 @@ FULLEST_DAY = (12, 52)
 # Every other day names at most thirteen items, 祭祀 included.
 MOST_OTHER_ITEMS = 13
 
-# How many cells of the whole table name each item.
-SUITABLE_COUNTS = {'祭祀': 438, '上官赴任': 235, '订婚': 207, '出行': 198, '修造动土': 193, '嫁娶': 169,
+# How many cells of the whole table name each item (祭祀 and 修造动土 count
+# the fixed days whose mistyped 祀 and 修造劫土 were mended).
+SUITABLE_COUNTS = {'祭祀': 439, '上官赴任': 235, '订婚': 207, '出行': 198, '修造动土': 195, '嫁娶': 169,
                    '移徙': 188, '祈福': 201, '立卷交易': 184, '安葬': 139, '破土': 102, '开市': 153,
                    '入学': 111, '启攒': 57, '安床': 26, '纳财': 8}
 UNSUITABLE_COUNTS = {'祭祀': 12, '上官赴任': 27, '订婚': 34, '出行': 37, '修造动土': 37, '嫁娶': 60,

@@ -31,11 +31,6 @@ constexpr std::array<const char*, 12> kBranchNames = {"子", "丑", "寅", "卯"
                                                       "午", "未", "申", "酉", "戌", "亥"};
 constexpr std::array<const char*, 12> kLunarMonthNames = {"正", "二", "三", "四", "五", "六",
                                                           "七", "八", "九", "十", "冬", "腊"};
-constexpr std::array<const char*, 30> kLunarDayNames = {
-    "初一", "初二", "初三", "初四", "初五", "初六", "初七", "初八", "初九", "初十",
-    "十一", "十二", "十三", "十四", "十五", "十六", "十七", "十八", "十九", "二十",
-    "廿一", "廿二", "廿三", "廿四", "廿五", "廿六", "廿七", "廿八", "廿九", "三十",
-};
 
 // The chart keeps small numbers as decimal texts; they are read back here.
 int small_number(const std::string& t) {
@@ -72,6 +67,5 @@ const char* flow_star_name(int row) { return checked_name(kFlowStarNames, row, "
 const char* zw_stem_name(int stem) { return checked_name(kStemNames, stem, "stem"); }
 const char* zw_branch_name(int branch) { return checked_name(kBranchNames, branch, "branch"); }
 const char* zw_lunar_month_name(int month) { return checked_name(kLunarMonthNames, month, "lunar month"); }
-const char* zw_lunar_day_name(int day) { return checked_name(kLunarDayNames, day, "lunar day"); }
 
 }  // namespace qv::zw

@@ -175,6 +175,5 @@ const char* flow_star_name(int row);
 const char* zw_stem_name(int stem);          // 甲 .. 癸
 const char* zw_branch_name(int branch);      // 子 .. 亥
 const char* zw_lunar_month_name(int month);  // 正 二 .. 十 冬 腊
-const char* zw_lunar_day_name(int day);      // 初一 .. 三十
 
 }  // namespace qv::zw

@@ -1,5 +1,6 @@
 #include "ziwei/core/chart_text.h"
 
+#include "platform/core/calendar.h"
 #include "platform/core/text.h"
 
 namespace qv::zw {
@@ -143,9 +144,9 @@ std::string centre_text(const ChartState& s, bool split_zi_hour) {
     t += " 　　　阴历　" + stem_name_of_text(to_text(s.year_stem)) + branch_name_of(s.year_branch) + "年";
     if (s.birth_is_leap_month != 0) t += "闰";
     const bool month_ok = s.lunar_month >= 1 && s.lunar_month <= 12;
-    const bool day_ok = s.lunar_day >= 1 && s.lunar_day <= 30;
-    t += std::string(month_ok ? zw_lunar_month_name(s.lunar_month) : "") + "月" +
-         (day_ok ? zw_lunar_day_name(s.lunar_day) : "") + "日  \r\n";
+    // The calendar's day names, the same the date box and the almanac show.
+    t += std::string(month_ok ? zw_lunar_month_name(s.lunar_month) : "") + "月" + lunar_day_name(s.lunar_day) +
+         "日  \r\n";
     t += "\r\n";
     t += " 　　　" + yin_yang_sex_label(s.is_female, s.year_stem) + "　" + s.bureau_name + "　　　　　　　　 \r\n\r\n";
     t += "       命主  " + s.life_master_star + "  身主  " + s.body_master_star;

@@ -65,15 +65,14 @@ constexpr std::array<const char*, 12> kPalaceNames{
     "迁移宫", "疾厄宫", "财帛宫", "子女宫", "夫妻宫", "兄弟宫",
 };
 
-// The bureau by the stem pair (rows) and branch pair (columns) of 命宫: the
-// sound element of 命宫's sexagenary pair, spelled as the chart shows it.
-constexpr std::array<std::array<const char*, 6>, 5> kBureauNameTables{{
-    //  子丑                 寅卯                 辰巳                 午未                 申酉                 戌亥
-    {"金四局(海中金)", "水二局(大溪水)", "火六局(覆灯火)", "金四局(沙中金)", "水二局(泉中水)", "火六局(山头火)"},  // 甲乙
-    {"水二局(涧下水)", "火六局(炉中火)", "土五局(沙中土)", "水二局(天河水)", "火六局(山下火)", "土五局(屋上土)"},  // 丙丁
-    {"火六局(霹雳火)", "土五局(城头土)", "木三局(大林木)", "火六局(天上火)", "土五局(大驿土)", "木三局(平地木)"},  // 戊己
-    {"土五局(壁上土)", "木三局(松柏木)", "金四局(白蜡金)", "土五局(路傍土)", "木三局(石榴木)", "金四局(钗钏金)"},  // 庚辛
-    {"木三局(桑柘木)", "金四局(金箔金)", "水二局(长流水)", "木三局(杨柳木)", "金四局(剑锋金)", "水二局(大海水)"},  // 壬癸
+// The bureau of each sound element, as the chart names it before the sound.
+struct Bureau {
+    const char* element;
+    const char* name;
+    int number;
+};
+constexpr std::array<Bureau, 5> kBureaus{{
+    {"水", "水二局", 2}, {"木", "木三局", 3}, {"金", "金四局", 4}, {"土", "土五局", 5}, {"火", "火六局", 6},
 }};
 
 // 命主 by the branch of 命宫, 身主 by the branch of the birth year.
@@ -100,7 +99,8 @@ void reset_chart(ChartState& s) {
         s.palace_overflow(r).clear();
     }
     for (int k = 1; k <= kStarCount; ++k) s.star_table(k, 1) = star_name(k);
-    for (int r = 1; r <= 64; ++r) s.star_table(r, 2) = "0";
+    // Every star's branch, so a lower level never shows a star of an earlier cast.
+    for (int r = 1; r <= kStarCount + 1; ++r) s.star_table(r, 2) = "0";
     for (int r = 1; r <= 20; ++r) s.flow_star_table(r, 1) = flow_star_name(r);
 }
 
@@ -184,9 +184,15 @@ void lay_out_palaces(const ChartInput& in, const CalendarBasis& b, ViewState& vi
     s.bureau_branch_pair = s.life_palace_branch;
     if (s.bureau_branch_pair % 2 == 1) s.bureau_branch_pair += 1;
     s.bureau_branch_pair /= 2;
-    s.bureau_name = at1(at1(kBureauNameTables, (s.bureau_stem_pair + 1) / 2), s.bureau_branch_pair);
-    const std::string element = text_left(s.bureau_name, 2);
-    s.bureau_number = element == "水" ? 2 : element == "木" ? 3 : element == "金" ? 4 : element == "土" ? 5 : 6;
+    // The pair of the odd stem and the odd branch has that sound, named as
+    // the calendar names it everywhere else.
+    const std::string sound = nayin_name(std::string(zw_stem_name(s.bureau_stem_pair)) +
+                                         zw_branch_name(2 * s.bureau_branch_pair - 1));
+    const Bureau* bureau = &kBureaus.back();
+    for (const Bureau& candidate : kBureaus)
+        if (text_right(sound, 2) == candidate.element) bureau = &candidate;
+    s.bureau_name = std::string(bureau->name) + "(" + sound + ")";
+    s.bureau_number = bureau->number;
 
     // Decades: forward for 阳男 and 阴女, backward for 阴男 and 阳女.
     const bool yang_year = s.year_stem % 2 == 1;

@@ -19,9 +19,9 @@ const T& at1(const std::array<T, N>& a, int i) {
 
 int by_stem(const StemTable& t, int stem) { return at1(t, stem); }
 
-// 紫微 by bureau (columns) and lunar day (rows). This table, not a formula,
-// decides: bureau 4 day 22, bureau 5 days 16 and 28, and bureau 6 day 20
-// stand in 申.
+// 紫微 by bureau (columns) and lunar day (rows): make the day up to a multiple
+// of the bureau, count the quotient from 寅, then step the made-up rest
+// forward when it is even and back when it is odd.
 constexpr std::array<std::array<int, 5>, 30> kZiweiDayTables{{
     //水2 木3 金4 土5 火6
     {2, 5, 12, 7, 10},   // 1
@@ -39,19 +39,19 @@ constexpr std::array<std::array<int, 5>, 30> kZiweiDayTables{{
     {8, 9, 3, 7, 12},    // 13
     {9, 6, 8, 4, 9},     // 14
     {9, 7, 5, 5, 2},     // 15
-    {10, 10, 6, 9, 7},   // 16
+    {10, 10, 6, 10, 7},  // 16
     {10, 7, 4, 3, 4},    // 17
     {11, 8, 9, 8, 5},    // 18
     {11, 11, 6, 5, 1},   // 19
-    {12, 8, 7, 6, 9},    // 20
+    {12, 8, 7, 6, 10},   // 20
     {12, 9, 5, 11, 3},   // 21
-    {1, 12, 9, 4, 8},    // 22
+    {1, 12, 10, 4, 8},   // 22
     {1, 9, 7, 9, 5},     // 23
     {2, 10, 8, 6, 6},    // 24
     {2, 1, 6, 7, 2},     // 25
     {3, 10, 11, 12, 11}, // 26
     {3, 11, 8, 5, 4},    // 27
-    {4, 2, 9, 9, 9},     // 28
+    {4, 2, 9, 10, 9},    // 28
     {4, 11, 7, 7, 6},    // 29
     {5, 12, 12, 8, 7},   // 30
 }};

@@ -1,8 +1,15 @@
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
+#include <QFontMetricsF>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
-#include <QWidget>
+#include <vector>
 
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
@@ -60,7 +67,69 @@ double box_font_size(int columns) {
     return std::max(5.0, std::floor(size * 2) / 2);
 }
 
+// A palace box holds six star rows and two label lines, and under them the
+// two flow-star lines of its label: ten lines in all. At the natural line
+// spacing of the CJK face (near 1.45 em) eight lines fill the box; a pitch
+// of 1.2 em, what the classic Chinese screen faces have, leaves the room.
+constexpr double kLinePitchEm = 1.2;
+
+// The line format that gives a box's lines that pitch; the box takes it
+// with its text, in the same edit.
+QTextBlockFormat line_pitch(const ui::RichTextBox* box, double size_pt) {
+    const double pixels = size_pt * box->logicalDpiY() / 72.0;
+    QTextBlockFormat f;
+    f.setLineHeight(std::round(pixels * kLinePitchEm), QTextBlockFormat::FixedHeight);
+    return f;
+}
+
 }  // namespace
+
+void place_label_lines(int position) {
+    auto* box = qobject_cast<ui::RichTextBox*>(ui::find_unit_by_tag(position));
+    auto* label = qobject_cast<ui::TransparentLabel*>(ui::find_unit_by_tag(position + 19));
+    if (!box || !label) return;
+    // The baselines of the box's text lines, as its own layout put them.
+    struct TextLine {
+        double baseline;
+        double left;
+    };
+    std::vector<TextLine> lines;
+    QFont font = box->font();
+    QTextDocument* doc = box->document();
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+        if (b.text().trimmed().isEmpty()) continue;
+        QTextLayout* layout = b.layout();
+        if (!layout) continue;
+        const QRectF area = doc->documentLayout()->blockBoundingRect(b);
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine l = layout->lineAt(i);
+            lines.push_back({area.top() + l.y() + l.ascent(), area.left() + l.x()});
+        }
+        if (b.begin() != b.end()) font = b.begin().fragment().charFormat().font();
+    }
+    if (lines.size() < 2) {
+        label->place_lines(font, {});
+        return;
+    }
+    // The flow lines follow the box's last text line at the box's own pitch.
+    const double pitch = lines.back().baseline - lines[lines.size() - 2].baseline;
+    QWidget* common = box->parentWidget();
+    const QPointF shift = QPointF(label->mapFrom(common, box->viewport()->mapTo(common, QPoint(0, 0)))) -
+                          QPointF(box->horizontalScrollBar()->value(), box->verticalScrollBar()->value());
+    // The lines start under the box's text, but never left of the label,
+    // which may begin a pixel or two right of the box's text column.
+    const double left = std::max(0.0, lines.back().left + shift.x());
+    const double right = std::min(double(label->width()), box->viewport()->width() + shift.x());
+    // A line wider than that keeps to it in a smaller size.
+    const QStringList texts = label->text().split(QLatin1Char('\n'));
+    double widest = 0;
+    for (const QString& t : texts) widest = std::max(widest, QFontMetricsF(font).horizontalAdvance(t));
+    if (widest > right - left && right > left)
+        font.setPointSizeF(std::max(5.0, font.pointSizeF() * (right - left) / widest));
+    std::vector<QPointF> origins;
+    for (int k = 1; k <= 2; ++k) origins.push_back(QPointF(left, lines.back().baseline + k * pitch + shift.y()));
+    label->place_lines(font, std::move(origins));
+}
 
 void build_ziwei_chart_area(QWidget* chart_group, QWidget* page) {
     auto* centre_box = chart_box(page, QStringLiteral("超级编辑框1"), 1, {197, 175 - kTabBarHeight, 321, 297});
@@ -102,7 +171,7 @@ std::string render_chart() {
             r.format.size_pt = size;
             text += r.text;
         }
-        box->set_runs(runs);
+        box->set_runs(runs, line_pitch(box, size));
         // The caret ends after the last line; the box shows its top lines.
         box->moveCursor(QTextCursor::Start);
         box->ensureCursorVisible();

@@ -11,6 +11,11 @@ bool recast_chart();
 // opposite and trine palaces on the centre board; leaves the pen black.
 void draw_aspect_lines(int position);
 
+// Places the flow-star lines of the label over the box at a chart position
+// (2..13) into the room under the box's text: the two lines after its last
+// one, at its font and line pitch.
+void place_label_lines(int position);
+
 // The twelve palace presses (chart positions 2..13 = 子..亥).
 void on_palace_pressed(int position);
 

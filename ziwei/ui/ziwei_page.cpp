@@ -41,7 +41,8 @@ std::string lunar_refusal(const LunarDate& lunar) {
 }
 
 // The flow stars of each palace, pushed by five empty lines to the lower part
-// of its transparent label. The labels are created with the chart area; a
+// of its transparent label; on screen they fall into the room under the
+// palace box's own lines. The labels are created with the chart area; a
 // missing one is left out.
 void write_palace_labels(const zw::ChartState& s) {
     QWidget* root = ui::main_window();
@@ -53,6 +54,7 @@ void write_palace_labels(const zw::ChartState& s) {
             const QVariant tag = l->property("tag");
             if (tag.isValid() && static_cast<int>(to_number(tag.toString().toStdString())) == 20 + b) {
                 l->setText(text);
+                place_label_lines(b + 1);
                 break;
             }
         }

@@ -1,0 +1,178 @@
+// What the almanac page shows a user: every text of the day table whole in
+// its label, and the month grid's cursor day still showing the colours the
+// filters gave it.
+#include "page_support.h"
+
+#include <QFontInfo>
+#include <QImage>
+#include <QLabel>
+#include <QTextLayout>
+#include <map>
+#include <set>
+#include <string>
+
+#include "almanac/core/almanac_tables.h"
+
+namespace qv::test {
+namespace {
+
+// How a word-wrapped label lays a text out in its box: the lines it needs,
+// their height, the widest of them, and whether every character found a line.
+struct LaidOut {
+    int lines = 0;
+    double height = 0;
+    double widest = 0;
+    bool whole = false;
+};
+
+LaidOut lay_out(const QFont& font, const QString& text, double width) {
+    LaidOut out;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int end = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, out.height));
+        out.height += line.height();
+        out.widest = std::max(out.widest, line.naturalTextWidth());
+        end = line.textStart() + line.textLength();
+        ++out.lines;
+    }
+    layout.endLayout();
+    out.whole = end == text.size();
+    return out;
+}
+
+using AlmanacScreen = AlmanacPage;
+
+// All 720 cells of the day table, in each of the four labels with its
+// prefix: the laid-out text fits the label's box, in a size still easy to
+// read, and a text that fits at the design size keeps it.
+TEST_F(AlmanacScreen, EveryTextOfTheDayTableShowsWholeInItsLabel) {
+    struct Label {
+        const char* name;
+        const char* prefix;
+        AlmanacColumn column;
+    };
+    const Label labels[] = {{"标签8", "值日吉星：", AlmanacColumn::good_gods},
+                            {"标签10", "今日宜：", AlmanacColumn::suitable},
+                            {"标签11", "今日忌：", AlmanacColumn::unsuitable},
+                            {"标签9", "值日凶煞：", AlmanacColumn::evil_gods}};
+    std::map<int, int> sizes;  // pixel size -> texts shown in it
+    for (const Label& l : labels) {
+        auto* label = ui::control<QLabel>(l.name);
+        for (int m = 1; m <= 12; ++m)
+            for (int d = 1; d <= 60; ++d) {
+                const std::string text = l.prefix + day_almanac_cell(m, d, l.column);
+                show_almanac_caption(l.name, text);
+                ASSERT_EQ(ui::text_of(l.name), text);
+                const QRect box = label->contentsRect();
+                const LaidOut shown = lay_out(label->font(), label->text(), box.width());
+                const std::string where = std::string(l.name) + " month " + std::to_string(m) + " day " + std::to_string(d);
+                EXPECT_TRUE(shown.whole) << where;
+                EXPECT_LE(shown.widest, box.width()) << where;
+                EXPECT_LE(shown.height, box.height()) << where << ": " << shown.lines << " lines";
+                const int px = QFontInfo(label->font()).pixelSize();
+                EXPECT_GE(px, 11) << where;
+                ++sizes[px];
+                QFont design = label->font();
+                design.setPixelSize(14);
+                if (lay_out(design, label->text(), box.width()).height <= box.height()) {
+                    EXPECT_EQ(px, 14) << where;
+                }
+            }
+    }
+    // Most texts keep the design size; the long ones exist and are smaller.
+    EXPECT_GT(sizes[14], 4 * 720 * 9 / 10);
+    EXPECT_LT(sizes[14], 4 * 720);
+}
+
+// The day that showed "…破土、安" with "葬、启攒" hidden below it.
+TEST_F(AlmanacScreen, TheLongestListsOfTheDayShowToTheirEnd) {
+    set_almanac_clock([] { return join(2027, 12, 2, 12, 0, 0); });
+    enter_page();
+    choose(2027, 12, 2);
+    auto* label = ui::control<QLabel>("标签10");
+    const QString text = label->text();
+    EXPECT_TRUE(text.contains(QStringLiteral("破土、安葬、启攒"))) << ui::ss(text);
+    const LaidOut shown = lay_out(label->font(), text, label->contentsRect().width());
+    EXPECT_TRUE(shown.whole);
+    EXPECT_LE(shown.height, label->contentsRect().height()) << shown.lines << " lines";
+    EXPECT_LT(QFontInfo(label->font()).pixelSize(), 14);
+}
+
+// The cursor day drawn by the grid: its own background (yellow for a lucky
+// day) and text colour (red for an activity hit) stay in view, inside a
+// frame in the focus colour.
+TEST_F(AlmanacScreen, TheCursorDayKeepsItsColours) {
+    constexpr QRgb kYellow = qRgb(255, 255, 0), kWhite = qRgb(255, 255, 255), kRed = qRgb(255, 0, 0),
+                   kNavy = qRgb(0, 0, 128);
+    enter_page();
+    choose(2025, 3, 1);
+    tick("选择框10");
+    auto cell_of = [](int day) {
+        const auto& dates = almanac_page_state().month_grid_dates;
+        for (int r = 1; r <= 6; ++r)
+            for (int c = 1; c <= 7; ++c)
+                if (dates(r, c) != DateTime() && day_of(dates(r, c)) == day) return std::pair{r, c - 1};
+        return std::pair{-1, -1};
+    };
+    // Two lucky days and two plain ones; one of each is an activity hit.
+    int lucky[2] = {0, 0}, plain[2] = {0, 0};
+    for (int d = 1; d <= 31; ++d) {
+        auto [r, c] = cell_of(d);
+        int* pair = grid()->back_colour(r, c) == 0xFFFF ? lucky : plain;
+        if (!pair[0]) pair[0] = d;
+        else if (!pair[1]) pair[1] = d;
+    }
+    ASSERT_TRUE(lucky[1] && plain[1]);
+    auto& t = almanac_tables().day_almanac;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= 60; ++d) t(m, d, 1) = "";
+    for (int day : {lucky[1], plain[1]}) {
+        FourPillars p;
+        ASSERT_TRUE(four_pillar_numbers(join(2025, 3, day), p));
+        t((p.month - 1) % 12 + 1, p.day, 1) = "修造动土";
+    }
+    choose_activity("动土");
+    tick("选择框11");
+
+    struct Case {
+        const char* what;
+        int day;
+        QRgb back, frame, text;
+    };
+    const Case cases[] = {{"lucky day", lucky[0], kYellow, kNavy, kNavy},
+                          {"lucky day that suits the activity", lucky[1], kYellow, kRed, kRed},
+                          {"plain day", plain[0], kWhite, kNavy, kNavy},
+                          {"plain day that suits the activity", plain[1], kWhite, kRed, kRed}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto [row, col] = cell_of(k.day);
+        click_cell(row, col);
+        AppWindow::drain_events();
+        ASSERT_EQ(grid()->cursor_row(), row);
+        ASSERT_EQ(grid()->cursor_column(), col);
+        const QImage img = grid()->viewport()->grab().toImage();
+        const QRect cell = grid()->cell_rect(row, col);
+        // The frame, both pixels of it, on the left and bottom edges.
+        for (int inset : {1, 2}) {
+            EXPECT_EQ(img.pixel(cell.left() + inset, cell.center().y()), k.frame) << "left, inset " << inset;
+            EXPECT_EQ(img.pixel(cell.center().x(), cell.bottom() - inset), k.frame) << "bottom, inset " << inset;
+        }
+        // Inside the frame: the day's own background around its number, and
+        // the number in the colour of the day.
+        std::map<QRgb, int> inside;
+        for (int y = cell.top() + 3; y <= cell.bottom() - 3; ++y)
+            for (int x = cell.left() + 3; x <= cell.right() - 3; ++x) ++inside[img.pixel(x, y)];
+        const int area = (cell.width() - 6) * (cell.height() - 6);
+        EXPECT_GT(inside[k.back], area / 2) << "background";
+        EXPECT_GT(inside[k.text], 5) << "text";
+    }
+}
+
+}  // namespace
+}  // namespace qv::test
