@@ -127,6 +127,7 @@ void RichTextBox::set_runs(const std::vector<TextRun>& runs, const QTextBlockFor
     if (runs.empty()) {
         replace_all("");
         merge_lines();
+        document()->clearUndoRedoStacks();
         return;
     }
     QTextCursor c(document());
@@ -138,6 +139,9 @@ void RichTextBox::set_runs(const std::vector<TextRun>& runs, const QTextBlockFor
     const QTextCharFormat last = insert_runs(c, runs);
     merge_lines();
     c.endEditBlock();
+    // As after replace_all, nothing earlier is left to undo: a box redrawn
+    // on every cast would otherwise keep every text it ever showed.
+    document()->clearUndoRedoStacks();
     setTextCursor(c);
     setCurrentCharFormat(last);
 }

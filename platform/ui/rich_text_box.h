@@ -25,7 +25,7 @@ public:
     // The whole text replaced by these runs in one edit, shown as
     // replace_all("") followed by append_runs shows it, and `lines` merged
     // into the format of every line (as selecting all and merging it would).
-    // Undone (where undo is on) in one step, back to the text before.
+    // It leaves nothing to undo.
     void set_runs(const std::vector<TextRun>& runs, const QTextBlockFormat& lines = QTextBlockFormat());
     std::string plain_text() const;
     // The format in force at a 0-based character position (for tests and checks).

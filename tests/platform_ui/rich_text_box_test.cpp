@@ -85,6 +85,8 @@ TEST(RichTextBoxRuns, SettingRunsGivesTheDocumentOfEmptyingAppendingAndFormattin
         all.select(QTextCursor::Document);
         all.mergeBlockFormat(lines);
         fast.set_runs(c.runs, lines);
+        // A box redrawn on every cast keeps no history of what it showed.
+        EXPECT_FALSE(fast.document()->isUndoAvailable()) << c.what;
         EXPECT_EQ(fast.plain_text(), reference.plain_text()) << c.what;
         EXPECT_TRUE(test::lines_of(*fast.document()) == test::lines_of(*reference.document())) << c.what;
         EXPECT_EQ(fast.textCursor().position(), reference.textCursor().position()) << c.what;

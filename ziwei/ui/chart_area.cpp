@@ -46,8 +46,9 @@ ui::RichTextBox* chart_box(QWidget* parent, const QString& name, int tag, const 
     b->setObjectName(name);
     b->setProperty("tag", QString::number(tag));
     b->setGeometry(g.x, g.y, g.w, g.h);
-    // Shown, never typed into.
+    // Shown, never typed into, so it keeps no history of edits either.
     b->setReadOnly(true);
+    b->setUndoRedoEnabled(false);
     b->setTextInteractionFlags(Qt::NoTextInteraction);
     b->setFocusPolicy(Qt::NoFocus);
     b->setLineWrapMode(QTextEdit::NoWrap);
