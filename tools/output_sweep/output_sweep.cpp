@@ -471,7 +471,10 @@ int main(int argc, char** argv) {
     std::vector<std::thread> pool;
     for (unsigned t = 0; t < threads; ++t)
         pool.emplace_back([&] {
-            for (std::size_t i; (i = next.fetch_add(1)) < groups.size();) digests[i] = groups[i].run(false);
+            for (std::size_t i; (i = next.fetch_add(1)) < groups.size();) {
+                digests[i] = groups[i].run(false);
+                if (i % 10000 == 0) std::cerr << groups[i].section << ' ' << groups[i].key << " (" << i << '/' << groups.size() << ")\n";
+            }
         });
     for (std::thread& t : pool) t.join();
 
