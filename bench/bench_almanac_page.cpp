@@ -9,6 +9,8 @@
 #include "app/core/name_tables.h"
 #include "platform/core/calendar.h"
 
+#include <vector>
+
 namespace {
 
 void BM_AlmanacPageRefresh(benchmark::State& state) {
@@ -43,5 +45,39 @@ void BM_AlmanacPageRefresh(benchmark::State& state) {
     qv::release_name_tables();
 }
 BENCHMARK(BM_AlmanacPageRefresh);
+
+// One day's content alone (pillars, sound elements, stars, mansions, hours,
+// officer, gods and activities), for the days of one year in turn.
+void BM_AlmanacDayContent(benchmark::State& state) {
+    qv::create_name_tables();
+    qv::assign_name_tables();
+    qv::init_almanac_globals();
+    qv::fill_god_tables();
+    qv::build_day_almanac();
+    std::vector<qv::DayViewInput> days;
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= qv::days_in_month(2025, m); ++d) {
+            qv::DayViewInput in;
+            in.year = 2025;
+            in.month = m;
+            in.day = d;
+            in.hour = 12;
+            in.minute = 30;
+            qv::solar_to_lunar(qv::join(2025, m, d), in.lunar);
+            in.lunar_month_name = qv::lunar_month_name(in.lunar.month, in.lunar.leap);
+            in.lunar_day_name = qv::lunar_day_name(in.lunar.day);
+            days.push_back(in);
+        }
+    const auto& table = qv::almanac_tables().day_almanac;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        qv::DayView view = qv::compute_day_view(days[i], qv::name_tables(), table);
+        benchmark::DoNotOptimize(view);
+        i = (i + 1) % days.size();
+    }
+    qv::release_almanac_globals();
+    qv::release_name_tables();
+}
+BENCHMARK(BM_AlmanacDayContent);
 
 }  // namespace

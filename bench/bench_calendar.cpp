@@ -2,6 +2,7 @@
 
 #include "platform/core/calendar.h"
 #include "platform/core/calendar_astro.h"
+#include "platform/core/calendar_source.h"
 
 namespace {
 
@@ -42,5 +43,19 @@ void BM_TwentyFourTermMomentsLookedUp(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_TwentyFourTermMomentsLookedUp);
+
+// The calendar's first use: its lookup tables built from the generated
+// table of term moments and new moon days.
+void BM_CalendarFirstUse(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(qv::build_calendar_tables(qv::stored_calendar_source()));
+}
+BENCHMARK(BM_CalendarFirstUse)->Unit(benchmark::kMillisecond);
+
+// The same tables with every term moment and new moon computed from the
+// astronomy, as the generator (and the check of its table) does.
+void BM_CalendarTablesFromAstronomy(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(qv::build_calendar_tables(qv::computed_calendar_source()));
+}
+BENCHMARK(BM_CalendarTablesFromAstronomy)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk xvfb xauth python3
+  x11-utils
   clang-14 libclang-rt-14-dev llvm-14
 )
 

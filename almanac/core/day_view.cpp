@@ -9,7 +9,7 @@ namespace {
 template <class T>
 T table_at(const RtArray<T>& t, int i, T fallback) {
     if (t.dims().size() != 1 || i < 1 || i > t.dims()[0]) return fallback;
-    return t(i);
+    return t.elements()[static_cast<std::size_t>(i - 1)];  // checked just above
 }
 
 std::uint32_t colour_at(const RtArray<int>& t, int i) {
@@ -23,11 +23,26 @@ int month_index_of(int month_pillar) {
     return cycle_index(month_pillar, 12);
 }
 
-std::string day_table_text(const RtArray<std::string>& t, int month_index, int day, int column) {
+namespace {
+const std::string& day_table_cell(const RtArray<std::string>& t, int month_index, int day, int column) {
+    static const std::string none;
     const auto& d = t.dims();
     if (d.size() != 3 || month_index < 1 || month_index > d[0] || day < 1 || day > d[1] || column < 1 || column > d[2])
-        return "";
+        return none;
     return t(month_index, day, column);
+}
+
+// A caption and its (often long) text, copied once.
+std::string captioned(std::string_view caption, const std::string& text) {
+    std::string s;
+    s.reserve(caption.size() + text.size());
+    s.append(caption).append(text);
+    return s;
+}
+}  // namespace
+
+std::string day_table_text(const RtArray<std::string>& t, int month_index, int day, int column) {
+    return day_table_cell(t, month_index, day, column);
 }
 
 DayView compute_day_view(const DayViewInput& in, const NameTables& names, const RtArray<std::string>& day_almanac) {
@@ -40,9 +55,8 @@ DayView compute_day_view(const DayViewInput& in, const NameTables& names, const 
     four_pillar_numbers(v.moment, v.pillars);
     const int pillar_numbers[4] = {v.pillars.year, v.pillars.month, v.pillars.day, v.pillars.hour};
     for (std::size_t k = 0; k < 4; ++k) {
-        std::string name = sexagenary_name(pillar_numbers[k]);
-        v.pillar_cells[2][k] = name;
-        v.pillar_cells[3][k] = nayin_name(name);
+        v.pillar_cells[2][k] = sexagenary_name(pillar_numbers[k]);
+        v.pillar_cells[3][k] = nayin_of(pillar_numbers[k]);
     }
 
     v.stars = nine_stars_from(v.moment, v.pillars, star_terms_of_year(year_of(v.moment)));
@@ -53,7 +67,7 @@ DayView compute_day_view(const DayViewInput& in, const NameTables& names, const 
     }
 
     DateTime lunar_as_date = make_date_time(in.lunar.year, in.lunar.month, in.lunar.day, in.hour, in.minute, in.second);
-    v.mansions = compute_mansions(lunar_as_date, v.moment, names);
+    v.mansions = compute_mansions(lunar_as_date, v.moment, v.pillars, names);
     for (std::size_t k = 0; k < 4; ++k) {
         v.pillar_cells[5][k] = v.mansions.names[k];
         v.mansion_colours[k] = colour_at(names.mansion_colours, v.mansions.numbers[k]);
@@ -65,7 +79,7 @@ DayView compute_day_view(const DayViewInput& in, const NameTables& names, const 
     for (std::size_t i = 0; i < 12; ++i) {
         auto& row = v.hour_cells[i];
         row[0] = sexagenary_name(hour_pillars[i]);
-        row[1] = nayin_name(row[0]);
+        row[1] = nayin_of(hour_pillars[i]);
         int star = v.stars.hour_stars[i];
         row[2] = nine_star_name(star);
         v.hour_star_colours[i] = colour_at(names.star_colours, star);
@@ -78,10 +92,10 @@ DayView compute_day_view(const DayViewInput& in, const NameTables& names, const 
 
     v.month_index = month_index_of(v.pillars.month);
     const int d = v.pillars.day;
-    v.good_gods_caption = "值日吉星：" + day_table_text(day_almanac, v.month_index, d, 3);
-    v.evil_gods_caption = "值日凶煞：" + day_table_text(day_almanac, v.month_index, d, 4);
-    v.suitable_caption = "今日宜：" + day_table_text(day_almanac, v.month_index, d, 1);
-    v.unsuitable_caption = "今日忌：" + day_table_text(day_almanac, v.month_index, d, 2);
+    v.good_gods_caption = captioned("值日吉星：", day_table_cell(day_almanac, v.month_index, d, 3));
+    v.evil_gods_caption = captioned("值日凶煞：", day_table_cell(day_almanac, v.month_index, d, 4));
+    v.suitable_caption = captioned("今日宜：", day_table_cell(day_almanac, v.month_index, d, 1));
+    v.unsuitable_caption = captioned("今日忌：", day_table_cell(day_almanac, v.month_index, d, 2));
     return v;
 }
 

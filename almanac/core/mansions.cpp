@@ -32,6 +32,7 @@ int triad_of_branch(int branch) {
 
 std::string name_of(const NameTables& t, int n) {
     if (n < 1 || n > static_cast<int>(t.mansion_names.size())) return "";
+    if (t.mansion_names.dims().size() == 1) return t.mansion_names.elements()[static_cast<std::size_t>(n - 1)];
     return t.mansion_names(n);
 }
 
@@ -82,6 +83,11 @@ MansionNumbers mansion_numbers(int lunar_year, int lunar_month, int day_number, 
 MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const NameTables& names) {
     FourPillars p;
     if (!four_pillar_numbers(moment, p)) p = FourPillars{};
+    return compute_mansions(lunar_as_date, moment, p, names);
+}
+
+MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const FourPillars& p,
+                                const NameTables& names) {
     // From 23:00 the day pillar is already the next day's; the weekday goes with it.
     DateTime day = hour_of(moment) == 23 ? add_to_date(moment, DateUnit::day, 1) : moment;
     int hour_branch = (p.hour >= 1 && p.hour <= 60) ? cycle_index(p.hour, 12) : 0;

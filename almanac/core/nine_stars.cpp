@@ -117,8 +117,8 @@ std::vector<int> compute_month_day_stars(DateTime first_day, int n) {
 }
 
 std::string nine_star_name(int star) {
-    static const char* const names[9] = {"一白", "二黑", "三碧", "四绿", "五黄", "六白", "七赤", "八白", "九紫"};
-    return (star >= 1 && star <= 9) ? names[star - 1] : "";
+    static const std::string names[9] = {"一白", "二黑", "三碧", "四绿", "五黄", "六白", "七赤", "八白", "九紫"};
+    return (star >= 1 && star <= 9) ? names[star - 1] : std::string();
 }
 
 }  // namespace qv

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QMetaObject>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include "app/core/settings.h"
 #include "app/ui/layout.h"
@@ -40,6 +42,41 @@ void build_web_page(QWidget* page, bool with_browser) {
     QObject::connect(go, &QPushButton::clicked, go, [] { on_web_go_clicked(); });
 }
 
+namespace {
+
+void navigate_to_site() {
+    if (!ui::main_window()) return;
+    if (auto* b = browser()) b->navigate(site_address());
+}
+
+// The first navigation starts the browser engine, which holds the window's
+// thread for a good part of a second. A window on its way to the screen gets
+// there, and paints, first: the request follows its first exposure (or a
+// second at the latest, should the window stay hidden from view).
+class AfterFirstExposure : public QObject {
+public:
+    explicit AfterFirstExposure(QWindow* window) : QObject(window) {
+        window->installEventFilter(this);
+        QTimer::singleShot(1000, this, [this] { go(); });
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed())
+            QTimer::singleShot(0, this, [this] { go(); });
+        return false;
+    }
+
+private:
+    void go() {
+        if (done_) return;
+        done_ = true;
+        navigate_to_site();
+        deleteLater();
+    }
+    bool done_ = false;
+};
+
+}  // namespace
+
 void load_web_page() {
     // The browser belongs to the main thread: the request is handed to the
     // application object, which outlives every window, and the window is
@@ -48,8 +85,11 @@ void load_web_page() {
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return;
     QMetaObject::invokeMethod(app, [] {
-        if (!ui::main_window()) return;
-        if (auto* b = browser()) b->navigate(site_address());
+        QWidget* w = ui::main_window();
+        if (!w) return;
+        QWindow* shown = w->isVisible() ? w->windowHandle() : nullptr;
+        if (shown && !shown->isExposed()) new AfterFirstExposure(shown);
+        else navigate_to_site();
     }, Qt::QueuedConnection);
 }
 

@@ -56,16 +56,13 @@ ui::ListView* shown_list() {
 }
 
 void fill_list(ui::ListView* list, const std::vector<ListedCase>& cases) {
-    list->delete_all();
-    for (const ListedCase& c : cases) {
-        const int row = list->insert_item(c.record.name);
-        list->set_item_text(row, 1, listed_moment_text(c.record.birth_moment));
-        list->set_item_text(row, 2, c.record.sex);
-        list->set_item_text(row, 3, c.record.calendar);
-        list->set_item_text(row, 4, c.record.leap_month);
-        list->set_item_text(row, 5, to_text(c.number));
-        list->set_row_key(row, c.key);
-    }
+    std::vector<ui::ListView::Row> rows;
+    rows.reserve(cases.size());
+    for (const ListedCase& c : cases)
+        rows.push_back({{c.record.name, listed_moment_text(c.record.birth_moment), c.record.sex, c.record.calendar,
+                         c.record.leap_month, to_text(c.number)},
+                        c.key});
+    list->set_rows(rows);
 }
 
 void save_case(const Panel& p) {

@@ -1,7 +1,8 @@
-// The calendar's tables are computed once, at first use, from the astronomy
-// in calendar_astro: every solar term moment of 1880..2079 (rounded to the
-// second, UTC+8) and every lunar month from the 冬至 month of 1900 to that
-// of 2050. Conversions afterwards are table lookups.
+// The calendar's tables are built once, at first use, from the solar term
+// moments of 1880..2079 (rounded to the second, UTC+8) and the new moon days
+// that calendar_source carries, computed from the astronomy in
+// calendar_astro: every term and every lunar month from the 冬至 month of 1900
+// to that of 2050. Conversions afterwards are table lookups.
 //
 // Lunar months follow the rules of the published calendar: a month begins on
 // the UTC+8 day of its new moon; the month holding 冬至 is the eleventh; in a
@@ -15,13 +16,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/core/calendar_astro.h"
+#include "platform/core/calendar_source.h"
 
 namespace qv {
 namespace {
 
-constexpr int kTermFirstYear = 1880;
-constexpr int kTermLastYear = 2079;
 constexpr int kLunarFirstYear = 1901;
 constexpr int kLunarLastYear = 2049;
 
@@ -45,12 +44,6 @@ DateTime from_day(std::int64_t day) { return DateTime(static_cast<double>(day));
 
 // A DateTime that the day and second helpers can take without overflow.
 bool usable(DateTime d) { return std::isfinite(d.value) && d.value >= kMinDateTime && d.value < kMaxDateTime + 1.0; }
-
-// China standard time (UTC+8) seconds of a Universal Time Julian Day.
-std::int64_t cst_seconds_of_jd(double jd) {
-    return std::llround((jd - astro::kDateTimeEpochJd) * 86400.0 + 8 * 3600.0);
-}
-std::int64_t cst_day_of_jd(double jd) { return floor_div(cst_seconds_of_jd(jd), 86400); }
 
 std::int64_t day_of_civil(int y, int m, int d) { return day_number(join(y, m, d)); }
 
@@ -88,12 +81,9 @@ std::int64_t term_seconds(const Tables& t, int year, int n) {
     return t.terms[static_cast<std::size_t>((year - kTermFirstYear) * 24 + n - 1)];
 }
 
-void build_terms(Tables& t) {
+void build_terms(Tables& t, const CalendarSource& source) {
+    t.terms = source.term_seconds;
     t.terms.resize(static_cast<std::size_t>((kTermLastYear - kTermFirstYear + 1) * 24));
-    for (int y = kTermFirstYear; y <= kTermLastYear; ++y)
-        for (int n = 1; n <= 24; ++n)
-            t.terms[static_cast<std::size_t>((y - kTermFirstYear) * 24 + n - 1)] =
-                cst_seconds_of_jd(astro::solar_term_jd(y, n));
     for (int y = kTermFirstYear; y <= kTermLastYear; ++y)
         for (int n = 1; n <= 24; ++n) t.term_days.emplace_back(floor_div(term_seconds(t, y, n), 86400), n);
     std::sort(t.term_days.begin(), t.term_days.end());
@@ -112,16 +102,9 @@ bool holds_principal_term(const Tables& t, std::int64_t from, std::int64_t to) {
     return false;
 }
 
-void build_months(Tables& t) {
+void build_months(Tables& t, const CalendarSource& source) {
     // New moon days (UTC+8) from well before the 冬至 of 1900 to after that of 2050.
-    std::vector<std::int64_t> moons;
-    double jd = astro::kDateTimeEpochJd + static_cast<double>(day_of_civil(1900, 10, 1));
-    const double end = astro::kDateTimeEpochJd + static_cast<double>(day_of_civil(2051, 3, 1));
-    while (jd < end) {
-        const double nm = astro::new_moon_on_or_after(jd);
-        moons.push_back(cst_day_of_jd(nm));
-        jd = nm + 1.0;
-    }
+    const std::vector<std::int64_t>& moons = source.new_moon_days;
     // Index of the month holding each 冬至 (the eleventh month), 1900..2050.
     std::vector<std::size_t> eleventh;
     for (int y = 1900; y <= 2050; ++y) {
@@ -159,15 +142,17 @@ void build_months(Tables& t) {
     }
 }
 
+Tables make_tables(const CalendarSource& source) {
+    Tables r;
+    build_terms(r, source);
+    build_months(r, source);
+    r.first_day = day_of_civil(1901, 2, 19);
+    r.last_day = day_of_civil(2048, 12, 31);
+    return r;
+}
+
 const Tables& tables() {
-    static const Tables t = [] {
-        Tables r;
-        build_terms(r);
-        build_months(r);
-        r.first_day = day_of_civil(1901, 2, 19);
-        r.last_day = day_of_civil(2048, 12, 31);
-        return r;
-    }();
+    static const Tables t = make_tables(stored_calendar_source());
     return t;
 }
 
@@ -201,6 +186,8 @@ constexpr std::array<const char*, 24> kTermNames = {"立春", "雨水", "惊蛰"
 int cycle(std::int64_t n) { return static_cast<int>(((n % 60) + 60) % 60) + 1; }
 
 }  // namespace
+
+std::size_t build_calendar_tables(const CalendarSource& source) { return make_tables(source).months.size(); }
 
 bool lunar_to_solar(const LunarDate& lunar, DateTime& out) {
     if (lunar.year < kLunarFirstYear || lunar.year > kLunarLastYear) return false;
@@ -266,13 +253,35 @@ bool four_pillar_names(DateTime moment, FourPillarNames& out) {
 }
 
 std::string sexagenary_name(int n) {
+    // Made once: an almanac day names some twenty pairs.
+    static const std::array<std::string, 60> kNames = [] {
+        std::array<std::string, 60> names;
+        for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::string(kStems[i % 10]) + kBranches[i % 12];
+        return names;
+    }();
     if (n < 1 || n > 60) return "";
-    return std::string(kStems[static_cast<std::size_t>((n - 1) % 10)]) + kBranches[static_cast<std::size_t>((n - 1) % 12)];
+    return kNames[static_cast<std::size_t>(n - 1)];
+}
+
+std::string nayin_of(int n) {
+    if (n < 1 || n > 60) return "";
+    return kNayin[static_cast<std::size_t>((n - 1) / 2)];
 }
 
 std::string nayin_name(std::string_view pair) {
-    for (int n = 1; n <= 60; ++n)
-        if (sexagenary_name(n) == pair) return kNayin[static_cast<std::size_t>((n - 1) / 2)];
+    // The pair read as a stem followed by a branch, then looked up by number.
+    for (std::size_t s = 0; s < kStems.size(); ++s) {
+        const std::string_view stem = kStems[s];
+        if (!pair.starts_with(stem)) continue;
+        for (std::size_t b = 0; b < kBranches.size(); ++b) {
+            if (pair.substr(stem.size()) != kBranches[b]) continue;
+            // The pair of the cycle with this stem and branch, if there is one.
+            for (std::size_t n = s; n < 60; n += 10)
+                if (n % 12 == b) return nayin_of(static_cast<int>(n) + 1);
+            return "";
+        }
+        return "";
+    }
     return "";
 }
 

@@ -43,6 +43,8 @@ bool four_pillar_names(DateTime moment, FourPillarNames& out);
 std::string sexagenary_name(int n);
 // Sound element of a two-character pair name; "" for any other text.
 std::string nayin_name(std::string_view pair);
+// Sound element of pair n (1 = 甲子 .. 60 = 癸亥); "" outside 1..60.
+std::string nayin_of(int n);
 // Term n (1 立春 .. 22 冬至, 23 小寒, 24 大寒, the last two in January of the
 // same year) to the second, China standard time. Years 1880..2079; otherwise
 // 100-01-01 00:00:00.

@@ -82,7 +82,11 @@ std::string to_utf8(char32_t cp) {
 
 std::string to_utf8(std::u32string_view t) {
     std::string s;
-    for (char32_t c : t) s += to_utf8(c);
+    s.reserve(t.size() * 3);
+    for (char32_t c : t) {
+        if (c < 0x80) s += static_cast<char>(c);
+        else s += to_utf8(c);
+    }
     return s;
 }
 
@@ -93,10 +97,12 @@ int text_width(std::string_view t) {
 }
 
 std::string text_middle(std::string_view t, int start, int n) {
-    int width = text_width(t);
-    if (start < 1 || start > width || n <= 0) return "";
+    if (start < 1 || n <= 0) return "";
+    const std::u32string u = to_u32(t);
+    int width = 0;
+    for (char32_t c : u) width += char_width(c);
+    if (start > width) return "";
     const long long end = static_cast<long long>(start) + n;  // one past, 1-based
-    std::u32string u = to_u32(t);
     std::u32string out;
     long long pos = 1;
     for (char32_t c : u) {

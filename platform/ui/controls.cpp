@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTextEdit>
+#include <unordered_map>
 
 #include "platform/core/message.h"
 #include "platform/core/text.h"
@@ -32,23 +33,81 @@ std::uint32_t bgr_from_colour(const QColor& c) {
 void set_main_window(QWidget* w) { window_ref() = w; }
 QWidget* main_window() { return window_ref().data(); }
 
+namespace {
+// Where each name was found last: handlers look their controls up by name
+// many times per event, and a search walks every control of the window. An
+// entry counts only while its control is alive, inside the same window and
+// still of that name.
+struct NameCache {
+    QPointer<QWidget> root;
+    std::unordered_map<std::string, QPointer<QWidget>> found;
+};
+NameCache& name_cache() {
+    static NameCache c;
+    return c;
+}
+}  // namespace
+
 QWidget* find_control(const char* name) {
     QWidget* root = main_window();
     if (!root) throw std::logic_error("no main window");
+    NameCache& cache = name_cache();
+    if (cache.root != root) {
+        cache.root = root;
+        cache.found.clear();
+    }
     const QString n = QString::fromUtf8(name);
     if (root->objectName() == n) return root;
+    if (const auto it = cache.found.find(name); it != cache.found.end()) {
+        QWidget* w = it->second.data();
+        if (w && root->isAncestorOf(w) && w->objectName() == n) return w;
+        cache.found.erase(it);
+    }
     QWidget* w = root->findChild<QWidget*>(n);
     if (!w) throw std::logic_error(std::string("no control named ") + name);
+    cache.found.emplace(name, w);
     return w;
 }
+
+namespace {
+bool has_tag(const QWidget* w, int n) {
+    const QVariant tag = w->property("tag");
+    return tag.isValid() && static_cast<int>(qv::to_number(tag.toString().toStdString())) == n;
+}
+
+// Where each tag was found last: a chart draws thirteen boxes by their tags
+// on every cast, and a search reads the tag of every control of the window.
+// An entry counts only while its control is alive, inside the same window
+// and still carries that tag.
+struct TagCache {
+    QPointer<QWidget> root;
+    std::unordered_map<int, QPointer<QWidget>> found;
+};
+TagCache& tag_cache() {
+    static TagCache c;
+    return c;
+}
+}  // namespace
 
 QWidget* find_unit_by_tag(int n) {
     QWidget* root = main_window();
     if (!root) throw std::logic_error("no main window");
+    TagCache& cache = tag_cache();
+    if (cache.root != root) {
+        cache.root = root;
+        cache.found.clear();
+    }
+    if (const auto it = cache.found.find(n); it != cache.found.end()) {
+        QWidget* w = it->second.data();
+        if (w && root->isAncestorOf(w) && has_tag(w, n)) return w;
+        cache.found.erase(it);
+    }
     const auto all = root->findChildren<QWidget*>();
     for (QWidget* w : all) {
-        QVariant tag = w->property("tag");
-        if (tag.isValid() && static_cast<int>(qv::to_number(tag.toString().toStdString())) == n) return w;
+        if (has_tag(w, n)) {
+            cache.found[n] = w;
+            return w;
+        }
     }
     throw std::logic_error("no control with tag " + std::to_string(n));
 }

@@ -42,11 +42,30 @@ void ListView::fit_column(int column, const std::vector<std::string>& samples) {
 
 void ListView::delete_all() { clear(); }
 
+namespace {
+constexpr Qt::ItemFlags kRowFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+}  // namespace
+
 int ListView::insert_item(const std::string& text) {
     auto* item = new QTreeWidgetItem(this);
     item->setText(0, qs(text));
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return indexOfTopLevelItem(item);
+    item->setFlags(kRowFlags);
+    return topLevelItemCount() - 1;
+}
+
+void ListView::set_rows(const std::vector<Row>& rows) {
+    clear();
+    QList<QTreeWidgetItem*> items;
+    items.reserve(static_cast<qsizetype>(rows.size()));
+    for (const Row& r : rows) {
+        // Made apart from the view, so that filling one tells the view nothing.
+        auto* item = new QTreeWidgetItem;
+        for (std::size_t col = 0; col < r.texts.size(); ++col) item->setText(static_cast<int>(col), qs(r.texts[col]));
+        item->setFlags(kRowFlags);
+        item->setData(0, Qt::UserRole, r.key);
+        items.append(item);
+    }
+    addTopLevelItems(items);
 }
 
 void ListView::set_item_text(int row, int column, const std::string& text) {

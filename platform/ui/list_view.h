@@ -16,6 +16,14 @@ public:
     void fit_column(int column, const std::vector<std::string>& samples);
     void delete_all();
     int insert_item(const std::string& text);  // at the end; the 0-based row
+    // A row as a whole: its column texts from the first, and its key.
+    struct Row {
+        std::vector<std::string> texts;
+        qlonglong key = 0;
+    };
+    // Every row replaced by these, in one batch: the view takes the new rows
+    // at once instead of row by row.
+    void set_rows(const std::vector<Row>& rows);
     void set_item_text(int row, int column, const std::string& text);
     std::string item_text(int row, int column) const;
     void delete_item(int row);

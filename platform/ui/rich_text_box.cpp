@@ -19,8 +19,14 @@ QString font_family_for(const std::string& face) {
 namespace {
 QTextCharFormat to_qt(const CharFormat& f) {
     QTextCharFormat q;
-    q.setFontFamilies({font_family_for(f.font)});
-    q.setFontFixedPitch(font_family_for(f.font).contains(QStringLiteral("Mono")));
+    const QString family = font_family_for(f.font);
+    const bool mono = family.contains(QStringLiteral("Mono"));
+    q.setFontFamilies({family});
+    q.setFontFixedPitch(mono);
+    // Han characters and ASCII in the monospaced face come out the same
+    // with or without the shaping engine; without it a chart of a thousand
+    // coloured runs lays out several times faster.
+    if (mono) q.setFontStyleStrategy(QFont::PreferNoShaping);
     q.setFontPointSize(f.size_pt > 0 ? f.size_pt : 9);
     q.setFontWeight((f.effects & CharFormat::bold) ? QFont::Bold : QFont::Normal);
     q.setFontItalic(f.effects & CharFormat::italic);
@@ -66,11 +72,78 @@ void RichTextBox::insert_text(const std::string& text) {
     setTextCursor(c);
 }
 
-void RichTextBox::append_runs(const std::vector<TextRun>& runs) {
-    for (const TextRun& r : runs) {
-        set_selection_format(r.format);
-        insert_text(r.text);
+namespace {
+// Each run goes in as set_selection_format and insert_text would put it:
+// the format also becomes that of the line the caret stands on while it is
+// empty. The caller holds an edit block, so the document is laid out once,
+// at its end, not after every run (a chart writes about a thousand).
+QTextCharFormat insert_runs(QTextCursor& c, const std::vector<TextRun>& runs) {
+    // A chart uses a handful of formats for a thousand runs.
+    std::vector<std::pair<const CharFormat*, QTextCharFormat>> made;
+    auto qt_format = [&made](const CharFormat& f) -> const QTextCharFormat& {
+        for (const auto& [mine, q] : made)
+            if (*mine == f) return q;
+        made.emplace_back(&f, to_qt(f));
+        return made.back().second;
+    };
+    // Neighbours of one format go in as one piece: the document joins them
+    // anyway, and the format they set on an empty line is the same. A "\r"
+    // ending one run and a "\n" opening the next stay apart: joined they
+    // would make one line end instead of two.
+    auto joins = [](const std::string& text, const TextRun& next) {
+        return !(!text.empty() && text.back() == '\r' && !next.text.empty() && next.text.front() == '\n');
+    };
+    QTextCharFormat q;
+    std::size_t i = 0;
+    while (i < runs.size()) {
+        const CharFormat& f = runs[i].format;
+        std::string text = runs[i].text;
+        for (++i; i < runs.size() && runs[i].format == f && joins(text, runs[i]); ++i) text += runs[i].text;
+        q = qt_format(f);
+        c.setCharFormat(q);
+        c.insertText(qs(text), q);
     }
+    return q;
+}
+}  // namespace
+
+void RichTextBox::append_runs(const std::vector<TextRun>& runs) {
+    if (runs.empty()) return;
+    QTextCursor c = textCursor();
+    c.beginEditBlock();
+    const QTextCharFormat last = insert_runs(c, runs);
+    c.endEditBlock();
+    setTextCursor(c);
+    setCurrentCharFormat(last);
+}
+
+void RichTextBox::set_runs(const std::vector<TextRun>& runs, const QTextBlockFormat& lines) {
+    auto merge_lines = [this, &lines] {
+        if (lines.properties().isEmpty()) return;
+        QTextCursor all(document());
+        all.select(QTextCursor::Document);
+        all.mergeBlockFormat(lines);
+    };
+    if (runs.empty()) {
+        replace_all("");
+        merge_lines();
+        document()->clearUndoRedoStacks();
+        return;
+    }
+    QTextCursor c(document());
+    c.beginEditBlock();
+    c.select(QTextCursor::Document);
+    c.removeSelectedText();
+    // What is left is the first line, formatted as in an emptied box.
+    c.setBlockFormat(QTextBlockFormat());
+    const QTextCharFormat last = insert_runs(c, runs);
+    merge_lines();
+    c.endEditBlock();
+    // As after replace_all, nothing earlier is left to undo: a box redrawn
+    // on every cast would otherwise keep every text it ever showed.
+    document()->clearUndoRedoStacks();
+    setTextCursor(c);
+    setCurrentCharFormat(last);
 }
 
 std::string RichTextBox::plain_text() const { return ss(toPlainText()); }

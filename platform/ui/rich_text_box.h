@@ -22,6 +22,11 @@ public:
     void set_default_format(const CharFormat& f);
     void insert_text(const std::string& text);
     void append_runs(const std::vector<TextRun>& runs);
+    // The whole text replaced by these runs in one edit, shown as
+    // replace_all("") followed by append_runs shows it, and `lines` merged
+    // into the format of every line (as selecting all and merging it would).
+    // It leaves nothing to undo.
+    void set_runs(const std::vector<TextRun>& runs, const QTextBlockFormat& lines = QTextBlockFormat());
     std::string plain_text() const;
     // The format in force at a 0-based character position (for tests and checks).
     CharFormat format_at(int position) const;

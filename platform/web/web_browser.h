@@ -1,6 +1,8 @@
 #pragma once
 // The embedded browser: navigate, back, forward, the status text (the link
 // under the pointer), and a new-window request that the owner answers.
+// Making one is cheap: the browser engine behind it starts with its page, on
+// the first navigation or step through the history, not with the window.
 #include <QWebEngineView>
 #include <functional>
 #include <string>
@@ -19,6 +21,8 @@ public:
     std::string last_requested_address() const { return last_requested_; }
     // Set the address, which navigates to it.
     void set_address(const std::string& address) { navigate(address); }
+    // Whether the browser engine behind the view has been started.
+    bool engine_started() const { return page_ready_; }
     // Called for a new-window request; answering false opens no window.
     std::function<bool()> on_new_window;
 
@@ -26,6 +30,9 @@ protected:
     QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
 
 private:
+    // The page, made and wired up the first time it is needed.
+    QWebEnginePage* ready_page();
+    bool page_ready_ = false;
     std::string status_text_;
     std::string last_requested_;
 };

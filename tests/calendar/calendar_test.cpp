@@ -417,6 +417,23 @@ TEST(CalendarNames, SexagenaryAndNayin) {
     for (const char* other : {"", "甲", "甲丑", "甲子 ", "海中金", "xx"}) EXPECT_EQ(nayin_name(other), "") << other;
 }
 
+// The sound element by number is the one of the pair's name, for every pair;
+// a stem and a branch that never meet in the cycle name none.
+TEST(CalendarNames, NayinByNumberIsNayinByName) {
+    for (int n = -1; n <= 62; ++n) EXPECT_EQ(nayin_of(n), nayin_name(sexagenary_name(n))) << n;
+    const char* stems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+    const char* branches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+    int named = 0;
+    for (int s = 0; s < 10; ++s)
+        for (int b = 0; b < 12; ++b) {
+            const std::string pair = std::string(stems[s]) + branches[b];
+            const bool in_cycle = s % 2 == b % 2;
+            EXPECT_EQ(nayin_name(pair).empty(), !in_cycle) << pair;
+            named += in_cycle;
+        }
+    EXPECT_EQ(named, 60);
+}
+
 TEST(CalendarNames, MonthAndDayNames) {
     EXPECT_EQ(lunar_month_name(1, false), "正月");
     EXPECT_EQ(lunar_month_name(10, false), "十月");

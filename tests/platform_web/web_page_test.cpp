@@ -7,6 +7,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWebEngineHistory>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -205,6 +206,48 @@ TEST(WebPageStart, TheSiteIsRequestedAtStartAndChoosingThePageAddsNothing) {
     ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(3);
     for (int i = 0; i < 5; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(requests, after_start);
+    EXPECT_EQ(browser->last_requested_address(), site_address());
+    delete window;
+    ui::set_main_window(nullptr);
+    release_globals();
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The window is built and put on the screen without the browser engine; the
+// site's request, and with it the engine, follows the window's exposure.
+TEST(WebPageStart, TheEngineStartsWithTheSitesRequestAfterTheWindowIsOnTheScreen) {
+    init_globals();
+    QWidget* window = create_main_window(WindowOptions{.browser = true});
+    auto* browser = ui::control<ui::WebBrowser>("超文本浏览框1");
+    EXPECT_FALSE(browser->engine_started());
+
+    struct ExposureWatch : QObject {
+        ui::WebBrowser* browser = nullptr;
+        bool exposed = false, requested_before = false;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed() && !exposed) {
+                exposed = true;
+                requested_before = !browser->last_requested_address().empty() || browser->engine_started();
+            }
+            return false;
+        }
+    } watch;
+    watch.browser = browser;
+    window->winId();  // makes the native window, so its exposure can be watched
+    window->windowHandle()->installEventFilter(&watch);
+    window->show();
+    on_window_created();
+    EXPECT_FALSE(browser->engine_started());  // nothing before the event loop runs
+    EXPECT_TRUE(wait_for([&] { return !browser->last_requested_address().empty(); }));
+    browser->stop();
+    EXPECT_TRUE(watch.exposed);
+    EXPECT_FALSE(watch.requested_before);
+    EXPECT_TRUE(browser->engine_started());
     EXPECT_EQ(browser->last_requested_address(), site_address());
     delete window;
     ui::set_main_window(nullptr);

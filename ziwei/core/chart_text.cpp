@@ -35,10 +35,18 @@ std::vector<std::string> star_column_texts(const ChartState& s, int p) {
     return cols;
 }
 
-bool names_a_principal_star(const ChartState& s, const std::string& cell) {
+// The first four units of the names of stars 1..24, whose columns are red.
+std::vector<std::string> principal_star_names(const ChartState& s) {
+    std::vector<std::string> names;
+    names.reserve(24);
+    for (int k = 1; k <= 24; ++k) names.push_back(text_left(s.star_table(k, 1), 4));
+    return names;
+}
+
+bool names_a_principal_star(const std::vector<std::string>& principal, const std::string& cell) {
     const std::string name = text_left(cell, 4);
-    for (int k = 1; k <= 24; ++k)
-        if (text_left(s.star_table(k, 1), 4) == name) return true;
+    for (const std::string& p : principal)
+        if (p == name) return true;
     return false;
 }
 
@@ -84,14 +92,19 @@ std::vector<TextRun> palace_box_runs(const ChartState& s, int p) {
     std::vector<TextRun> runs;
     auto add = [&runs](std::uint32_t colour, const std::string& text) { runs.push_back({in_colour(colour), text}); };
     const std::vector<std::string> cols = star_column_texts(s, p);
+    // A column's name lines are red or black by its star alone.
+    const std::vector<std::string> principal = principal_star_names(s);
+    std::vector<std::uint32_t> name_colours;
+    name_colours.reserve(cols.size());
+    for (const std::string& cell : cols) name_colours.push_back(names_a_principal_star(principal, cell) ? kRed : kBlack);
     std::uint32_t in_force = kBlack;
     for (int r = 1; r <= 11; r += 2) {
-        for (const std::string& cell : cols) {
+        for (std::size_t i = 0; i < cols.size(); ++i) {
             std::uint32_t colour;
             if (r == 5 || r == 9) colour = kBlue;
             else if (r == 7) colour = kGreen;
-            else colour = names_a_principal_star(s, cell) ? kRed : kBlack;
-            add(colour, text_middle(cell, r, 2));
+            else colour = name_colours[i];
+            add(colour, text_middle(cols[i], r, 2));
             in_force = colour;
         }
         add(in_force, "\r\n");  // the line end takes the format in force

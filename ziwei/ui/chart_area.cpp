@@ -46,8 +46,9 @@ ui::RichTextBox* chart_box(QWidget* parent, const QString& name, int tag, const 
     b->setObjectName(name);
     b->setProperty("tag", QString::number(tag));
     b->setGeometry(g.x, g.y, g.w, g.h);
-    // Shown, never typed into.
+    // Shown, never typed into, so it keeps no history of edits either.
     b->setReadOnly(true);
+    b->setUndoRedoEnabled(false);
     b->setTextInteractionFlags(Qt::NoTextInteraction);
     b->setFocusPolicy(Qt::NoFocus);
     b->setLineWrapMode(QTextEdit::NoWrap);
@@ -73,13 +74,13 @@ double box_font_size(int columns) {
 // of 1.2 em, what the classic Chinese screen faces have, leaves the room.
 constexpr double kLinePitchEm = 1.2;
 
-void set_line_pitch(ui::RichTextBox* box, double size_pt) {
+// The line format that gives a box's lines that pitch; the box takes it
+// with its text, in the same edit.
+QTextBlockFormat line_pitch(const ui::RichTextBox* box, double size_pt) {
     const double pixels = size_pt * box->logicalDpiY() / 72.0;
     QTextBlockFormat f;
     f.setLineHeight(std::round(pixels * kLinePitchEm), QTextBlockFormat::FixedHeight);
-    QTextCursor c(box->document());
-    c.select(QTextCursor::Document);
-    c.mergeBlockFormat(f);
+    return f;
 }
 
 }  // namespace
@@ -164,7 +165,6 @@ std::string render_chart() {
     for (int p = 1; p <= 13; ++p) {
         auto* box = qobject_cast<ui::RichTextBox*>(ui::find_unit_by_tag(p));
         if (!box) continue;
-        box->replace_all("");
         std::vector<TextRun> runs = zw::palace_box_runs(s, p);
         const double size = box_font_size(p == 1 ? 10 : zw::star_columns(s, p));
         std::string text;
@@ -172,8 +172,7 @@ std::string render_chart() {
             r.format.size_pt = size;
             text += r.text;
         }
-        box->append_runs(runs);
-        set_line_pitch(box, size);
+        box->set_runs(runs, line_pitch(box, size));
         // The caret ends after the last line; the box shows its top lines.
         box->moveCursor(QTextCursor::Start);
         box->ensureCursorVisible();

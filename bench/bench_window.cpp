@@ -1,0 +1,168 @@
+// What the user waits for on the window, from the handler to the pixels:
+// casting and drawing a Zi Wei chart, pressing a palace, the four-pillars
+// report, and refreshing a case list of 10 to 100,000 cases. The real main
+// window (without the browser) runs on Qt's offscreen platform; after each
+// step what it changed is painted, as the event loop would do next.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QTabWidget>
+#include <QWidget>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "app/ui/globals.h"
+#include "app/ui/main_window.h"
+#include "bazi/ui/bazi_page.h"
+#include "cases/core/case_date.h"
+#include "cases/core/case_file.h"
+#include "cases/ui/case_lists.h"
+#include "platform/ui/birth_panel.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
+#include "ziwei/ui/chart_view.h"
+#include "ziwei/ui/ziwei_page.h"
+
+namespace {
+
+using namespace qv;
+
+// The main window as the program builds it, shown, on one page.
+class Window {
+public:
+    explicit Window(int page) {
+        init_globals();
+        window_ = create_main_window(WindowOptions{.browser = false});
+        on_window_created();
+        window_->show();
+        ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(page);
+        settle();
+    }
+    ~Window() {
+        delete window_;
+        ui::set_main_window(nullptr);
+        release_globals();
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    static void settle() {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+
+private:
+    QWidget* window_ = nullptr;
+};
+
+// Two births whose charts differ in every palace: each cast redraws all.
+void type_birth(const BirthPanelControls& panel, int which = 0) {
+    static const char* const kBirths[2][5] = {{"1984", "6", "15", "0", "30"}, {"1990", "11", "3", "14", "10"}};
+    for (size_t i = 0; i < 5; ++i) ui::set_text(panel.date[i], kBirths[which % 2][i]);
+}
+
+// Paints what the handler left to be painted, as the event loop does next.
+void paint_pending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest); }
+
+// 排盘 on the Zi Wei page with the full chart (90 stars), then the chart
+// area painted (paint:1) or the handler alone (paint:0).
+void BM_ZiweiCast(benchmark::State& state) {
+    Window w(1);
+    int birth = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        type_birth(kZiweiPanelControls, birth++);
+        paint_pending();
+        state.ResumeTiming();
+        on_cast_clicked();
+        if (state.range(0)) paint_pending();
+    }
+}
+BENCHMARK(BM_ZiweiCast)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A press on a palace of a cast chart: recast, redraw, the red figure, and
+// the chart area painted.
+void BM_ZiweiPalacePress(benchmark::State& state) {
+    Window w(1);
+    type_birth(kZiweiPanelControls);
+    on_cast_clicked();
+    paint_pending();
+    int position = 2;
+    for (auto _ : state) {
+        on_palace_pressed(position);
+        paint_pending();
+        position = position == 13 ? 2 : position + 1;
+    }
+}
+BENCHMARK(BM_ZiweiPalacePress)->Unit(benchmark::kMillisecond);
+
+// 排盘 on the four-pillars page, then the report box painted (paint:1) or
+// the handler alone (paint:0).
+void BM_FourPillarsCast(benchmark::State& state) {
+    Window w(0);
+    int birth = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        type_birth(kBaziPanelControls, birth++);
+        paint_pending();
+        state.ResumeTiming();
+        cast_four_pillars();
+        if (state.range(0)) paint_pending();
+    }
+}
+BENCHMARK(BM_FourPillarsCast)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A case file of `count` cases in a folder of its own, removed afterwards.
+class CaseFile {
+public:
+    explicit CaseFile(int count) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qv_bench_XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        folder_ = pattern;
+        path_ = (folder_ / "save.qrb").string();
+        if (!create_case_file(path_)) std::abort();
+        const std::string moment = stored_moment_text(BirthMoment{1984, 6, 15, 0, 30, 0});
+        const std::string sql =
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(count) +
+            ") INSERT INTO cases (name, sex, birth_moment, calendar, leap_month) "
+            "SELECT '案例' || i, CASE i % 2 WHEN 0 THEN '男' ELSE '女' END, '" + moment + "', '公历', '' FROM n";
+        sqlite3* db = nullptr;
+        const bool ok = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        sqlite3_close(db);
+        if (!ok) std::abort();
+        set_case_file_path(path_);
+    }
+    ~CaseFile() {
+        set_case_file_path("");
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    CaseFile(const CaseFile&) = delete;
+    CaseFile& operator=(const CaseFile&) = delete;
+
+private:
+    std::filesystem::path folder_;
+    std::string path_;
+};
+
+// What a tab switch, a save or a delete costs: the file read and the list
+// of the page in front filled and painted.
+void BM_CaseListRefresh(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    CaseFile file(count);
+    Window w(1);
+    auto* list = ui::control<ui::ListView>(kZiweiPanelControls.case_list);
+    for (auto _ : state) {
+        refresh_case_lists();
+        paint_pending();
+    }
+    if (list->row_count() != count) state.SkipWithError("the list does not show every case");
+    state.SetComplexityN(count);
+}
+BENCHMARK(BM_CaseListRefresh)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+}  // namespace
