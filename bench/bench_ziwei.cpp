@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "ziwei/core/stages.h"
+#include "ziwei/core/cast.h"
 
 namespace {
 
@@ -11,30 +11,26 @@ using namespace qv::zw;
 CalendarBasis full_chart_basis() {
     CalendarBasis b;
     b.lunar = LunarDate{1984, 5, 16, false};
-    b.pillars = FourPillars{1, 7, 20, 1};
+    b.pillars = {GanZhi::from_index(0), GanZhi::from_index(6), GanZhi::from_index(19), GanZhi::from_index(0)};
     b.solar = DateParts{1984, 6, 15, 0, 30, 0};
     return b;
 }
 
 ChartInput full_chart_input() {
     ChartInput in;
-    in.detail = kDetailFull;
+    in.detail = ChartDetail::full;
     in.moment = join(1984, 6, 15, 0, 30);
     return in;
 }
 
-// Casting a full (level 3) chart, as 排盘 does it: on a scratch copy of the
-// previous chart so that a refusal would change nothing.
+// Casting a full (level 3) chart, as 排盘 does it, over the chart on screen.
 void BM_CastFullChart(benchmark::State& state) {
     const CalendarBasis basis = full_chart_basis();
     const ChartInput in = full_chart_input();
-    ChartState live;
+    Chart live;
     for (auto _ : state) {
-        ChartState next = live;
-        ViewState view;
-        compute_chart_from(in, basis, view, next);
-        live = std::move(next);
-        benchmark::DoNotOptimize(live.palace_cells(2, 4).data());
+        live = cast_chart_from(in, basis, ViewState{});
+        benchmark::DoNotOptimize(live.stars[0]);
     }
 }
 BENCHMARK(BM_CastFullChart);
@@ -42,20 +38,15 @@ BENCHMARK(BM_CastFullChart);
 // The same with the calendar conversion of the birth moment included.
 void BM_CastFullChartFromMoment(benchmark::State& state) {
     const ChartInput in = full_chart_input();
-    ChartState live;
-    {
-        ViewState probe;
-        ChartState scratch;
-        if (!compute_chart(in, probe, scratch)) {
-            state.SkipWithError("the calendar cannot place the birth moment");
-            return;
-        }
+    if (!cast_chart(in, ViewState{})) {
+        state.SkipWithError("the calendar cannot place the birth moment");
+        return;
     }
+    Chart live;
     for (auto _ : state) {
-        ChartState next = live;
-        ViewState view;
-        benchmark::DoNotOptimize(compute_chart(in, view, next));
-        live = std::move(next);
+        std::optional<Chart> next = cast_chart(in, ViewState{});
+        benchmark::DoNotOptimize(next.has_value());
+        live = *next;
     }
 }
 BENCHMARK(BM_CastFullChartFromMoment);
@@ -64,19 +55,14 @@ BENCHMARK(BM_CastFullChartFromMoment);
 void BM_RecastWithFlowYear(benchmark::State& state) {
     const CalendarBasis basis = full_chart_basis();
     const ChartInput in = full_chart_input();
-    ChartState live;
-    ViewState plain;
-    compute_chart_from(in, basis, plain, live);
     ViewState flow;
-    flow.flow_year_palace = 5 + 1;  // 辰
-    flow.flow_year_stem = 1;        // 甲辰
+    flow.flow_year_palace = Branch::from_index(4);  // 辰
+    flow.flow_year_stem = Stem::from_index(0);      // 甲辰
     flow.flow_decade = 4;
+    Chart live = cast_chart_from(in, basis, ViewState{});
     for (auto _ : state) {
-        ChartState next = live;
-        ViewState view = flow;
-        compute_chart_from(in, basis, view, next);
-        live = std::move(next);
-        benchmark::DoNotOptimize(view.decade_palace);
+        live = cast_chart_from(in, basis, flow);
+        benchmark::DoNotOptimize(live.decade_palace);
     }
 }
 BENCHMARK(BM_RecastWithFlowYear);

@@ -4,7 +4,7 @@
 #include "almanac/core/almanac_tables.h"
 #include "app/core/name_tables.h"
 #include "bazi/core/bazi_globals.h"
-#include "ziwei/core/ziwei_globals.h"
+#include "ziwei/ui/ziwei_globals.h"
 
 namespace qv {
 

@@ -25,7 +25,7 @@
 #include "tests/support/app_window.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/report_view.h"
-#include "ziwei/core/ziwei_globals.h"
+#include "ziwei/ui/ziwei_globals.h"
 #include "ziwei/ui/ziwei_page.h"
 
 namespace qv {

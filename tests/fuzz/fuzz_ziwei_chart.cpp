@@ -3,23 +3,25 @@
 // refuses or fills every box, and the texts of the boxes can be drawn.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/core/birth_texts.h"
 #include "ziwei/core/birth_reading.h"
-#include "ziwei/core/chart_text.h"
-#include "ziwei/core/stages.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "ziwei/core/cast.h"
+#include "ziwei/core/chart_text.h"
 
 using namespace qv;
 
 namespace {
 
-// A palace position the page can set: none, or one of the twelve boxes.
-int palace(FuzzedDataProvider& in) {
-    const int p = in.ConsumeIntegralInRange<int>(1, 13);
-    return p == 1 ? 0 : p;
+// A palace the page can set: none, or one of the twelve.
+std::optional<Branch> palace(FuzzedDataProvider& in) {
+    const int p = in.ConsumeIntegralInRange<int>(-1, 11);
+    if (p < 0) return std::nullopt;
+    return Branch::from_index(p);
 }
 
 }  // namespace
@@ -32,15 +34,16 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     zw::ChartInput chart;
-    chart.is_female = in.ConsumeBool() ? 1 : 0;
-    chart.detail = in.ConsumeIntegralInRange<int>(zw::kDetailMinimal, zw::kDetailFull);
+    chart.sex = in.ConsumeBool() ? Sex::female : Sex::male;
+    chart.detail = static_cast<zw::ChartDetail>(in.ConsumeIntegralInRange<int>(0, 3));
     chart.split_zi_hour = in.ConsumeBool();
     chart.tianshang_by_yinyang = in.ConsumeBool();
     zw::ViewState view;
     view.selected_palace = palace(in);
     view.flow_year_palace = palace(in);
-    view.flow_year_stem = view.flow_year_palace ? in.ConsumeIntegralInRange<int>(1, 10) : 0;
-    view.flow_decade = in.ConsumeIntegralInRange<int>(0, 13);
+    if (view.flow_year_palace) view.flow_year_stem = Stem::from_index(in.ConsumeIntegralInRange<int>(0, 9));
+    const int decade = in.ConsumeIntegralInRange<int>(0, 13);
+    if (decade != 0) view.flow_decade = decade;
 
     if (in.ConsumeBool()) {
         // Any moment, NaN and infinities included.
@@ -51,21 +54,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!zw::chart_moment_of(fuzz::any_birth_texts(in), chart.moment, refused)) return 0;
     }
 
-    zw::ChartState state;
-    const zw::ViewState before = view;
-    if (!zw::compute_chart(chart, view, state)) {
-        fuzz::check(view == before, "a refused cast changed the view");
-        return 0;
-    }
-    zw::pad_star_cells(state);
+    const std::optional<zw::Chart> state = zw::cast_chart(chart, view);
+    if (!state) return 0;
     std::vector<std::string> boxes;
     for (int p = 1; p <= 13; ++p) {
         std::string text;
-        for (const TextRun& r : zw::palace_box_runs(state, p)) text += r.text;
-        (void)zw::star_columns(state, p);
+        const Branch b = Branch::from_index(p - 2);
+        for (const TextRun& r : p == 1 ? zw::centre_box_runs() : zw::palace_box_runs(*state, b)) text += r.text;
+        (void)zw::star_columns(*state, b);
+        (void)zw::palace_label_text(*state, b);
         boxes.push_back(text);
     }
-    const std::string centre = zw::centre_text(state, chart.split_zi_hour);
+    const std::string centre = zw::centre_text(*state);
     fuzz::check(!zw::plain_chart_text(boxes, centre).empty(), "an empty chart text");
     return 0;
 }

@@ -22,8 +22,8 @@
 #include "platform/ui/rich_text_box.h"
 #include "solartime/ui/solartime_panel.h"
 #include "tests/robustness/sweep.h"
-#include "ziwei/core/ziwei_globals.h"
 #include "ziwei/ui/chart_view.h"
+#include "ziwei/ui/ziwei_globals.h"
 #include "ziwei/ui/ziwei_page.h"
 
 namespace qv::test {

@@ -11,8 +11,8 @@
 #include "platform/ui/list_view.h"
 #include "solartime/ui/solartime_panel.h"
 #include "tests/robustness/sweep.h"
-#include "ziwei/core/ziwei_globals.h"
 #include "ziwei/ui/chart_view.h"
+#include "ziwei/ui/ziwei_globals.h"
 #include "ziwei/ui/ziwei_page.h"
 
 namespace qv::test {

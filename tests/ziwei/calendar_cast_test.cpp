@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "tests/ziwei/chart_fixture.h"
+#include "ziwei/core/chart_text.h"
 
 namespace qv::zw {
 namespace {
+
+using test::branch_of;
 
 bool calendar_ready() {
     LunarDate l;
@@ -13,31 +16,29 @@ bool calendar_ready() {
 #define REQUIRE_CALENDAR() \
     if (!calendar_ready()) GTEST_SKIP() << "the lunar calendar is not available yet"
 
-ChartState cast_moment(DateTime moment, int detail = kDetailFull, bool split_zi = false) {
+Chart cast_moment(DateTime moment, ChartDetail detail = ChartDetail::full, bool split_zi = false) {
     ChartInput in;
     in.moment = moment;
     in.detail = detail;
     in.split_zi_hour = split_zi;
-    ChartState s;
-    ViewState v;
-    EXPECT_TRUE(compute_chart(in, v, s));
-    return s;
+    const std::optional<Chart> c = cast_chart(in, ViewState{});
+    EXPECT_TRUE(c.has_value());
+    return c.value_or(Chart{});
 }
 
 // Between 立春 and the lunar new year the pillars already show the new year
 // while the chart's year is still the old lunar one.
 TEST(CalendarCast, YearOfTheChartIsTheLunarYear) {
     REQUIRE_CALENDAR();
-    ChartState s = cast_moment(join(1985, 2, 10, 12, 0));  // after 立春 1985-02-04, before 1985-02-20
-    EXPECT_EQ(s.chart_pillars(1), 2);  // 乙丑
-    EXPECT_EQ(s.birth_lunar_fields(1), 1984);
-    EXPECT_EQ(s.year_stem, 1);
-    EXPECT_EQ(s.year_branch, 1);
-    EXPECT_EQ(s.body_master_star, "铃  星");  // of a 子 year
-    EXPECT_EQ(s.birth_solar_fields(1), 1985);
-    EXPECT_EQ(s.birth_solar_fields(2), 2);
-    EXPECT_EQ(s.birth_solar_fields(3), 10);
-    EXPECT_EQ(s.birth_solar_fields(4), 12);
+    const Chart c = cast_moment(join(1985, 2, 10, 12, 0));  // after 立春 1985-02-04, before 1985-02-20
+    EXPECT_EQ(c.pillars[0].name(), "乙丑");
+    EXPECT_EQ(c.lunar.year, 1984);
+    EXPECT_EQ(c.year().name(), "甲子");
+    EXPECT_EQ(master_text(c.body_master), "铃  星");  // of a 子 year
+    EXPECT_EQ(c.solar.year, 1985);
+    EXPECT_EQ(c.solar.month, 2);
+    EXPECT_EQ(c.solar.day, 10);
+    EXPECT_EQ(c.solar.hour, 12);
 }
 
 // A leap month is cast as the month of its number: same palaces and stars,
@@ -48,15 +49,15 @@ TEST(CalendarCast, LeapMonthCastsLikeTheOrdinaryMonth) {
     ASSERT_TRUE(lunar_to_solar(LunarDate{2020, 4, 10, false}, ordinary));
     ASSERT_TRUE(lunar_to_solar(LunarDate{2020, 4, 10, true}, leap));
     ASSERT_NE(ordinary, leap);
-    ChartState a = cast_moment(DateTime(ordinary.value + 8.0 / 24));
-    ChartState b = cast_moment(DateTime(leap.value + 8.0 / 24));
-    EXPECT_EQ(a.birth_is_leap_month, 0);
-    EXPECT_EQ(b.birth_is_leap_month, 1);
-    EXPECT_EQ(a.star_month, 4);
-    EXPECT_EQ(b.star_month, 4);
-    EXPECT_NE(a.birth_solar_fields(2) * 100 + a.birth_solar_fields(3), b.birth_solar_fields(2) * 100 + b.birth_solar_fields(3));
-    for (int p = 2; p <= 13; ++p)
-        for (int c = 1; c <= 15; ++c) EXPECT_EQ(a.palace_cells(p, c), b.palace_cells(p, c)) << p << "," << c;
+    const Chart a = cast_moment(DateTime(ordinary.value + 8.0 / 24));
+    const Chart b = cast_moment(DateTime(leap.value + 8.0 / 24));
+    EXPECT_FALSE(a.lunar.leap);
+    EXPECT_TRUE(b.lunar.leap);
+    EXPECT_EQ(a.month(), 4);
+    EXPECT_EQ(b.month(), 4);
+    EXPECT_NE(a.solar.month * 100 + a.solar.day, b.solar.month * 100 + b.solar.day);
+    EXPECT_EQ(a.palaces, b.palaces);
+    EXPECT_EQ(a.stars, b.stars);
 }
 
 // From 23:00 the 子 hour belongs to the next day for the lunar date unless
@@ -66,28 +67,28 @@ TEST(CalendarCast, LateZiHour) {
     LunarDate own, next;
     ASSERT_TRUE(solar_to_lunar(join(1984, 6, 15), own));
     ASSERT_TRUE(solar_to_lunar(join(1984, 6, 16), next));
-    ChartState whole = cast_moment(join(1984, 6, 15, 23, 30));
-    ChartState split = cast_moment(join(1984, 6, 15, 23, 30), kDetailFull, true);
-    EXPECT_EQ(whole.lunar_day, next.day);
-    EXPECT_EQ(split.lunar_day, own.day);
-    EXPECT_EQ(whole.hour_branch, 1);
-    EXPECT_EQ(split.hour_branch, 1);
-    EXPECT_EQ(whole.chart_pillars, split.chart_pillars);
+    const Chart whole = cast_moment(join(1984, 6, 15, 23, 30));
+    const Chart split = cast_moment(join(1984, 6, 15, 23, 30), ChartDetail::full, true);
+    EXPECT_EQ(whole.day(), next.day);
+    EXPECT_EQ(split.day(), own.day);
+    EXPECT_EQ(whole.hour(), branch_of("子"));
+    EXPECT_EQ(split.hour(), branch_of("子"));
+    EXPECT_EQ(whole.pillars, split.pillars);
     // Hour branches change every two hours from 23:00.
-    EXPECT_EQ(cast_moment(join(1984, 6, 15, 0, 59)).hour_branch, 1);
-    EXPECT_EQ(cast_moment(join(1984, 6, 15, 1, 0)).hour_branch, 2);
-    EXPECT_EQ(cast_moment(join(1984, 6, 15, 22, 59)).hour_branch, 12);
+    EXPECT_EQ(cast_moment(join(1984, 6, 15, 0, 59)).hour(), branch_of("子"));
+    EXPECT_EQ(cast_moment(join(1984, 6, 15, 1, 0)).hour(), branch_of("丑"));
+    EXPECT_EQ(cast_moment(join(1984, 6, 15, 22, 59)).hour(), branch_of("亥"));
 }
 
 // The first and last days of the calendar's range cast.
 TEST(CalendarCast, EdgesOfTheRange) {
     REQUIRE_CALENDAR();
-    ChartState first = cast_moment(join(1901, 2, 19, 0, 0));
-    EXPECT_EQ(first.birth_lunar_fields(1), 1901);
-    EXPECT_EQ(first.birth_lunar_fields(2), 1);
-    EXPECT_EQ(first.birth_lunar_fields(3), 1);
-    ChartState last = cast_moment(join(2048, 12, 31, 22, 59));
-    EXPECT_EQ(last.birth_solar_fields(1), 2048);
+    const Chart first = cast_moment(join(1901, 2, 19, 0, 0));
+    EXPECT_EQ(first.lunar.year, 1901);
+    EXPECT_EQ(first.lunar.month, 1);
+    EXPECT_EQ(first.lunar.day, 1);
+    const Chart last = cast_moment(join(2048, 12, 31, 22, 59));
+    EXPECT_EQ(last.solar.year, 2048);
 }
 
 }  // namespace

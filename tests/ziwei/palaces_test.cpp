@@ -5,6 +5,7 @@
 
 #include "platform/core/text.h"
 #include "tests/ziwei/chart_fixture.h"
+#include "ziwei/core/chart_text.h"
 
 namespace qv::zw {
 namespace {
@@ -12,20 +13,21 @@ namespace {
 using test::cast;
 using test::LunarBirth;
 
-constexpr int kZi = 1, kChou = 2, kYin = 3, kMao = 4, kChen = 5, kXu = 11;
+constexpr Branch kZi = branch("子"), kChou = branch("丑"), kYin = branch("寅"), kMao = branch("卯"),
+                 kChen = branch("辰"), kXu = branch("戌");
 
 struct DecadeAt {
-    int branch;
-    std::string ages;  // cell 3, padded to 7 bytes
+    Branch branch;
+    std::string ages;  // padded to 7 units
 };
 
 struct PalaceCase {
     const char* name;
     LunarBirth birth;
-    std::vector<int> stems;  // stems of the palaces 子..亥
-    int life_branch;
-    int body_branch;
-    std::string body_cell;
+    std::string stems;  // stems of the palaces 子..亥
+    Branch life_branch;
+    Branch body_branch;
+    std::string body_name;
     std::string bureau;
     int bureau_number;
     std::vector<DecadeAt> decades;
@@ -37,45 +39,46 @@ class PalaceExamples : public ::testing::TestWithParam<PalaceCase> {};
 
 TEST_P(PalaceExamples, PalacesBureauDecadesAndMasters) {
     const PalaceCase& c = GetParam();
-    ChartState s = cast(c.birth);
-    for (std::size_t i = 0; i < c.stems.size(); ++i) {
-        EXPECT_EQ(palace_stem(s, static_cast<int>(i) + 2), c.stems[i]) << "branch " << i + 1;
+    const Chart s = cast(c.birth);
+    for (int i = 0; i < text_width(c.stems) / 2; ++i) {
+        const Branch b = Branch::from_index(i);
+        EXPECT_EQ(s.palace(b).stem.name(), text_middle(c.stems, 2 * i + 1, 2)) << "branch " << b.name();
     }
-    EXPECT_EQ(s.life_palace_branch, c.life_branch);
-    EXPECT_EQ(s.body_palace_branch, c.body_branch);
-    EXPECT_EQ(s.palace_cells(c.body_branch + 1, 2), c.body_cell);
-    EXPECT_EQ(s.bureau_name, c.bureau);
-    EXPECT_EQ(s.bureau_number, c.bureau_number);
-    for (const auto& d : c.decades) EXPECT_EQ(s.palace_cells(d.branch + 1, 3), d.ages) << "branch " << d.branch;
-    EXPECT_EQ(s.life_master_star, c.life_master);
-    EXPECT_EQ(s.body_master_star, c.body_master);
-    EXPECT_EQ(s.max_decade_age, c.bureau_number + 119);
+    EXPECT_EQ(s.life_palace, c.life_branch);
+    EXPECT_EQ(s.body_palace, c.body_branch);
+    EXPECT_EQ(palace_name(s.palace(c.body_branch)), c.body_name);
+    EXPECT_EQ(bureau_text(s), c.bureau);
+    EXPECT_EQ(s.bureau_number(), c.bureau_number);
+    for (const auto& d : c.decades) EXPECT_EQ(decade_text(s, s.palace(d.branch)), d.ages) << "branch " << d.branch.name();
+    EXPECT_EQ(master_text(s.life_master), c.life_master);
+    EXPECT_EQ(master_text(s.body_master), c.body_master);
+    EXPECT_EQ(s.max_decade_age(), c.bureau_number + 119);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Chart, PalaceExamples,
     ::testing::Values(
-        PalaceCase{"jiazi_month1_zi_male", {1984, 1, 5, kZi, 0},
-                   {3, 4, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2}, kYin, kYin, "命◆身", "火六局(炉中火)", 6,
+        PalaceCase{"jiazi_month1_zi_male", {1984, 1, 5, kZi, Sex::male},
+                   "丙丁丙丁戊己庚辛壬癸甲乙", kYin, kYin, "命◆身", "火六局(炉中火)", 6,
                    {{kYin, "6-15   "}, {kMao, "16-25  "}, {kZi, "106-115"}, {kChou, "116-125"}},
                    "禄存星", "铃  星"},
-        PalaceCase{"jiazi_month1_zi_female", {1984, 1, 5, kZi, 1},
-                   {3, 4, 3, 4, 5, 6, 7, 8, 9, 10, 1, 2}, kYin, kYin, "命◆身", "火六局(炉中火)", 6,
+        PalaceCase{"jiazi_month1_zi_female", {1984, 1, 5, kZi, Sex::female},
+                   "丙丁丙丁戊己庚辛壬癸甲乙", kYin, kYin, "命◆身", "火六局(炉中火)", 6,
                    {{kYin, "6-15   "}, {kChou, "16-25  "}, {kZi, "26-35  "}, {kMao, "116-125"}},
                    "禄存星", "铃  星"},
-        PalaceCase{"yichou_month5_chen_male", {1985, 5, 10, kChen, 0},
-                   {}, kYin, kXu, "财◆身", "土五局(城头土)", 5,
+        PalaceCase{"yichou_month5_chen_male", {1985, 5, 10, kChen, Sex::male},
+                   "", kYin, kXu, "财◆身", "土五局(城头土)", 5,
                    {{kYin, "5-14   "}, {kChou, "15-24  "}, {kZi, "25-34  "}, {kMao, "115-124"}},
                    "禄存星", "天相星"},
-        PalaceCase{"yichou_month5_chen_female", {1985, 5, 10, kChen, 1},
-                   {}, kYin, kXu, "财◆身", "土五局(城头土)", 5,
+        PalaceCase{"yichou_month5_chen_female", {1985, 5, 10, kChen, Sex::female},
+                   "", kYin, kXu, "财◆身", "土五局(城头土)", 5,
                    {{kYin, "5-14   "}, {kMao, "15-24  "}, {kChen, "25-34  "}, {kChou, "115-124"}},
                    "禄存星", "天相星"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ChartPalaces, YichouPalaceOfLifeHasStemWu) {
-    ChartState s = cast({1985, 5, 10, kChen, 0});
-    EXPECT_EQ(palace_stem(s, kYin + 1), 5);  // 戊
+    const Chart s = cast({1985, 5, 10, kChen, Sex::male});
+    EXPECT_EQ(s.palace(kYin).stem.name(), "戊");
 }
 
 // 命宫 counts from 寅 forward to the month and back to the hour, 身宫 forward
@@ -83,26 +86,27 @@ TEST(ChartPalaces, YichouPalaceOfLifeHasStemWu) {
 // palace once, ten years each.
 TEST(ChartPalaces, EveryMonthAndHourFollowsTheCountingRules) {
     for (int month = 1; month <= 12; ++month)
-        for (int hour = 1; hour <= 12; ++hour) {
+        for (int hour = 0; hour < 12; ++hour) {
             SCOPED_TRACE(::testing::Message() << "month " << month << " hour " << hour);
-            ChartState s = cast({1990, month, 3, hour, 0});
-            const int life = wrap12(3 + (month - 1) - (hour - 1));
-            const int body = wrap12(3 + (month - 1) + (hour - 1));
-            ASSERT_EQ(s.life_palace_branch, life);
-            ASSERT_EQ(s.body_palace_branch, body);
-            EXPECT_EQ(text_left(s.palace_cells(life + 1, 2), 2), "命");
-            EXPECT_EQ(text_right(s.palace_cells(body + 1, 2), 4), "◆身");
-            EXPECT_EQ(s.palace_cells(wrap12(life + 11) + 1, 2), body == wrap12(life + 11) ? "兄◆身" : "兄弟宫");
+            const Chart s = cast({1990, month, 3, Branch::from_index(hour), Sex::male});
+            const Branch life = Branch::from_index(2 + (month - 1) - hour);
+            const Branch body = Branch::from_index(2 + (month - 1) + hour);
+            ASSERT_EQ(s.life_palace, life);
+            ASSERT_EQ(s.body_palace, body);
+            EXPECT_EQ(text_left(palace_name(s.palace(life)), 2), "命");
+            EXPECT_EQ(text_right(palace_name(s.palace(body)), 4), "◆身");
+            EXPECT_EQ(palace_name(s.palace(life.next(-1))), body == life.next(-1) ? "兄◆身" : "兄弟宫");
             std::vector<int> seen(13, 0);
-            for (int p = 2; p <= 13; ++p) {
-                EXPECT_EQ(text_width(s.palace_cells(p, 2)), 6);
-                EXPECT_EQ(text_width(s.palace_cells(p, 3)), 7);
-                EXPECT_EQ(s.decade_table(p, 2), s.decade_table(p, 1) + 9);
-                EXPECT_EQ(s.decade_table(p, 1), s.bureau_number + 10 * (s.decade_table(p, 3) - 1));
-                ++seen[static_cast<std::size_t>(s.decade_table(p, 3))];
+            for (const Palace& p : s.palaces) {
+                EXPECT_EQ(text_width(palace_name(p)), 6);
+                const int first = s.bureau_number() + 10 * (p.decade - 1);
+                EXPECT_EQ(text_width(decade_text(s, p)), 7);
+                EXPECT_EQ(decade_text(s, p), text_left(to_text(first) + "-" + to_text(first + 9) + "    ", 7));
+                ASSERT_TRUE(p.decade >= 1 && p.decade <= 12) << p.decade;
+                ++seen[static_cast<std::size_t>(p.decade)];
             }
             for (int k = 1; k <= 12; ++k) EXPECT_EQ(seen[static_cast<std::size_t>(k)], 1) << "decade " << k;
-            EXPECT_EQ(s.decade_table(life + 1, 3), 1);
+            EXPECT_EQ(s.palace(life).decade, 1);
         }
 }
 
@@ -112,15 +116,16 @@ TEST(ChartPalaces, EveryMonthAndHourFollowsTheCountingRules) {
 TEST(ChartPalaces, PalaceStemsAndBureauForEveryYearStem) {
     const char* elements[] = {"", "", "水", "木", "金", "土", "火"};
     for (int year = 1984; year < 1994; ++year) {
-        ChartState s = cast({year, 4, 9, 6, 0});
+        const Chart s = cast({year, 4, 9, branch("巳"), Sex::male});
         SCOPED_TRACE(year);
-        const int yin_stem = wrap10(2 * s.year_stem + 1);
-        for (int b = 3; b <= 12; ++b) EXPECT_EQ(palace_stem(s, b + 1), wrap10(yin_stem + b - 3)) << "branch " << b;
-        EXPECT_EQ(palace_stem(s, kZi + 1), palace_stem(s, kYin + 1));
-        EXPECT_EQ(palace_stem(s, kChou + 1), palace_stem(s, kMao + 1));
-        EXPECT_EQ(palace_stem(s, s.life_palace_branch + 1) % 2, s.life_palace_branch % 2);
-        EXPECT_EQ(text_width(s.bureau_name), 14);
-        EXPECT_EQ(text_left(s.bureau_name, 2), elements[s.bureau_number]);
+        const Stem yin_stem = Stem::from_index(2 * s.year().stem().index() + 2);
+        for (int b = 2; b < 12; ++b)
+            EXPECT_EQ(s.palace(Branch::from_index(b)).stem, yin_stem.next(b - 2)) << "branch " << b;
+        EXPECT_EQ(s.palace(kZi).stem, s.palace(kYin).stem);
+        EXPECT_EQ(s.palace(kChou).stem, s.palace(kMao).stem);
+        EXPECT_EQ(s.palace(s.life_palace).stem.polarity(), s.life_palace.polarity());
+        EXPECT_EQ(text_width(bureau_text(s)), 14);
+        EXPECT_EQ(text_left(bureau_text(s), 2), elements[s.bureau_number()]);
     }
 }
 
@@ -137,14 +142,14 @@ TEST(ChartPalaces, BureauNamesOfEveryLifePalacePair) {
     bool seen[5][6] = {};
     for (int year = 1984; year < 1994; ++year)
         for (int month = 1; month <= 12; ++month) {
-            ChartState s = cast({year, month, 1, 1, 0});
-            const int life = s.life_palace_branch;
-            const int row = (palace_stem(s, life + 1) - 1) / 2;
-            const int column = (life - 1) / 2;
-            EXPECT_EQ(s.bureau_name, names[row][column]) << year << " month " << month;
-            const std::string element = text_left(s.bureau_name, 2);
+            const Chart s = cast({year, month, 1, kZi, Sex::male});
+            const Branch life = s.life_palace;
+            const int row = s.palace(life).stem.index() / 2;
+            const int column = life.index() / 2;
+            EXPECT_EQ(bureau_text(s), names[row][column]) << year << " month " << month;
+            const std::string element = text_left(bureau_text(s), 2);
             const int number = element == "水" ? 2 : element == "木" ? 3 : element == "金" ? 4 : element == "土" ? 5 : 6;
-            EXPECT_EQ(s.bureau_number, number) << s.bureau_name;
+            EXPECT_EQ(s.bureau_number(), number) << bureau_text(s);
             seen[row][column] = true;
         }
     for (int r = 0; r < 5; ++r)
@@ -152,64 +157,52 @@ TEST(ChartPalaces, BureauNamesOfEveryLifePalacePair) {
 }
 
 TEST(ChartPalaces, YearStemAndBranchComeFromTheLunarYear) {
-    ChartState s = cast({1984, 1, 1, 1, 0});
-    EXPECT_EQ(s.year_stem, 1);
-    EXPECT_EQ(s.year_branch, 1);
-    s = cast({2043, 1, 1, 1, 0});  // 癸亥
-    EXPECT_EQ(s.year_stem, 10);
-    EXPECT_EQ(s.year_branch, 12);
+    EXPECT_EQ(cast({1984, 1, 1, kZi, Sex::male}).year().name(), "甲子");
+    EXPECT_EQ(cast({2043, 1, 1, kZi, Sex::male}).year().name(), "癸亥");
 }
 
 TEST(ChartPalaces, LeapMonthCountsAsTheMonthOfItsNumber) {
-    LunarBirth plain{1987, 6, 12, 4, 0};
+    LunarBirth plain{1987, 6, 12, kMao, Sex::male};
     LunarBirth leap = plain;
     leap.leap = true;
-    ChartState a = cast(plain), b = cast(leap);
-    EXPECT_EQ(b.birth_is_leap_month, 1);
-    EXPECT_EQ(a.birth_is_leap_month, 0);
-    EXPECT_EQ(a.palace_cells, b.palace_cells);
-    EXPECT_EQ(a.star_table, b.star_table);
+    const Chart a = cast(plain), b = cast(leap);
+    EXPECT_TRUE(b.lunar.leap);
+    EXPECT_FALSE(a.lunar.leap);
+    EXPECT_EQ(a.palaces, b.palaces);
+    EXPECT_EQ(a.stars, b.stars);
 }
 
 TEST(ChartPalaces, MaxDecadeAgeBelongsToTheLatestCast) {
-    ChartState s;
-    ViewState v;
-    LunarBirth fire{1984, 1, 5, kZi, 0};  // 火六局
-    compute_chart_from(test::input_of(fire), test::basis_of(fire), v, s);
-    ASSERT_EQ(s.max_decade_age, 125);
+    LunarBirth fire{1984, 1, 5, kZi, Sex::male};  // 火六局
+    Chart s = cast(fire);
+    ASSERT_EQ(s.max_decade_age(), 125);
     LunarBirth water = fire;
-    water.hour_branch = 3;  // 命宫 子, stem 丙: 丙子 涧下水
-    compute_chart_from(test::input_of(water), test::basis_of(water), v, s);
-    EXPECT_EQ(s.bureau_number, 2);
-    EXPECT_EQ(s.max_decade_age, 121);
+    water.hour = kYin;  // 命宫 子, stem 丙: 丙子 涧下水
+    s = cast(water);
+    EXPECT_EQ(s.bureau_number(), 2);
+    EXPECT_EQ(s.max_decade_age(), 121);
 }
 
 TEST(ChartPalaces, DecadePalaceIsDerivedInEveryCast) {
-    LunarBirth b{1984, 1, 5, kZi, 0, kDetailMinimal};
-    ChartState s;
+    const LunarBirth b{1984, 1, 5, kZi, Sex::male, ChartDetail::minimal};
     ViewState v;
     v.flow_decade = 3;
-    v.decade_palace = 9;  // left over from some other chart
-    compute_chart_from(test::input_of(b), test::basis_of(b), v, s);
-    EXPECT_EQ(v.decade_palace, kChen + 1);  // 寅 卯 辰 forward for 阳男
+    EXPECT_EQ(cast(b, v).decade_palace, kChen);  // 寅 卯 辰 forward for 阳男
     v.flow_decade = 13;
-    compute_chart_from(test::input_of(b), test::basis_of(b), v, s);
-    EXPECT_EQ(v.decade_palace, 0);
-    v.flow_decade = 0;
-    v.decade_palace = 5;
-    compute_chart_from(test::input_of(b), test::basis_of(b), v, s);
-    EXPECT_EQ(v.decade_palace, 0);
+    EXPECT_FALSE(cast(b, v).decade_palace.has_value());
+    v.flow_decade.reset();
+    EXPECT_FALSE(cast(b, v).decade_palace.has_value());
 }
 
-TEST(ChartPalaces, ResetGivesPlainNamesAndBlankCells) {
-    ChartState s = cast({1999, 9, 9, 9, 1});
-    for (int k = 1; k <= kStarCount; ++k) EXPECT_EQ(s.star_table(k, 1).substr(0, std::string(star_name(k)).size()), star_name(k));
-    for (int p = 2; p <= 13; ++p) {
-        EXPECT_EQ(s.palace_cells(p, 21), kBlankCell);
-        EXPECT_EQ(s.palace_cells(p, 22), kBlankCell);
-    }
-    for (int c = 1; c <= 23; ++c) EXPECT_EQ(s.palace_cells(1, c), kBlankCell) << "centre cell " << c;
-    for (int r = 1; r <= 20; ++r) EXPECT_EQ(s.flow_star_table(r, 1), flow_star_name(r));
+// Every star's text starts from its plain name, and the flow overlays carry
+// the names of their rows.
+TEST(ChartPalaces, StarTextsStartWithThePlainNames) {
+    const Chart s = cast({1999, 9, 9, branch("申"), Sex::female});
+    for (StarId k : kAllStars) EXPECT_EQ(star_text(s, k).substr(0, star_name(k).size()), star_name(k));
+    std::string names;
+    for (Overlay o : {Overlay::flow_year, Overlay::decade})
+        for (int f = 0; f < kFlowStarCount; ++f) names += flow_star_name(o, static_cast<FlowStar>(f));
+    EXPECT_EQ(names, "流昌流曲流禄流羊流陀流鸾流喜流魁流钺流解运昌运曲运禄运羊运陀运鸾运喜运魁运钺运解");
 }
 
 }  // namespace

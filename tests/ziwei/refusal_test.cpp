@@ -9,11 +9,9 @@
 namespace qv::zw {
 namespace {
 
-// A cast the calendar cannot place writes nothing: neither the chart nor
-// the view state of the caller.
-TEST(ChartRefusal, MomentsOutsideTheCalendarChangeNothing) {
-    ChartState s = test::cast({1984, 1, 5, 1, 0});
-    const ChartState before = s;
+// A cast the calendar cannot place gives no chart at all (the caller's chart
+// and view, which the cast only reads, stay as they were).
+TEST(ChartRefusal, MomentsOutsideTheCalendarGiveNoChart) {
     struct Row { const char* name; double moment; };
     const std::vector<Row> rows = {
         {"day_before_range", join(1901, 2, 18, 23, 59).value},
@@ -24,16 +22,16 @@ TEST(ChartRefusal, MomentsOutsideTheCalendarChangeNothing) {
         {"infinity", std::numeric_limits<double>::infinity()},
         {"beyond_every_date", 1e300},
     };
+    ViewState view;
+    view.selected_palace = Branch::from_index(2);
+    view.flow_year_palace = Branch::from_index(4);
+    view.flow_year_stem = Stem::from_index(1);
+    view.flow_decade = 3;
     for (const Row& r : rows) {
         ChartInput in;
         in.moment = DateTime(r.moment);
-        ViewState view{4, 6, 2, 3, 8};
-        EXPECT_FALSE(compute_chart(in, view, s)) << r.name;
-        EXPECT_EQ(view, (ViewState{4, 6, 2, 3, 8})) << r.name;
-        EXPECT_EQ(s.palace_cells, before.palace_cells) << r.name;
-        EXPECT_EQ(s.star_table, before.star_table) << r.name;
-        EXPECT_EQ(s.decade_table, before.decade_table) << r.name;
-        EXPECT_EQ(s.bureau_name, before.bureau_name) << r.name;
+        EXPECT_FALSE(calendar_basis(in).has_value()) << r.name;
+        EXPECT_FALSE(cast_chart(in, view).has_value()) << r.name;
     }
 }
 
@@ -42,14 +40,13 @@ TEST(ChartRefusal, LastDayLateZiHourNeedsTheSplitOption) {
     if (!solar_to_lunar(join(2048, 12, 31), probe)) GTEST_SKIP() << "the lunar calendar is not available yet";
     ChartInput in;
     in.moment = join(2048, 12, 31, 23, 30);
-    ChartState s;
-    ViewState v;
-    EXPECT_FALSE(compute_chart(in, v, s));
+    EXPECT_FALSE(cast_chart(in, ViewState{}).has_value());
     in.split_zi_hour = true;
-    EXPECT_TRUE(compute_chart(in, v, s));
-    EXPECT_EQ(s.hour_branch, 1);
+    const std::optional<Chart> split = cast_chart(in, ViewState{});
+    ASSERT_TRUE(split.has_value());
+    EXPECT_EQ(split->hour(), test::branch_of("子"));
     in.moment = join(1901, 2, 19);
-    EXPECT_TRUE(compute_chart(in, v, s));
+    EXPECT_TRUE(cast_chart(in, ViewState{}).has_value());
 }
 
 }  // namespace

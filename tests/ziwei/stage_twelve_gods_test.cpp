@@ -6,58 +6,68 @@
 #include <vector>
 
 #include "tests/ziwei/stage_fixture.h"
+#include "ziwei/core/chart_text.h"
 
 namespace qv::zw {
 namespace {
 
 using testing::Birth;
 using testing::branch_of;
-using testing::input_for;
 using testing::place_stars;
 using testing::state_for;
+using testing::year_of;
 
-// Reads twelve labels of one cell, given as "name branch" pairs, e.g. the
-// cell-17 series of a 子 year as {"岁建", "子"}, ...
+using LabelField = std::string_view PalaceLabels::*;
+
+// Reads twelve labels of one series, given as "name branch" pairs, e.g. the
+// year-front series of a 子 year as {"岁建", "子"}, ...
 struct Label {
     const char* name;
     const char* branch;
 };
 
-void expect_labels(const ChartState& s, int cell, const std::vector<Label>& labels, const std::string& what) {
+void expect_labels(const Chart& s, LabelField field, const std::vector<Label>& labels, const std::string& what) {
     ASSERT_EQ(labels.size(), 12u) << what;
-    for (const Label& l : labels) {
-        EXPECT_EQ(s.palace_cells(branch_of(l.branch) + 1, cell), l.name) << what << ": " << l.name << " in " << l.branch;
-    }
+    for (const Label& l : labels)
+        EXPECT_EQ(palace_labels(s, branch_of(l.branch)).*field, l.name) << what << ": " << l.name << " in " << l.branch;
 }
 
-void expect_blank(const ChartState& s, int cell, const std::string& what) {
-    for (int p = 2; p <= 13; ++p) EXPECT_EQ(s.palace_cells(p, cell), "    ") << what << " at position " << p;
+void expect_blank(const Chart& s, LabelField field, const std::string& what) {
+    for (int b = 0; b < 12; ++b) EXPECT_EQ(palace_labels(s, Branch::from_index(b)).*field, "") << what << " at " << b;
 }
 
-void expect_no_labels(const ChartState& s) {
-    for (int r = 1; r <= 13; ++r) {
-        EXPECT_EQ(s.palace_label_texts(r, 1), "") << "row " << r;
-        EXPECT_EQ(s.palace_label_texts(r, 2), "") << "row " << r;
+void expect_no_labels(const Chart& s) {
+    for (int b = 0; b < 12; ++b) {
+        const FlowLines lines = flow_lines(s, Branch::from_index(b));
+        EXPECT_EQ(lines.upper, "") << "branch " << b;
+        EXPECT_EQ(lines.lower, "") << "branch " << b;
     }
 }
 
 // A full chart of the given birth, its stars placed, ready for the stage.
-ChartState full_state(Birth b) {
-    ChartState s = state_for(b, kDetailFull);
-    place_stars(input_for(kDetailFull), ViewState{}, s);
+Chart full_state(const Birth& b) {
+    Chart s = state_for(b, ChartDetail::full);
+    place_stars(s);
     return s;
 }
 
-ChartState run_gods(Birth b, ViewState& v) {
-    ChartState s = full_state(b);
-    place_twelve_gods_and_flows(input_for(kDetailFull), v, s);
+Chart run_gods(const Birth& b, const ViewState& v) {
+    Chart s = full_state(b);
+    place_twelve_gods_and_flows(v, s);
     return s;
+}
+
+ViewState view(const char* flow_year_palace, const char* selected = nullptr, const char* flow_stem = nullptr) {
+    ViewState v;
+    if (flow_year_palace) v.flow_year_palace = branch_of(flow_year_palace);
+    if (selected) v.selected_palace = branch_of(selected);
+    if (flow_stem) v.flow_year_stem = testing::stem_of(flow_stem);
+    return v;
 }
 
 TEST(StageTwelveGods, YearFrontSeriesStartsInTheYearBranch) {
-    ViewState v;
-    ChartState s = run_gods(Birth{.year_stem = 1, .year_branch = 1}, v);
-    expect_labels(s, kYearFrontCell,
+    const Chart s = run_gods(Birth{}, ViewState{});
+    expect_labels(s, &PalaceLabels::year_front,
                   {{"岁建", "子"}, {"晦气", "丑"}, {"丧门", "寅"}, {"贯索", "卯"}, {"官符", "辰"}, {"小耗", "巳"},
                    {"大耗", "午"}, {"龙德", "未"}, {"白虎", "申"}, {"天德", "酉"}, {"吊客", "戌"}, {"病符", "亥"}},
                   "子 year");
@@ -65,49 +75,46 @@ TEST(StageTwelveGods, YearFrontSeriesStartsInTheYearBranch) {
 
 struct DoctorCase {
     const char* name;
-    int year_stem;
-    int year_branch;
-    int is_female;
+    const char* year;
+    Sex sex;
     std::vector<Label> labels;
 };
 
 TEST(StageTwelveGods, DoctorSeriesRunsFromLucunByYinYangAndSex) {
     const std::vector<DoctorCase> cases = {
-        {"甲 man", 1, 1, 0,
+        {"甲 man", "甲子", Sex::male,
          {{"博士", "寅"}, {"力士", "卯"}, {"青龙", "辰"}, {"小耗", "巳"}, {"将军", "午"}, {"奏书", "未"},
           {"飞蠊", "申"}, {"喜神", "酉"}, {"病符", "戌"}, {"大耗", "亥"}, {"伏兵", "子"}, {"官符", "丑"}}},
-        {"甲 woman", 1, 1, 1,
+        {"甲 woman", "甲子", Sex::female,
          {{"博士", "寅"}, {"力士", "丑"}, {"青龙", "子"}, {"小耗", "亥"}, {"将军", "戌"}, {"奏书", "酉"},
           {"飞蠊", "申"}, {"喜神", "未"}, {"病符", "午"}, {"大耗", "巳"}, {"伏兵", "辰"}, {"官符", "卯"}}},
-        {"乙 woman", 2, 2, 1,
+        {"乙 woman", "乙丑", Sex::female,
          {{"博士", "卯"}, {"力士", "辰"}, {"青龙", "巳"}, {"小耗", "午"}, {"将军", "未"}, {"奏书", "申"},
           {"飞蠊", "酉"}, {"喜神", "戌"}, {"病符", "亥"}, {"大耗", "子"}, {"伏兵", "丑"}, {"官符", "寅"}}},
-        {"乙 man", 2, 2, 0,
+        {"乙 man", "乙丑", Sex::male,
          {{"博士", "卯"}, {"力士", "寅"}, {"青龙", "丑"}, {"小耗", "子"}, {"将军", "亥"}, {"奏书", "戌"},
           {"飞蠊", "酉"}, {"喜神", "申"}, {"病符", "未"}, {"大耗", "午"}, {"伏兵", "巳"}, {"官符", "辰"}}},
     };
     for (const DoctorCase& c : cases) {
-        ViewState v;
-        ChartState s = run_gods(Birth{.year_stem = c.year_stem, .year_branch = c.year_branch, .is_female = c.is_female}, v);
-        expect_labels(s, kDoctorCell, c.labels, c.name);
+        const Chart s = run_gods(Birth{.year = *GanZhi::from_name(c.year), .sex = c.sex}, ViewState{});
+        expect_labels(s, &PalaceLabels::doctor, c.labels, c.name);
     }
 }
 
 TEST(StageTwelveGods, GeneralFrontSeriesByTheYearsTriad) {
-    ViewState v;
-    ChartState wu = run_gods(Birth{.year_stem = 1, .year_branch = 7}, v);
-    expect_labels(wu, kGeneralFrontCell,
+    const Chart wu = run_gods(Birth{.year = year_of("甲", "午")}, ViewState{});
+    expect_labels(wu, &PalaceLabels::general_front,
                   {{"将星", "午"}, {"攀鞍", "未"}, {"岁驿", "申"}, {"息神", "酉"}, {"华盖", "戌"}, {"劫煞", "亥"},
                    {"灾煞", "子"}, {"天煞", "丑"}, {"指背", "寅"}, {"咸池", "卯"}, {"月煞", "辰"}, {"亡神", "巳"}},
                   "午 year");
     struct Start {
-        int year_branch;
+        const char* year_branch;
         const char* jiangxing;
     };
-    for (const Start& st : std::vector<Start>{{2, "酉"}, {1, "子"}, {5, "子"}, {9, "子"}, {6, "酉"}, {10, "酉"},
-                                              {3, "午"}, {11, "午"}, {4, "卯"}, {8, "卯"}, {12, "卯"}}) {
-        ChartState s = run_gods(Birth{.year_stem = st.year_branch % 2 ? 1 : 2, .year_branch = st.year_branch}, v);
-        EXPECT_EQ(s.palace_cells(branch_of(st.jiangxing) + 1, kGeneralFrontCell), "将星") << "year branch " << st.year_branch;
+    for (const Start& st : std::vector<Start>{{"丑", "酉"}, {"子", "子"}, {"辰", "子"}, {"申", "子"}, {"巳", "酉"},
+                                              {"酉", "酉"}, {"寅", "午"}, {"戌", "午"}, {"卯", "卯"}, {"未", "卯"}, {"亥", "卯"}}) {
+        const Chart s = run_gods(Birth{.year = GanZhi::from_index(branch_of(st.year_branch).index())}, ViewState{});
+        EXPECT_EQ(palace_labels(s, branch_of(st.jiangxing)).general_front, "将星") << "year branch " << st.year_branch;
     }
 }
 
@@ -116,62 +123,57 @@ const std::vector<Label> kRolesFromChen = {{"命宫", "辰"}, {"父母", "巳"},
                                            {"财帛", "子"}, {"子女", "丑"}, {"夫妻", "寅"}, {"兄弟", "卯"}};
 
 TEST(StageTwelveGods, RolesFollowTheFlowYearPalace) {
-    ViewState v{.flow_year_palace = 6};
-    ChartState s = run_gods(Birth{}, v);
-    expect_labels(s, kFocusRoleCell, kRolesFromChen, "flow year 辰");
+    const Chart s = run_gods(Birth{}, view("辰"));
+    expect_labels(s, &PalaceLabels::focus_role, kRolesFromChen, "flow year 辰");
 }
 
 TEST(StageTwelveGods, FlowYearTakesPrecedenceOverThePressedPalace) {
-    ViewState v{.selected_palace = 13, .flow_year_palace = 6};
-    ChartState s = run_gods(Birth{}, v);
-    expect_labels(s, kFocusRoleCell, kRolesFromChen, "flow year 辰 over 亥");
+    const Chart s = run_gods(Birth{}, view("辰", "亥"));
+    expect_labels(s, &PalaceLabels::focus_role, kRolesFromChen, "flow year 辰 over 亥");
 }
 
 TEST(StageTwelveGods, PressedPalaceAloneSetsOnlyTheRoles) {
-    ViewState v{.selected_palace = 13};
-    ChartState s = run_gods(Birth{}, v);
-    expect_labels(s, kFocusRoleCell,
+    const Chart s = run_gods(Birth{}, view(nullptr, "亥"));
+    expect_labels(s, &PalaceLabels::focus_role,
                   {{"命宫", "亥"}, {"父母", "子"}, {"福德", "丑"}, {"田宅", "寅"}, {"官禄", "卯"}, {"奴仆", "辰"},
                    {"迁移", "巳"}, {"疾厄", "午"}, {"财帛", "未"}, {"子女", "申"}, {"夫妻", "酉"}, {"兄弟", "戌"}},
                   "pressed 亥");
-    expect_blank(s, kDecadeRoleCell, "decade role");
-    expect_blank(s, kFlowMonthCell, "flow month");
+    expect_blank(s, &PalaceLabels::decade_role, "decade role");
+    expect_blank(s, &PalaceLabels::flow_month, "flow month");
     expect_no_labels(s);
 }
 
 TEST(StageTwelveGods, NoViewLeavesRolesMonthsAndLabelsBlank) {
-    ViewState v;
-    ChartState s = run_gods(Birth{}, v);
-    expect_blank(s, kFocusRoleCell, "focus role");
-    expect_blank(s, kDecadeRoleCell, "decade role");
-    expect_blank(s, kFlowMonthCell, "flow month");
+    const Chart s = run_gods(Birth{}, ViewState{});
+    expect_blank(s, &PalaceLabels::focus_role, "focus role");
+    expect_blank(s, &PalaceLabels::decade_role, "decade role");
+    expect_blank(s, &PalaceLabels::flow_month, "flow month");
     expect_no_labels(s);
-    EXPECT_EQ(v.decade_palace, 0);
+    EXPECT_FALSE(s.decade_palace.has_value());
 }
 
 struct DoujunCase {
     const char* name;
-    int flow_year_palace;
-    int star_month;
-    int hour_branch;
+    const char* flow_year_palace;
+    int month;
+    const char* hour;
     const char* first_month;
 };
 
 TEST(StageTwelveGods, FlowMonthsStartAtDoujun) {
     const std::vector<DoujunCase> cases = {
-        {"辰 year, month 3, 丑 hour", 6, 3, 2, "卯"},
-        {"子 year, month 12, 亥 hour", 2, 12, 12, "子"},
-        {"子 year, month 1, 子 hour", 2, 1, 1, "子"},
-        {"亥 year, month 1, 亥 hour", 13, 1, 12, "戌"},
+        {"辰 year, month 3, 丑 hour", "辰", 3, "丑", "卯"},
+        {"子 year, month 12, 亥 hour", "子", 12, "亥", "子"},
+        {"子 year, month 1, 子 hour", "子", 1, "子", "子"},
+        {"亥 year, month 1, 亥 hour", "亥", 1, "亥", "戌"},
     };
     for (const DoujunCase& c : cases) {
-        ViewState v{.flow_year_palace = c.flow_year_palace};
-        ChartState s = run_gods(Birth{.star_month = c.star_month, .hour_branch = c.hour_branch}, v);
-        const int first = branch_of(c.first_month);
-        EXPECT_EQ(s.palace_cells(first + 1, kFlowMonthCell), "正月") << c.name;
-        EXPECT_EQ(s.palace_cells(wrap12(first + 1) + 1, kFlowMonthCell), "二月") << c.name;
-        EXPECT_EQ(s.palace_cells(wrap12(first + 10) + 1, kFlowMonthCell), "十一") << c.name;
-        EXPECT_EQ(s.palace_cells(wrap12(first + 11) + 1, kFlowMonthCell), "十二") << c.name;
+        const Chart s = run_gods(Birth{.month = c.month, .hour = branch_of(c.hour)}, view(c.flow_year_palace));
+        const Branch first = branch_of(c.first_month);
+        EXPECT_EQ(palace_labels(s, first).flow_month, "正月") << c.name;
+        EXPECT_EQ(palace_labels(s, first.next(1)).flow_month, "二月") << c.name;
+        EXPECT_EQ(palace_labels(s, first.next(10)).flow_month, "十一") << c.name;
+        EXPECT_EQ(palace_labels(s, first.next(11)).flow_month, "十二") << c.name;
     }
 }
 
@@ -181,8 +183,9 @@ struct LabelLines {
     const char* lower;
 };
 
-void expect_label_lines(const ChartState& s, const std::vector<LabelLines>& lines, const std::string& what) {
-    for (int b = 1; b <= 12; ++b) {
+void expect_label_lines(const Chart& s, const std::vector<LabelLines>& lines, const std::string& what) {
+    for (int i = 0; i < 12; ++i) {
+        const Branch b = Branch::from_index(i);
         std::string upper, lower;
         for (const LabelLines& l : lines) {
             if (branch_of(l.branch) == b) {
@@ -190,14 +193,14 @@ void expect_label_lines(const ChartState& s, const std::vector<LabelLines>& line
                 lower = l.lower;
             }
         }
-        EXPECT_EQ(s.palace_label_texts(b, 1), upper) << what << ", branch " << zw_branch_name(b);
-        EXPECT_EQ(s.palace_label_texts(b, 2), lower) << what << ", branch " << zw_branch_name(b);
+        const FlowLines got = flow_lines(s, b);
+        EXPECT_EQ(got.upper, upper) << what << ", branch " << b.name();
+        EXPECT_EQ(got.lower, lower) << what << ", branch " << b.name();
     }
 }
 
 TEST(StageTwelveGods, FlowYearStarsStandInTheLabels) {
-    ViewState v{.flow_year_palace = 6, .flow_year_stem = 1};  // 甲辰
-    ChartState s = run_gods(Birth{}, v);
+    const Chart s = run_gods(Birth{}, view("辰", nullptr, "甲"));  // 甲辰
     expect_label_lines(s,
                        {{"巳", "流流", "昌喜"}, {"丑", "流流", "陀魁"}, {"酉", "流", "曲"}, {"寅", "流", "禄"},
                         {"卯", "流", "羊"}, {"亥", "流", "鸾"}, {"未", "流", "钺"}, {"午", "流", "解"}},
@@ -205,51 +208,51 @@ TEST(StageTwelveGods, FlowYearStarsStandInTheLabels) {
 }
 
 TEST(StageTwelveGods, DecadeStarsFollowTheFlowYearStars) {
-    Birth b;
-    ChartState s = full_state(b);
+    Chart s = full_state(Birth{});
     // Decade 4 in 丑, whose palace stem is 甲.
-    for (int p = 2; p <= 13; ++p) s.decade_table(p, 3) = p == 3 ? 4 : 20 + p;
-    s.palace_cells(3, 1) = "1";
-    ViewState v{.flow_year_palace = 6, .flow_year_stem = 1, .flow_decade = 4};
-    place_twelve_gods_and_flows(input_for(kDetailFull), v, s);
-    EXPECT_EQ(v.decade_palace, 3);
+    for (int b = 0; b < 12; ++b) s.palaces[static_cast<std::size_t>(b)].decade = b == 1 ? 4 : 21 + b;
+    s.palace(branch("丑")).stem = stem("甲");
+    ViewState v = view("辰", nullptr, "甲");
+    v.flow_decade = 4;
+    place_twelve_gods_and_flows(v, s);
+    EXPECT_EQ(s.decade_palace, branch("丑"));
     expect_label_lines(s,
                        {{"巳", "流流运", "昌喜昌"}, {"丑", "流流运运", "陀魁陀魁"}, {"酉", "流运", "曲曲"},
                         {"寅", "流运", "禄禄"}, {"卯", "流运", "羊羊"}, {"亥", "流", "鸾"}, {"未", "流运", "钺钺"},
                         {"午", "流", "解"}},
                        "flow year 甲辰 with a 甲 decade");
-    expect_labels(s, kDecadeRoleCell,
+    expect_labels(s, &PalaceLabels::decade_role,
                   {{"命宫", "丑"}, {"父母", "寅"}, {"福德", "卯"}, {"田宅", "辰"}, {"官禄", "巳"}, {"奴仆", "午"},
                    {"迁移", "未"}, {"疾厄", "申"}, {"财帛", "酉"}, {"子女", "戌"}, {"夫妻", "亥"}, {"兄弟", "子"}},
                   "decade in 丑");
 }
 
 TEST(StageTwelveGods, FlowYearWithoutStemSetsRolesAndMonthsButNoLabels) {
-    ViewState v{.flow_year_palace = 6};
-    ChartState s = run_gods(Birth{.star_month = 3, .hour_branch = 2}, v);
-    expect_labels(s, kFocusRoleCell, kRolesFromChen, "flow year 辰");
-    EXPECT_EQ(s.palace_cells(branch_of("卯") + 1, kFlowMonthCell), "正月");
+    const Chart s = run_gods(Birth{.month = 3, .hour = branch("丑")}, view("辰"));
+    expect_labels(s, &PalaceLabels::focus_role, kRolesFromChen, "flow year 辰");
+    EXPECT_EQ(palace_labels(s, branch("卯")).flow_month, "正月");
     expect_no_labels(s);
 }
 
 TEST(StageTwelveGods, DecadeNumberOutsideTheChartGivesNoOverlay) {
-    ChartState s = full_state(Birth{});
-    for (int p = 2; p <= 13; ++p) s.decade_table(p, 3) = p - 1;
-    ViewState v{.flow_decade = 13, .decade_palace = 5};
-    place_twelve_gods_and_flows(input_for(kDetailFull), v, s);
-    EXPECT_EQ(v.decade_palace, 0);
-    expect_blank(s, kDecadeRoleCell, "decade role");
+    Chart s = full_state(Birth{});
+    for (int b = 0; b < 12; ++b) s.palaces[static_cast<std::size_t>(b)].decade = b + 1;
+    ViewState v;
+    v.flow_decade = 13;
+    place_twelve_gods_and_flows(v, s);
+    EXPECT_FALSE(s.decade_palace.has_value());
+    expect_blank(s, &PalaceLabels::decade_role, "decade role");
     expect_no_labels(s);
 }
 
-TEST(StageTwelveGods, RunningAgainRewritesEveryCellAndLabel) {
-    ViewState v{.flow_year_palace = 6, .flow_year_stem = 1};
-    ChartState s = full_state(Birth{});
-    place_twelve_gods_and_flows(input_for(kDetailFull), v, s);
-    const ChartState once = s;
-    place_twelve_gods_and_flows(input_for(kDetailFull), v, s);
-    EXPECT_TRUE(s.palace_cells == once.palace_cells);
-    EXPECT_TRUE(s.palace_label_texts == once.palace_label_texts);
+TEST(StageTwelveGods, RunningAgainRewritesEveryLabel) {
+    const ViewState v = view("辰", nullptr, "甲");
+    Chart s = full_state(Birth{});
+    place_twelve_gods_and_flows(v, s);
+    const Chart once = s;
+    place_twelve_gods_and_flows(v, s);
+    EXPECT_EQ(s.palaces, once.palaces);
+    EXPECT_EQ(s.flow_stars, once.flow_stars);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,9 @@
 #include "tests/support/app_window.h"
 #include "tests/support/panel_input.h"
 #include "tests/support/message_capture.h"
-#include "ziwei/core/ziwei_globals.h"
+#include "ziwei/core/chart_text.h"
 #include "ziwei/ui/chart_cast.h"
+#include "ziwei/ui/ziwei_globals.h"
 #include "ziwei/ui/ziwei_page.h"
 
 namespace qv {
@@ -64,14 +66,15 @@ TEST(ZiweiPanel, SolarAndLunarBoxesArePartners) {
 
 TEST(ZiweiPanel, ReadsDetailSexAndOptions) {
     AppWindow app;
-    struct Row { const char* radio; int detail; };
-    const std::vector<Row> rows = {{"单选框3", 3}, {"单选框4", 2}, {"单选框5", 1}, {"单选框6", 0}, {nullptr, 0}};
+    struct Row { const char* radio; zw::ChartDetail detail; };
+    using enum zw::ChartDetail;
+    const std::vector<Row> rows = {{"单选框3", full}, {"单选框4", common}, {"单选框5", simple}, {"单选框6", minimal}, {nullptr, minimal}};
     for (const Row& r : rows) {
         for (const char* n : {"单选框3", "单选框4", "单选框5", "单选框6"}) ui::set_checked(n, r.radio && std::string(n) == r.radio);
         auto in = read_chart_input();
         ASSERT_TRUE(in.has_value());
         EXPECT_EQ(in->detail, r.detail) << (r.radio ? r.radio : "none");
-        EXPECT_EQ(in->mode, 3);
+        EXPECT_EQ(in->mode, zw::ChartMode::all_brightness);
     }
     ui::set_checked("单选框1", false);
     ui::set_checked("单选框2", true);
@@ -79,7 +82,7 @@ TEST(ZiweiPanel, ReadsDetailSexAndOptions) {
     ui::set_checked("选择框8", true);
     auto in = read_chart_input();
     ASSERT_TRUE(in.has_value());
-    EXPECT_EQ(in->is_female, 1);
+    EXPECT_EQ(in->sex, Sex::female);
     EXPECT_TRUE(in->split_zi_hour);
     EXPECT_TRUE(in->tianshang_by_yinyang);
 }
@@ -116,8 +119,11 @@ TEST(ZiweiPanel, RefusedCastSaysTheDateIsOutOfRangeAndKeepsTheChart) {
         ASSERT_TRUE(messages.messages.empty());
     }
     ZiweiGlobals& g = ziwei_globals();
-    g.view = zw::ViewState{7, 0, 0, 3, 9};  // some view the user is looking at
-    const zw::ChartState before = g.chart;
+    zw::ViewState looking;  // some view the user is looking at
+    looking.selected_palace = Branch::from_index(5);
+    looking.flow_decade = 3;
+    g.view = looking;
+    const zw::Chart before = g.chart;
     const std::string text_before = g.last_chart_text;
 
     const std::vector<PanelDate> refused = {
@@ -134,15 +140,15 @@ TEST(ZiweiPanel, RefusedCastSaysTheDateIsOutOfRangeAndKeepsTheChart) {
         const std::string& t = messages.messages[0].text;
         EXPECT_NE(t.find("1901"), std::string::npos) << t;
         EXPECT_NE(t.find("2048"), std::string::npos) << t;
-        EXPECT_EQ(g.view, (zw::ViewState{7, 0, 0, 3, 9}));
-        EXPECT_EQ(g.chart.palace_cells, before.palace_cells);
-        EXPECT_EQ(g.chart.star_table, before.star_table);
-        EXPECT_EQ(g.chart.bureau_name, before.bureau_name);
+        EXPECT_EQ(g.view, looking);
+        EXPECT_EQ(g.chart.palaces, before.palaces);
+        EXPECT_EQ(g.chart.stars, before.stars);
+        EXPECT_EQ(zw::bureau_text(g.chart), zw::bureau_text(before));
         EXPECT_EQ(g.last_chart_text, text_before);
         messages.messages.clear();
         EXPECT_FALSE(recast_chart());
         EXPECT_EQ(messages.messages.size(), 1u);
-        EXPECT_EQ(g.view, (zw::ViewState{7, 0, 0, 3, 9}));
+        EXPECT_EQ(g.view, looking);
     }
 }
 
@@ -157,7 +163,7 @@ TEST(ZiweiPanel, LateZiHourOnTheLastDayIsRefusedUnlessSplit) {
     ui::set_checked("选择框7", true);
     click("确定");
     EXPECT_TRUE(messages.messages.empty());
-    EXPECT_EQ(ziwei_globals().chart.birth_solar_fields(1), 2048);
+    EXPECT_EQ(ziwei_globals().chart.solar.year, 2048);
 }
 
 TEST(ZiweiPanel, NonexistentLunarDayIsRefusedWithItsOwnMessage) {
@@ -182,25 +188,26 @@ TEST(ZiweiPanel, CastOfTheWorkedLunarChart) {
     fill_panel({"1984", "1", "1", "0", "0", true});
     click("确定");
     ASSERT_TRUE(messages.messages.empty());
-    const zw::ChartState& s = ziwei_globals().chart;
-    EXPECT_EQ(s.palace_cells(4, 2), "命◆身");
-    EXPECT_EQ(s.bureau_name, "火六局(炉中火)");
-    EXPECT_EQ(s.palace_cells(4, 3), "6-15   ");
-    EXPECT_EQ(s.palace_cells(3, 3), "116-125");
-    EXPECT_EQ(s.life_master_star, "禄存星");
-    EXPECT_EQ(s.body_master_star, "铃  星");
-    EXPECT_EQ(s.max_decade_age, 125);
-    EXPECT_EQ(s.birth_lunar_fields(1), 1984);
-    EXPECT_EQ(s.birth_lunar_fields(2), 1);
-    EXPECT_EQ(s.birth_lunar_fields(3), 1);
+    const zw::Chart& s = ziwei_globals().chart;
+    const Branch zi = Branch::from_index(0), chou = zi.next(1), yin = zi.next(2), mao = zi.next(3);
+    EXPECT_EQ(zw::palace_name(s.palace(yin)), "命◆身");
+    EXPECT_EQ(zw::bureau_text(s), "火六局(炉中火)");
+    EXPECT_EQ(zw::decade_text(s, s.palace(yin)), "6-15   ");
+    EXPECT_EQ(zw::decade_text(s, s.palace(chou)), "116-125");
+    EXPECT_EQ(zw::master_text(s.life_master), "禄存星");
+    EXPECT_EQ(zw::master_text(s.body_master), "铃  星");
+    EXPECT_EQ(s.max_decade_age(), 125);
+    EXPECT_EQ(s.lunar.year, 1984);
+    EXPECT_EQ(s.lunar.month, 1);
+    EXPECT_EQ(s.lunar.day, 1);
     // As a woman only the direction of the decades changes.
     ui::set_checked("单选框1", false);
     ui::set_checked("单选框2", true);
     click("确定");
-    EXPECT_EQ(s.palace_cells(4, 3), "6-15   ");
-    EXPECT_EQ(s.palace_cells(3, 3), "16-25  ");
-    EXPECT_EQ(s.palace_cells(5, 3), "116-125");
-    EXPECT_EQ(s.palace_cells(4, 2), "命◆身");
+    EXPECT_EQ(zw::decade_text(s, s.palace(yin)), "6-15   ");
+    EXPECT_EQ(zw::decade_text(s, s.palace(chou)), "16-25  ");
+    EXPECT_EQ(zw::decade_text(s, s.palace(mao)), "116-125");
+    EXPECT_EQ(zw::palace_name(s.palace(yin)), "命◆身");
 }
 
 // The leap flag counts only for the year's leap month (1990 has a leap 5th
@@ -211,19 +218,22 @@ TEST(ZiweiPanel, LeapFlagOfAMonthWithoutLeapCastsTheOrdinaryMonth) {
     MessageCapture messages;
     fill_panel({"1990", "3", "10", "8", "0", true, false});
     click("确定");
-    const zw::ChartState plain = ziwei_globals().chart;
+    const zw::Chart plain = ziwei_globals().chart;
     fill_panel({"1990", "3", "10", "8", "0", true, true});
     click("确定");
     EXPECT_TRUE(messages.messages.empty());
-    const zw::ChartState& flagged = ziwei_globals().chart;
-    EXPECT_EQ(flagged.birth_solar_fields, plain.birth_solar_fields);
-    EXPECT_EQ(flagged.palace_cells, plain.palace_cells);
-    EXPECT_EQ(flagged.birth_is_leap_month, 0);
+    const zw::Chart& flagged = ziwei_globals().chart;
+    auto solar_fields = [](const zw::Chart& c) {
+        return std::array<int, 5>{c.solar.year, c.solar.month, c.solar.day, c.solar.hour, c.solar.minute};
+    };
+    EXPECT_EQ(solar_fields(flagged), solar_fields(plain));
+    EXPECT_EQ(flagged.palaces, plain.palaces);
+    EXPECT_FALSE(flagged.lunar.leap);
     // The real leap month casts with its own date and the flag.
     fill_panel({"1990", "5", "10", "8", "0", true, true});
     click("确定");
-    EXPECT_EQ(ziwei_globals().chart.birth_is_leap_month, 1);
-    EXPECT_EQ(ziwei_globals().chart.star_month, 5);
+    EXPECT_TRUE(ziwei_globals().chart.lunar.leap);
+    EXPECT_EQ(ziwei_globals().chart.month(), 5);
 }
 
 TEST(ZiweiPanel, CastButtonClearsTheViewAndRecastKeepsIt) {
@@ -231,17 +241,21 @@ TEST(ZiweiPanel, CastButtonClearsTheViewAndRecastKeepsIt) {
     AppWindow app;
     fill_panel({"1990", "6", "15", "10", "30"});
     ZiweiGlobals& g = ziwei_globals();
-    g.view = zw::ViewState{5, 0, 0, 0, 0};
+    g.view = zw::ViewState{};
+    g.view.selected_palace = Branch::from_index(3);
     click("确定");
     EXPECT_EQ(g.view, zw::ViewState{});
-    zw::ViewState flow{0, 6, 1, 2, 0};
+    zw::ViewState flow;
+    flow.flow_year_palace = Branch::from_index(4);  // 辰
+    flow.flow_year_stem = Stem::from_index(0);      // 甲
+    flow.flow_decade = 2;
     ASSERT_TRUE(recast_chart_with_view(flow));
-    EXPECT_EQ(g.view.flow_year_palace, 6);
+    EXPECT_EQ(g.view.flow_year_palace, Branch::from_index(4));
     EXPECT_EQ(g.view.flow_decade, 2);
-    EXPECT_EQ(g.view.decade_palace, zw::find_decade_palace(g.chart, 2));
-    EXPECT_NE(g.view.decade_palace, 0);
+    EXPECT_EQ(g.chart.decade_palace, zw::palace_of_decade(g.chart, 2));
+    EXPECT_TRUE(g.chart.decade_palace.has_value());
     ASSERT_TRUE(recast_chart());
-    EXPECT_EQ(g.view.flow_year_palace, 6);
+    EXPECT_EQ(g.view.flow_year_palace, Branch::from_index(4));
 }
 
 TEST(ZiweiPanel, LateZiHourTakesTheNextLunarDayUnlessSplit) {
@@ -249,20 +263,20 @@ TEST(ZiweiPanel, LateZiHourTakesTheNextLunarDayUnlessSplit) {
     AppWindow app;
     fill_panel({"1990", "6", "15", "23", "30"});
     click("确定");
-    const zw::ChartState& s = ziwei_globals().chart;
-    const int late_day = s.birth_lunar_fields(3);
-    const int hour = s.hour_branch;
-    const zw::List1<int, 4> pillars = s.chart_pillars;
+    const zw::Chart& s = ziwei_globals().chart;
+    const int late_day = s.day();
+    const Branch hour = s.hour();
+    const auto pillars = s.pillars;
     ui::set_checked("选择框7", true);
     click("确定");
-    EXPECT_EQ(s.hour_branch, 1);
-    EXPECT_EQ(hour, 1);
-    EXPECT_EQ(s.chart_pillars, pillars);
+    EXPECT_EQ(s.hour(), Branch::from_index(0));
+    EXPECT_EQ(hour, Branch::from_index(0));
+    EXPECT_EQ(s.pillars, pillars);
     LunarDate own, next;
     ASSERT_TRUE(solar_to_lunar(join(1990, 6, 15), own));
     ASSERT_TRUE(solar_to_lunar(join(1990, 6, 16), next));
     EXPECT_EQ(late_day, next.day);
-    EXPECT_EQ(s.birth_lunar_fields(3), own.day);
+    EXPECT_EQ(s.day(), own.day);
 }
 
 std::string label_of_branch(int branch) { return ui::text_of(("透明标签" + std::to_string(branch)).c_str()); }
@@ -279,8 +293,8 @@ TEST(ZiweiPanel, LabelsCarryTheFlowStarsOfTheView) {
     for (int b = 1; b <= 12; ++b) EXPECT_EQ(label_of_branch(b), "\n\n\n\n\n\n") << b;
 
     zw::ViewState flow;
-    flow.flow_year_palace = 6;  // 辰
-    flow.flow_year_stem = 1;    // 甲
+    flow.flow_year_palace = Branch::from_index(4);  // 辰
+    flow.flow_year_stem = Stem::from_index(0);      // 甲
     ASSERT_TRUE(recast_chart_with_view(flow));
     EXPECT_EQ(label_of_branch(6), "\n\n\n\n\n流流\n昌喜");  // 巳: 流昌, then 流喜
     EXPECT_EQ(label_of_branch(2), "\n\n\n\n\n流流\n陀魁");  // 丑
@@ -289,8 +303,10 @@ TEST(ZiweiPanel, LabelsCarryTheFlowStarsOfTheView) {
     // 排盘 ends the flow view: no roles, no flow months, no flow stars.
     click("确定");
     for (int b = 1; b <= 12; ++b) EXPECT_EQ(label_of_branch(b), "\n\n\n\n\n\n") << b;
-    for (int p = 2; p <= 13; ++p)
-        for (int c : {19, 20, 23}) EXPECT_EQ(ziwei_globals().chart.palace_cells(p, c), "    ") << p << "," << c;
+    for (int b = 0; b < 12; ++b) {
+        const zw::PalaceLabels l = zw::palace_labels(ziwei_globals().chart, Branch::from_index(b));
+        for (std::string_view name : {l.focus_role, l.decade_role, l.flow_month}) EXPECT_EQ(name, "") << b;
+    }
     ASSERT_TRUE(recast_chart_with_view(flow));
     ASSERT_EQ(label_of_branch(6), "\n\n\n\n\n流流\n昌喜");
 
@@ -299,8 +315,11 @@ TEST(ZiweiPanel, LabelsCarryTheFlowStarsOfTheView) {
     ui::set_checked("单选框6", true);
     ASSERT_TRUE(recast_chart());
     for (int b = 1; b <= 12; ++b) EXPECT_EQ(label_of_branch(b), "\n\n\n\n\n\n") << b;
-    for (int p = 2; p <= 13; ++p)
-        for (int c : {16, 17, 18, 19, 20, 23}) EXPECT_EQ(ziwei_globals().chart.palace_cells(p, c), "  ") << p << "," << c;
+    for (int b = 0; b < 12; ++b) {
+        const zw::PalaceLabels l = zw::palace_labels(ziwei_globals().chart, Branch::from_index(b));
+        for (std::string_view name : {l.doctor, l.year_front, l.general_front, l.focus_role, l.decade_role, l.flow_month})
+            EXPECT_EQ(name, "") << b;
+    }
     EXPECT_TRUE(messages.messages.empty());
 }
 

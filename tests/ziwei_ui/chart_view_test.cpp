@@ -7,7 +7,7 @@
 #include "tests/support/message_capture.h"
 #include "tests/support/panel_input.h"
 #include "ziwei/core/chart_text.h"
-#include "ziwei/core/ziwei_globals.h"
+#include "ziwei/ui/ziwei_globals.h"
 #include "ziwei/ui/chart_view.h"
 #include "ziwei/ui/ziwei_page.h"
 
@@ -20,24 +20,21 @@ using Line = ui::DrawingBoard::Line;
 
 ui::DrawingBoard* board() { return ui::control<ui::DrawingBoard>("画板1"); }
 
-// A chart state laid by hand, so the screen can be checked apart from the cast.
+// A chart laid by hand, so the screen can be checked apart from the cast:
+// 紫微 alone, in 子.
 void lay_small_chart() {
-    zw::ChartState& s = ziwei_globals().chart;
-    s = zw::ChartState{};
-    s.palace_cells.fill(zw::kBlankCell);
-    for (int k = 1; k <= zw::kStarCount; ++k) s.star_table(k, 1) = zw::star_name(k);
-    for (int p = 2; p <= 13; ++p) {
-        s.palace_cells(p, 1) = std::to_string((p % 10) + 1);
-        s.palace_cells(p, 2) = "父母宫";
-        s.palace_cells(p, 3) = " 6-15  ";
+    zw::Chart c;
+    c.bureau = Element::fire;
+    for (int i = 0; i < 12; ++i) {
+        zw::Palace& p = c.palaces[static_cast<std::size_t>(i)];
+        p.stem = Stem::from_index(i + 2);
+        p.role = zw::PalaceRole::parents;
+        p.decade = 1;
     }
-    s.palace_cells(2, 4) = "紫微平";
-    for (int i = 1; i <= 4; ++i) s.chart_pillars(i) = 1;
-    s.birth_solar_fields(1) = 1990;
-    s.lunar_month = 1;
-    s.lunar_day = 1;
-    s.year_stem = 1;
-    s.year_branch = 1;
+    c.star(zw::StarId::ziwei) = {Branch::from_index(0), zw::Brightness::even, {}};
+    c.solar.year = 1990;
+    c.lunar = LunarDate{1984, 1, 1, false};
+    ziwei_globals().chart = c;
 }
 
 TEST(ChartArea, BoxesBoardAndLabelsCarryTheirTags) {
@@ -81,16 +78,16 @@ TEST(PalaceView, PressBeforeAnyCastAsksForOne) {
 
 TEST(PalaceView, FiguresJoinOppositeAndTrinePalacesInRed) {
     AppWindow app;
-    struct Case { const char* name; int position; std::vector<Line> want; };
+    struct Case { const char* name; Branch palace; std::vector<Line> want; };
     const std::uint32_t red = 0x0000FF;
     const Case cases[] = {
-        {"zi", 2, {{{232, 295}, {79, 0}, red}, {{232, 295}, {317, 0}, red}, {{317, 0}, {0, 79}, red}, {{0, 79}, {232, 295}, red}}},
-        {"mao_own_corners", 5, {{{0, 231}, {319, 77}, red}, {{0, 231}, {317, 294}, red}, {{317, 294}, {231, 0}, red}, {{231, 0}, {0, 231}, red}}},
-        {"hai_other_way_round", 13, {{{317, 295}, {0, 0}, red}, {{317, 295}, {0, 222}, red}, {{0, 222}, {237, 0}, red}, {{237, 0}, {317, 295}, red}}},
+        {"zi", Branch::from_index(0), {{{232, 295}, {79, 0}, red}, {{232, 295}, {317, 0}, red}, {{317, 0}, {0, 79}, red}, {{0, 79}, {232, 295}, red}}},
+        {"mao_own_corners", Branch::from_index(3), {{{0, 231}, {319, 77}, red}, {{0, 231}, {317, 294}, red}, {{317, 294}, {231, 0}, red}, {{231, 0}, {0, 231}, red}}},
+        {"hai_other_way_round", Branch::from_index(11), {{{317, 295}, {0, 0}, red}, {{317, 295}, {0, 222}, red}, {{0, 222}, {237, 0}, red}, {{237, 0}, {317, 295}, red}}},
     };
     for (const auto& c : cases) {
         board()->clear();
-        draw_aspect_lines(c.position);
+        draw_aspect_lines(c.palace);
         EXPECT_EQ(board()->lines(), c.want) << c.name;
         EXPECT_EQ(board()->pen_colour(), 0u) << c.name;
     }
@@ -100,8 +97,8 @@ struct FlowFixture : ::testing::Test {
     void SetUp() override {
         test::type_birth_date(kZiweiPanelControls, "1990", "5", "1", "12", "0");
         ziwei_globals().last_chart_text = "cast";
-        ziwei_globals().chart.max_decade_age = 121;
-        ziwei_globals().chart.bureau_number = 2;
+        ziwei_globals().chart.bureau = Element::water;  // decades from age 2 to 121
+        ASSERT_EQ(ziwei_globals().chart.max_decade_age(), 121);
     }
     AppWindow app;
 };
@@ -176,18 +173,18 @@ struct CastFixture : ::testing::Test {
 };
 
 TEST_F(CastFixture, YearsAndAgesOpenTheSameFlowView) {
-    const zw::ChartState& s = ziwei_globals().chart;
-    const int first_age = s.bureau_number;
+    const zw::Chart& s = ziwei_globals().chart;
+    const int first_age = s.bureau_number();
     const int b = 1990;
     for (const char* entry : {"2024", "35", "2024.7", "35.5"}) {
         MessageCapture messages;
         enter(entry);
         EXPECT_TRUE(messages.messages.empty()) << entry;
         const zw::ViewState& v = ziwei_globals().view;
-        EXPECT_EQ(v.flow_year_stem, 1) << entry;     // 甲
-        EXPECT_EQ(v.flow_year_palace, 6) << entry;   // 辰
+        EXPECT_EQ(v.flow_year_stem, Stem::from_index(0)) << entry;       // 甲
+        EXPECT_EQ(v.flow_year_palace, Branch::from_index(4)) << entry;   // 辰
         EXPECT_EQ(v.flow_decade, (2024 - b + 1 - first_age) / 10 + 1) << entry;
-        EXPECT_EQ(v.selected_palace, 0);
+        EXPECT_FALSE(v.selected_palace.has_value());
         // The flow-year palace's figure is on the board, in red.
         ASSERT_EQ(board()->lines().size(), 4u) << entry;
         EXPECT_EQ(board()->lines()[0].from, QPoint(0, 74));
@@ -199,25 +196,25 @@ TEST_F(CastFixture, StepButtonsMoveTheYearAndRecast) {
     enter("2024");
     on_flow_next_clicked();
     EXPECT_EQ(ui::text_of("编辑框1"), "2025");
-    EXPECT_EQ(ziwei_globals().view.flow_year_palace, 7);  // 巳
+    EXPECT_EQ(ziwei_globals().view.flow_year_palace, Branch::from_index(5));  // 巳
 }
 
 TEST_F(CastFixture, AnAgeBelowTheFirstDecadeShowsNoDecade) {
-    const int first_age = ziwei_globals().chart.bureau_number;
+    const int first_age = ziwei_globals().chart.bureau_number();
     ASSERT_GT(first_age, 1);
     enter("1");
-    EXPECT_EQ(zw::find_decade_palace(ziwei_globals().chart, ziwei_globals().view.flow_decade), 0);
-    EXPECT_EQ(ziwei_globals().view.decade_palace, 0);
-    EXPECT_EQ(ziwei_globals().view.flow_year_palace, 8);  // 1990 庚午
+    EXPECT_FALSE(zw::palace_of_decade(ziwei_globals().chart, ziwei_globals().view.flow_decade).has_value());
+    EXPECT_FALSE(ziwei_globals().chart.decade_palace.has_value());
+    EXPECT_EQ(ziwei_globals().view.flow_year_palace, Branch::from_index(6));  // 1990 庚午
 }
 
 TEST_F(CastFixture, PressingAPalaceEndsTheFlowViewAndShowsOnlyItsFigure) {
     enter("2024");
     on_palace_pressed(2);
     const zw::ViewState& v = ziwei_globals().view;
-    EXPECT_EQ(v.selected_palace, 2);
-    EXPECT_EQ(v.flow_decade, 0);
-    EXPECT_EQ(v.flow_year_palace, 0);
+    EXPECT_EQ(v.selected_palace, Branch::from_index(0));
+    EXPECT_FALSE(v.flow_decade.has_value());
+    EXPECT_FALSE(v.flow_year_palace.has_value());
     ASSERT_EQ(board()->lines().size(), 4u);
     EXPECT_EQ(board()->lines()[0], (Line{{232, 295}, {79, 0}, 0x0000FF}));
     EXPECT_EQ(ui::text_of("编辑框1"), "2024");
@@ -240,9 +237,9 @@ TEST_F(CastFixture, ARefusedRecastLeavesChartViewAndBoardAsTheyWere) {
 // Ages from the first decade's first age on find their decade; the year
 // birth + N is age N + 1, past the last decade, and shows no decade either.
 TEST_F(CastFixture, AgesAndYearsFindTheirDecade) {
-    const zw::ChartState& s = ziwei_globals().chart;
-    const int first_age = s.bureau_number;
-    const int n = s.max_decade_age;
+    const zw::Chart& s = ziwei_globals().chart;
+    const int first_age = s.bureau_number();
+    const int n = s.max_decade_age();
     ASSERT_EQ(n, first_age + 119);
     struct Case { std::string entry; int decade; };
     const std::vector<Case> cases = {
@@ -260,13 +257,13 @@ TEST_F(CastFixture, AgesAndYearsFindTheirDecade) {
         EXPECT_TRUE(messages.messages.empty()) << c.entry;
         const zw::ViewState& v = ziwei_globals().view;
         if (c.decade == 0) {
-            EXPECT_EQ(v.decade_palace, 0) << c.entry;
-            for (int p = 2; p <= 13; ++p) EXPECT_EQ(s.palace_cells(p, zw::kDecadeRoleCell), "    ") << c.entry;
+            EXPECT_FALSE(s.decade_palace.has_value()) << c.entry;
+            for (int b = 0; b < 12; ++b) EXPECT_EQ(zw::palace_labels(s, Branch::from_index(b)).decade_role, "") << c.entry;
         } else {
             EXPECT_EQ(v.flow_decade, c.decade) << c.entry;
-            ASSERT_NE(v.decade_palace, 0) << c.entry;
-            EXPECT_EQ(s.decade_table(v.decade_palace, 3), c.decade) << c.entry;
-            EXPECT_EQ(s.palace_cells(v.decade_palace, zw::kDecadeRoleCell), "命宫") << c.entry;
+            ASSERT_TRUE(s.decade_palace.has_value()) << c.entry;
+            EXPECT_EQ(s.palace(*s.decade_palace).decade, c.decade) << c.entry;
+            EXPECT_EQ(zw::palace_labels(s, *s.decade_palace).decade_role, "命宫") << c.entry;
         }
         // Every accepted entry draws the flow-year palace's figure.
         EXPECT_EQ(board()->lines().size(), 4u) << c.entry;
@@ -282,17 +279,17 @@ TEST_F(CastFixture, ALateTwelfthMonthBirthCountsFromItsGregorianYear) {
     ui::set_text("组合框15", "12");
     ui::set_text("组合框16", "10");  // lunar 1990-12-10 is 1991-01-25
     on_cast_clicked();
-    ASSERT_EQ(ziwei_globals().chart.birth_solar_fields(1), 1991);
+    ASSERT_EQ(ziwei_globals().chart.solar.year, 1991);
     for (const char* entry : {"1991", "1"}) {
         MessageCapture messages;
         enter(entry);
         EXPECT_TRUE(messages.messages.empty()) << entry;
-        EXPECT_EQ(ziwei_globals().view.flow_year_stem, 8) << entry;    // 辛
-        EXPECT_EQ(ziwei_globals().view.flow_year_palace, 9) << entry;  // 未
+        EXPECT_EQ(ziwei_globals().view.flow_year_stem, Stem::from_index(7)) << entry;      // 辛
+        EXPECT_EQ(ziwei_globals().view.flow_year_palace, Branch::from_index(7)) << entry;  // 未
     }
     MessageCapture messages;
     enter("1990");  // before the birth year: an age, and too large
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"请输入年龄在1到" + std::to_string(ziwei_globals().chart.max_decade_age) + "之间"});
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"请输入年龄在1到" + std::to_string(ziwei_globals().chart.max_decade_age()) + "之间"});
 }
 
 // A press recasts from the panel as it is now and keeps the text of the last
@@ -312,8 +309,8 @@ TEST_F(CastFixture, PressesReadThePanelAnewAndShowOnlyTheirFigure) {
     ui::set_text("组合框16", "2");
     ui::set_text("组合框17", "0");
     on_palace_pressed(11);
-    EXPECT_EQ(ziwei_globals().chart.birth_solar_fields(1), 1984);
-    EXPECT_EQ(ziwei_globals().chart.bureau_name, "火六局(炉中火)");
+    EXPECT_EQ(ziwei_globals().chart.solar.year, 1984);
+    EXPECT_EQ(zw::bureau_text(ziwei_globals().chart), "火六局(炉中火)");
     EXPECT_EQ(ziwei_globals().last_chart_text, text);
     // 排盘 clears the figure: the board shows the centre text alone.
     on_cast_clicked();
@@ -327,23 +324,27 @@ TEST_F(CastFixture, PressesReadThePanelAnewAndShowOnlyTheirFigure) {
 TEST_F(CastFixture, APressEndsTheFlowViewAtEveryLevel) {
     enter("2024");
     on_palace_pressed(2);  // 子
-    const zw::ChartState& s = ziwei_globals().chart;
+    const zw::Chart& s = ziwei_globals().chart;
     for (int b = 1; b <= 12; ++b)
         EXPECT_EQ(ui::text_of(("透明标签" + std::to_string(b)).c_str()), "\n\n\n\n\n\n") << b;
-    EXPECT_EQ(s.palace_cells(2, zw::kFocusRoleCell), "命宫");
-    EXPECT_EQ(s.palace_cells(3, zw::kFocusRoleCell), "父母");
-    for (int p = 2; p <= 13; ++p) {
-        EXPECT_EQ(s.palace_cells(p, zw::kDecadeRoleCell), "    ") << p;
-        EXPECT_EQ(s.palace_cells(p, zw::kFlowMonthCell), "    ") << p;
+    EXPECT_EQ(zw::palace_labels(s, Branch::from_index(0)).focus_role, "命宫");
+    EXPECT_EQ(zw::palace_labels(s, Branch::from_index(1)).focus_role, "父母");
+    for (int b = 0; b < 12; ++b) {
+        EXPECT_EQ(zw::palace_labels(s, Branch::from_index(b)).decade_role, "") << b;
+        EXPECT_EQ(zw::palace_labels(s, Branch::from_index(b)).flow_month, "") << b;
     }
-    const auto full_stars = s.star_table;
+    std::vector<std::string> full_stars;
+    for (zw::StarId k : zw::kAllStars) full_stars.push_back(zw::star_text(s, k));
     const auto full_lines = board()->lines();
 
     ui::set_checked("单选框3", false);
     ui::set_checked("单选框6", true);
     on_palace_pressed(2);
-    for (int p = 2; p <= 13; ++p) EXPECT_EQ(s.palace_cells(p, zw::kFocusRoleCell), "  ") << p;
-    for (int k = 1; k <= 26; ++k) EXPECT_EQ(s.star_table(k, 1), full_stars(k, 1)) << k;
+    for (int b = 0; b < 12; ++b) EXPECT_EQ(zw::palace_labels(s, Branch::from_index(b)).focus_role, "") << b;
+    for (zw::StarId k : zw::kAllStars)
+        if (zw::index_of(k) < 26) {
+            EXPECT_EQ(zw::star_text(s, k), full_stars[zw::index_of(k)]) << zw::star_name(k);
+        }
     EXPECT_EQ(board()->lines(), full_lines);
 }
 
@@ -351,11 +352,11 @@ TEST_F(CastFixture, APressEndsTheFlowViewAtEveryLevel) {
 // its run's colour, in a flow view of the full chart.
 TEST_F(CastFixture, BoxesHoldTheirPalaceRunsCharacterByCharacter) {
     enter("2024");
-    const zw::ChartState& s = ziwei_globals().chart;
+    const zw::Chart& s = ziwei_globals().chart;
     for (int p = 1; p <= 13; ++p) {
         auto* box = qobject_cast<ui::RichTextBox*>(ui::find_unit_by_tag(p));
         ASSERT_NE(box, nullptr) << p;
-        const std::vector<TextRun> runs = zw::palace_box_runs(s, p);
+        const std::vector<TextRun> runs = p == 1 ? zw::centre_box_runs() : zw::palace_box_runs(s, branch_at(p));
         QString want;
         std::vector<std::uint32_t> colours;
         for (const TextRun& r : runs) {
@@ -404,9 +405,9 @@ TEST_F(CastFixture, AnEntryTheCalendarRefusesLeavesChartViewAndBoardAsTheyWere) 
     for (const Case& c : cases) {
         on_palace_pressed(5);
         const zw::ViewState before = ziwei_globals().view;
-        ASSERT_EQ(before.selected_palace, 5) << c.name;
+        ASSERT_EQ(before.selected_palace, Branch::from_index(3)) << c.name;
         const auto lines_before = board()->lines();
-        const zw::ChartState chart_before = ziwei_globals().chart;
+        const zw::Chart chart_before = ziwei_globals().chart;
         ui::set_checked("选择框4", !c.lunar);
         ui::set_checked("选择框5", c.lunar);
         ui::set_text("组合框14", c.year);
@@ -419,7 +420,8 @@ TEST_F(CastFixture, AnEntryTheCalendarRefusesLeavesChartViewAndBoardAsTheyWere) 
         EXPECT_EQ(messages.messages.size(), 1u) << c.name;
         EXPECT_EQ(ziwei_globals().view, before) << c.name;
         EXPECT_EQ(board()->lines(), lines_before) << c.name;
-        EXPECT_EQ(ziwei_globals().chart.palace_cells, chart_before.palace_cells) << c.name;
+        EXPECT_EQ(ziwei_globals().chart.palaces, chart_before.palaces) << c.name;
+        EXPECT_EQ(ziwei_globals().chart.stars, chart_before.stars) << c.name;
         ui::set_checked("选择框4", true);
         ui::set_checked("选择框5", false);
         SetUp();  // back to the birth the fixture cast
@@ -455,7 +457,7 @@ TEST_F(AgeJustUnderOne, IsNoAgeAndDrawsNoFlowFigure) {
     MessageCapture messages;
     on_flow_entry_key(13, 0);
     EXPECT_TRUE(messages.messages.empty());
-    EXPECT_EQ(ziwei_globals().view.flow_decade, 0);
+    EXPECT_FALSE(ziwei_globals().view.flow_decade.has_value());
     EXPECT_TRUE(board()->lines().empty());
 }
 

@@ -25,7 +25,7 @@
 #include "tests/support/message_capture.h"
 #include "tests/support/panel_input.h"
 #include "ziwei/core/chart_text.h"
-#include "ziwei/core/stages.h"
+#include "ziwei/core/cast.h"
 #include "ziwei/ui/ziwei_page.h"
 
 namespace qv {
@@ -189,12 +189,10 @@ TEST_F(FlowLabels, CrowdedPalacesLeaveTheBoxReadable) {
         for (int hour = 0; hour < 24 && crowded.size() < 3; hour += 2) {
             zw::ChartInput in;
             in.moment = add_to_date(join(1990, 1, 1, hour, 0, 0), DateUnit::day, day);
-            zw::ViewState v;
-            zw::ChartState s;
-            if (!zw::compute_chart(in, v, s)) continue;
-            zw::pad_star_cells(s);
-            for (int p = 2; p <= 13; ++p)
-                if (zw::star_columns(s, p) >= 12) {
+            const std::optional<zw::Chart> s = zw::cast_chart(in, zw::ViewState{});
+            if (!s) continue;
+            for (int p = 0; p < 12; ++p)
+                if (zw::star_columns(*s, Branch::from_index(p)) >= 12) {
                     crowded.push_back(split(in.moment));
                     break;
                 }

@@ -30,6 +30,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <variant>
 #include <vector>
 
 #include "almanac/core/almanac_tables.h"
@@ -45,8 +46,9 @@
 #include "platform/core/text.h"
 #include "solartime/core/calibration.h"
 #include "solartime/core/true_solar_time.h"
+#include "ziwei/core/cast.h"
 #include "ziwei/core/chart_text.h"
-#include "ziwei/core/stages.h"
+#include "ziwei/core/flow_rule.h"
 
 namespace {
 
@@ -133,34 +135,40 @@ std::vector<LunarKey> every_lunar_day() {
     return out;
 }
 
-void put_chart(Sink& sink, const std::string& tag, const zw::ChartInput& in, const zw::ViewState& view_in) {
-    zw::ChartState s;
-    zw::ViewState view = view_in;
-    if (!zw::compute_chart(in, view, s)) {
+// A position of the old chart layout: 0 for none, 2..13 for 子..亥.
+int position(const std::optional<Branch>& b) { return b ? b->index() + 2 : 0; }
+
+void put_chart(Sink& sink, const std::string& tag, const zw::ChartInput& in, const zw::ViewState& view) {
+    const std::optional<zw::Chart> c = zw::cast_chart(in, view);
+    if (!c) {
         sink.put(LABEL(tag), "refused");
         return;
     }
-    zw::pad_star_cells(s);
     for (int p = 1; p <= 13; ++p) {
-        sink.runs(LABEL(tag + ".box" + std::to_string(p)), zw::palace_box_runs(s, p));
-        sink.put(LABEL(tag + ".cols" + std::to_string(p)), zw::star_columns(s, p));
+        const Branch b = Branch::from_index(p - 2);
+        sink.runs(LABEL(tag + ".box" + std::to_string(p)), p == 1 ? zw::centre_box_runs() : zw::palace_box_runs(*c, b));
+        sink.put(LABEL(tag + ".cols" + std::to_string(p)), p == 1 ? 10 : zw::star_columns(*c, b));
     }
-    sink.put(LABEL(tag + ".centre"), zw::centre_text(s, in.split_zi_hour));
-    for (int b = 1; b <= 12; ++b)
-        sink.put(LABEL(tag + ".label" + std::to_string(b)), s.palace_label_texts(b, 1) + "|" + s.palace_label_texts(b, 2));
-    sink.put(LABEL(tag + ".view"), std::to_string(view.selected_palace) + "," + std::to_string(view.flow_year_palace) + "," +
-                                std::to_string(view.flow_year_stem) + "," + std::to_string(view.flow_decade) + "," +
-                                std::to_string(view.decade_palace));
-    sink.put(LABEL(tag + ".max_age"), s.max_decade_age);
-    sink.put(LABEL(tag + ".bureau"), s.bureau_number);
+    sink.put(LABEL(tag + ".centre"), zw::centre_text(*c));
+    for (int b = 1; b <= 12; ++b) {
+        const zw::FlowLines lines = zw::flow_lines(*c, Branch::from_index(b - 1));
+        sink.put(LABEL(tag + ".label" + std::to_string(b)), lines.upper + "|" + lines.lower);
+    }
+    sink.put(LABEL(tag + ".view"), std::to_string(position(view.selected_palace)) + "," +
+                                std::to_string(position(view.flow_year_palace)) + "," +
+                                std::to_string(view.flow_year_stem ? view.flow_year_stem->number() : 0) + "," +
+                                std::to_string(view.flow_decade.value_or(0)) + "," +
+                                std::to_string(position(c->decade_palace)));
+    sink.put(LABEL(tag + ".max_age"), c->max_decade_age());
+    sink.put(LABEL(tag + ".bureau"), c->bureau_number());
 }
 
 zw::ChartInput chart_input(DateTime solar_day, int hour, int minute, bool female, int detail, bool split, bool yinyang) {
     zw::ChartInput in;
     in.moment = make_date_time(year_of(solar_day), month_of(solar_day), day_of(solar_day), hour, minute);
-    in.is_female = female ? 1 : 0;
-    in.detail = detail;
-    in.mode = 3;
+    in.sex = female ? Sex::female : Sex::male;
+    in.detail = static_cast<zw::ChartDetail>(detail);
+    in.mode = zw::ChartMode::all_brightness;
     in.split_zi_hour = split;
     in.tianshang_by_yinyang = yinyang;
     return in;
@@ -188,28 +196,12 @@ std::uint64_t chart_group(const LunarKey& k, bool echo) {
 // The flow entry's rule as the Zi Wei page applies it: a number from the
 // birth year on is a year, a smaller one an age.
 bool flow_view(const zw::ChartInput& in, int typed, zw::ViewState& view) {
-    zw::ChartState s;
-    zw::ViewState first;
-    if (!zw::compute_chart(in, first, s)) return false;
-    const int b = year_of(in.moment);
-    const int n = s.max_decade_age;
-    if (typed > b + n) return false;
-    int stem, branch, age;
-    if (typed >= b) {
-        stem = zw::wrap10(typed - 3);
-        branch = zw::wrap12(typed - 3);
-        age = typed - b + 1;
-    } else {
-        if (typed < 1 || typed > n) return false;
-        age = typed;
-        stem = zw::wrap10(age + b - 4);
-        branch = zw::wrap12(age + b - 4);
-    }
-    const int first_age = s.bureau_number;
-    view = zw::ViewState{};
-    view.flow_decade = age >= first_age ? (age - first_age) / 10 + 1 : age >= 1 ? 13 : 0;
-    view.flow_year_palace = branch + 1;
-    view.flow_year_stem = stem;
+    const std::optional<zw::Chart> c = zw::cast_chart(in, zw::ViewState{});
+    if (!c) return false;
+    const auto entry = zw::flow_year_of_entry(typed, year_of(in.moment), *c);
+    const auto* flow = std::get_if<zw::FlowYear>(&entry);
+    if (!flow) return false;
+    view = zw::flow_view(*flow);
     return true;
 }
 
@@ -232,7 +224,7 @@ std::uint64_t flow_group(const LunarKey& k, std::size_t index, bool echo) {
         for (int age : ages)
             if (flow_view(in, age, view)) put_chart(sink, d + ".age" + std::to_string(age), in, view);
         zw::ViewState pressed;
-        pressed.selected_palace = static_cast<int>(index % 12) + 2;
+        pressed.selected_palace = Branch::from_index(static_cast<int>(index % 12));
         put_chart(sink, d + ".press", in, pressed);
     }
     return sink.digest();

@@ -1,10 +1,54 @@
 #include "ziwei/core/chart_text.h"
 
+#include <algorithm>
+#include <array>
+
 #include "platform/core/calendar.h"
 #include "platform/core/text.h"
 
 namespace qv::zw {
 namespace {
+
+// Every name below is two characters wide: the chart shows each label as a
+// column of two characters, and pads a name of one character with blanks.
+using TwelveNames = std::array<std::string_view, 12>;
+
+// From 命宫 forward through the branches.
+constexpr TwelveNames kPalaceNames = {"命  宫", "父母宫", "福德宫", "田宅宫", "官禄宫", "奴仆宫",
+                                      "迁移宫", "疾厄宫", "财帛宫", "子女宫", "夫妻宫", "兄弟宫"};
+// The same roles as the labels name them.
+constexpr TwelveNames kRoleNames = {"命宫", "父母", "福德", "田宅", "官禄", "奴仆",
+                                    "迁移", "疾厄", "财帛", "子女", "夫妻", "兄弟"};
+constexpr TwelveNames kLifeStageNames = {"长生", "沐浴", "冠带", "临官", "帝旺", "  衰",
+                                         "  病", "  死", "  墓", "  绝", "  胎", "  养"};
+// 博士十二神, 岁前十二星 and 将前十二星, from their first palace on.
+constexpr TwelveNames kDoctorNames = {"博士", "力士", "青龙", "小耗", "将军", "奏书",
+                                      "飞蠊", "喜神", "病符", "大耗", "伏兵", "官符"};
+constexpr TwelveNames kYearFrontNames = {"岁建", "晦气", "丧门", "贯索", "官符", "小耗",
+                                         "大耗", "龙德", "白虎", "天德", "吊客", "病符"};
+constexpr TwelveNames kGeneralFrontNames = {"将星", "攀鞍", "岁驿", "息神", "华盖", "劫煞",
+                                            "灾煞", "天煞", "指背", "咸池", "月煞", "亡神"};
+// The last two stay two characters wide without 月.
+constexpr TwelveNames kFlowMonthNames = {"正月", "二月", "三月", "四月", "五月", "六月",
+                                         "七月", "八月", "九月", "十月", "十一", "十二"};
+
+constexpr std::array<std::string_view, 6> kBrightnessNames = {"庙", "旺", "平", "闲", "陷", "  "};
+constexpr std::array<std::string_view, 4> kTransformationNames = {"禄", "权", "科", "忌"};
+constexpr std::array<std::string_view, kFlowStarCount> kFlowStarChars = {"昌", "曲", "禄", "羊", "陀",
+                                                                         "鸾", "喜", "魁", "钺", "解"};
+// By element: 木 火 土 金 水.
+constexpr std::array<std::string_view, 5> kBureauNames = {"木三局", "火六局", "土五局", "金四局", "水二局"};
+
+// A label cell without a name: two blanks, one for each line.
+constexpr std::string_view kBlank = "  ";
+// Each star column is followed by eight blanks, so that every row of it has
+// its two units.
+constexpr std::string_view kColumnPad = "        ";
+
+template <class T>
+std::string_view name_in(const TwelveNames& names, const std::optional<T>& place) {
+    return place ? names[static_cast<std::size_t>(*place)] : std::string_view();
+}
 
 CharFormat in_colour(std::uint32_t colour) {
     CharFormat f;
@@ -17,146 +61,215 @@ CharFormat in_colour(std::uint32_t colour) {
 std::string two_digits(int n) { return (n < 10 ? "0" : "") + to_text(n); }
 
 // A label's first and second character: labels are two characters written
-// one above the other on the two label lines.
-std::string first(const std::string& label) { return text_left(label, 2); }
-std::string second(const std::string& label) { return text_right(label, 2); }
+// one above the other on the two label lines; no label shows blanks.
+std::string first(std::string_view label) { return label.empty() ? std::string(kBlank) : text_left(label, 2); }
+std::string second(std::string_view label) { return label.empty() ? std::string(kBlank) : text_right(label, 2); }
 
-// The star texts shown as columns of a palace: cells 4..13, then whatever
-// else the palace holds.
-std::vector<std::string> star_column_texts(const ChartState& s, int p) {
-    std::vector<std::string> cols;
-    for (int c = kFirstStarCell; c <= 13; ++c) cols.push_back(s.palace_cells(p, c));
-    const std::string& eleventh = s.palace_cells(p, kLastStarCell);
-    auto holds_star = [](const std::string& t) { return text_left(t, 2) != "  " && !t.empty(); };
-    // The eleventh cell gets no padding in the chart state; it is padded
-    // here like the others, so its column keeps its width in every row.
-    if (holds_star(eleventh)) cols.push_back(eleventh + "        ");
-    for (const std::string& extra : s.palace_overflow(p)) cols.push_back(extra + "        ");
-    return cols;
+// The texts of one box before they are cut into rows and runs.
+struct BoxTexts {
+    std::vector<std::string> columns;      // star columns, padded
+    std::vector<std::uint32_t> name_colours;  // red for a principal star
+    PalaceLabels labels;
+    std::string name = std::string(kBlank);
+    bool name_red = false;
+    std::string stem;
+    std::string ages;
+    std::string branch;
+};
+
+BoxTexts palace_texts(const Chart& c, Branch b) {
+    BoxTexts t;
+    const PalaceStars stars = stars_in(c, b);
+    const std::size_t n = static_cast<std::size_t>(std::max(stars.count, 10));
+    t.columns.reserve(n);
+    t.name_colours.reserve(n);
+    for (StarId s : stars) {
+        t.columns.push_back(star_text(c, s) + std::string(kColumnPad));
+        t.name_colours.push_back(facts(s).principal ? kRed : kBlack);
+    }
+    while (t.columns.size() < n) {
+        t.columns.push_back(std::string(kBlank) + std::string(kColumnPad));
+        t.name_colours.push_back(kBlack);
+    }
+    const Palace& p = c.palace(b);
+    t.labels = palace_labels(c, b);
+    t.name = palace_name(p);
+    t.name_red = p.role == PalaceRole::life || p.holds_body;
+    t.stem = p.stem.name();
+    t.ages = decade_text(c, p);
+    t.branch = b.name();
+    return t;
 }
 
-// The first four units of the names of stars 1..24, whose columns are red.
-std::vector<std::string> principal_star_names(const ChartState& s) {
-    std::vector<std::string> names;
-    names.reserve(24);
-    for (int k = 1; k <= 24; ++k) names.push_back(text_left(s.star_table(k, 1), 4));
-    return names;
-}
+std::vector<TextRun> box_runs(const BoxTexts& t, bool centre) {
+    std::vector<TextRun> runs;
+    auto add = [&runs](std::uint32_t colour, std::string text) { runs.push_back({in_colour(colour), std::move(text)}); };
+    // Rows 1..6 of the columns: the name's two characters, the brightness
+    // and the three transformation rows.
+    std::uint32_t in_force = kBlack;
+    for (int r = 1; r <= 11; r += 2) {
+        for (std::size_t i = 0; i < t.columns.size(); ++i) {
+            std::uint32_t colour;
+            if (r == 5 || r == 9) colour = kBlue;
+            else if (r == 7) colour = kGreen;
+            else colour = t.name_colours[i];
+            add(colour, text_middle(t.columns[i], r, 2));
+            in_force = colour;
+        }
+        add(in_force, "\r\n");  // the line end takes the format in force
+    }
 
-bool names_a_principal_star(const std::vector<std::string>& principal, const std::string& cell) {
-    const std::string name = text_left(cell, 4);
-    for (const std::string& p : principal)
-        if (p == name) return true;
-    return false;
+    const PalaceLabels& l = t.labels;
+    add(kBlack, first(l.doctor) + first(l.year_front) + first(l.general_front) + " ");
+    add(kBlue, first(l.focus_role));
+    add(kRed, first(l.decade_role) + " ");
+    add(t.name_red ? kRed : kBlack, t.name + " ");
+    add(kBlue, first(l.flow_month) + " ");
+    add(kBlack, first(l.life_stage) + t.stem + " \r\n");
+    if (centre) return runs;
+
+    add(kBlack, second(l.doctor) + second(l.year_front) + second(l.general_front) + " ");
+    add(kBlue, second(l.focus_role));
+    add(kRed, second(l.decade_role) + " ");
+    add(kBlack, t.ages);
+    add(kBlue, second(l.flow_month) + " ");
+    add(kBlack, second(l.life_stage) + t.branch + " \r\n");
+    return runs;
 }
 
 }  // namespace
 
-std::string stem_name_of_text(std::string_view text) {
-    double v = to_number(text);
-    int n = to_int_checked(v, 1, 10, 0);
-    return n ? zw_stem_name(n) : "";
+std::string star_text(const Chart& c, StarId s) {
+    const StarPlace& p = c.star(s);
+    std::string t(star_name(s));
+    if (p.brightness) t += kBrightnessNames[static_cast<std::size_t>(*p.brightness)];
+    auto mark = [&p](Layer l) { return p.transformations[static_cast<std::size_t>(l)]; };
+    auto name = [](Transformation x) { return kTransformationNames[static_cast<std::size_t>(x)]; };
+    // The birth year's character follows directly.
+    if (const auto x = mark(Layer::birth_year)) t += name(*x);
+    // A star of six units (name and brightness, no birth-year character)
+    // gets two blanks so that the pressed palace's character stands at 9-10.
+    if (const auto x = mark(Layer::pressed_palace)) {
+        if (text_width(t) == 6) t += kBlank;
+        t += name(*x);
+    }
+    if (const auto x = mark(Layer::flow_year)) t += repeat_text(8 - text_width(t), " ") + std::string(name(*x));
+    if (const auto x = mark(Layer::decade)) t += repeat_text(10 - text_width(t), " ") + std::string(name(*x));
+    return t;
 }
 
-std::string branch_name_of(int n) { return (n >= 1 && n <= 12) ? zw_branch_name(n) : ""; }
-
-std::string pillar_name(int n) {
-    return std::string(zw_stem_name(wrap10(n))) + zw_branch_name(wrap12(n));
+std::string palace_name(const Palace& p) {
+    const std::string_view name = kPalaceNames[static_cast<std::size_t>(p.role)];
+    if (!p.holds_body) return std::string(name);
+    return text_left(name, 2) + "◆身";
 }
 
-std::string four_pillars_line(const ChartState& s) {
+std::string decade_text(const Chart& c, const Palace& p) {
+    const int from = c.first_age_of(p.decade);
+    return text_left(to_text(from) + "-" + to_text(from + 9) + "    ", 7);
+}
+
+std::string bureau_text(const Chart& c) {
+    const std::optional<GanZhi> life = GanZhi::from(c.palace(c.life_palace).stem, c.life_palace);
+    return std::string(kBureauNames[static_cast<std::size_t>(c.bureau)]) + "(" +
+           std::string(life ? life->nayin() : std::string_view()) + ")";
+}
+
+std::string master_text(StarId s) {
+    // 火星 and 铃星 keep their width with a blank in place of the second 星.
+    const std::string_view name = star_name(s);
+    if (name.ends_with("星")) return text_left(name, 2) + "  星";
+    return std::string(name) + "星";
+}
+
+std::string four_pillars_line(const Chart& c) {
     std::string line = "四柱  ";
-    for (int i = 1; i <= 4; ++i) line += pillar_name(s.chart_pillars(i)) + " ";
+    for (const GanZhi& p : c.pillars) line += p.name() + " ";
     return line;
 }
 
-std::string yin_yang_sex_label(int is_female, int stem) {
-    const bool yang = stem % 2 != 0;
-    return std::string(yang ? "阳" : "阴") + (is_female ? "女" : "男");
+std::string yin_yang_sex_label(Sex sex, Stem year_stem) {
+    return std::string(year_stem.polarity() == Polarity::yang ? "阳" : "阴") + (sex == Sex::female ? "女" : "男");
 }
 
 std::string chart_format_note(bool split_zi_hour) {
     return split_zi_hour ? "当前格式为：早晚子时排盘格式" : "当前格式为：不分早晚子时排盘";
 }
 
-void pad_star_cells(ChartState& s) {
-    for (int p = 2; p <= 13; ++p)
-        for (int c = kFirstStarCell; c <= 13; ++c) s.palace_cells(p, c) += "        ";
+std::string flow_star_name(Overlay o, FlowStar f) {
+    return std::string(o == Overlay::flow_year ? "流" : "运") + std::string(kFlowStarChars[static_cast<std::size_t>(f)]);
 }
 
-int star_columns(const ChartState& s, int position) {
-    return static_cast<int>(star_column_texts(s, position).size());
+PalaceLabels palace_labels(const Chart& c, Branch b) {
+    const Palace& p = c.palace(b);
+    PalaceLabels l;
+    l.life_stage = name_in(kLifeStageNames, p.life_stage);
+    l.doctor = name_in(kDoctorNames, p.doctor);
+    l.year_front = name_in(kYearFrontNames, p.year_front);
+    l.general_front = name_in(kGeneralFrontNames, p.general_front);
+    l.focus_role = name_in(kRoleNames, p.focus_role);
+    l.decade_role = name_in(kRoleNames, p.decade_role);
+    l.flow_month = name_in(kFlowMonthNames, p.flow_month);
+    return l;
 }
 
-std::vector<TextRun> palace_box_runs(const ChartState& s, int p) {
-    std::vector<TextRun> runs;
-    auto add = [&runs](std::uint32_t colour, const std::string& text) { runs.push_back({in_colour(colour), text}); };
-    const std::vector<std::string> cols = star_column_texts(s, p);
-    // A column's name lines are red or black by its star alone.
-    const std::vector<std::string> principal = principal_star_names(s);
-    std::vector<std::uint32_t> name_colours;
-    name_colours.reserve(cols.size());
-    for (const std::string& cell : cols) name_colours.push_back(names_a_principal_star(principal, cell) ? kRed : kBlack);
-    std::uint32_t in_force = kBlack;
-    for (int r = 1; r <= 11; r += 2) {
-        for (std::size_t i = 0; i < cols.size(); ++i) {
-            std::uint32_t colour;
-            if (r == 5 || r == 9) colour = kBlue;
-            else if (r == 7) colour = kGreen;
-            else colour = name_colours[i];
-            add(colour, text_middle(cols[i], r, 2));
-            in_force = colour;
+FlowLines flow_lines(const Chart& c, Branch b) {
+    FlowLines lines;
+    for (const Overlay o : {Overlay::flow_year, Overlay::decade})
+        for (int i = 0; i < kFlowStarCount; ++i) {
+            const FlowStar f = static_cast<FlowStar>(i);
+            const std::optional<Branch>& at = c.flow_star(o, f);
+            if (!at || !(*at == b)) continue;
+            lines.upper += o == Overlay::flow_year ? "流" : "运";
+            lines.lower += kFlowStarChars[static_cast<std::size_t>(i)];
         }
-        add(in_force, "\r\n");  // the line end takes the format in force
-    }
-
-    auto cell = [&](int c) -> const std::string& { return s.palace_cells(p, c); };
-    const std::string& name = cell(2);
-    const bool life_or_body = name == "命  宫" || second(name) == "身";
-
-    add(kBlack, first(cell(kDoctorCell)) + first(cell(kYearFrontCell)) + first(cell(kGeneralFrontCell)) + " ");
-    add(kBlue, first(cell(kFocusRoleCell)));
-    add(kRed, first(cell(kDecadeRoleCell)) + " ");
-    add(life_or_body ? kRed : kBlack, name + " ");
-    add(kBlue, first(cell(kFlowMonthCell)) + " ");
-    add(kBlack, first(cell(kLifeStageCell)) + stem_name_of_text(cell(1)) + " \r\n");
-    if (p == 1) return runs;
-
-    add(kBlack, second(cell(kDoctorCell)) + second(cell(kYearFrontCell)) + second(cell(kGeneralFrontCell)) + " ");
-    add(kBlue, second(cell(kFocusRoleCell)));
-    add(kRed, second(cell(kDecadeRoleCell)) + " ");
-    add(kBlack, cell(3));
-    add(kBlue, second(cell(kFlowMonthCell)) + " ");
-    add(kBlack, second(cell(kLifeStageCell)) + branch_name_of(p - 1) + " \r\n");
-    return runs;
+    return lines;
 }
 
-std::string centre_text(const ChartState& s, bool split_zi_hour) {
+std::string palace_label_text(const Chart& c, Branch b) {
+    const FlowLines lines = flow_lines(c, b);
+    return "\n\n\n\n\n" + lines.upper + "\n" + lines.lower;
+}
+
+std::vector<TextRun> palace_box_runs(const Chart& c, Branch b) { return box_runs(palace_texts(c, b), false); }
+
+std::vector<TextRun> centre_box_runs() {
+    // Ten empty columns of two blanks and no padding, the blank labels, no
+    // name, stem or second line.
+    BoxTexts t;
+    t.columns.assign(10, std::string(kBlank));
+    t.name_colours.assign(10, kBlack);
+    return box_runs(t, true);
+}
+
+int star_columns(const Chart& c, Branch b) { return std::max(stars_in(c, b).count, 10); }
+
+std::string centre_text(const Chart& c) {
     std::string t = "\r\n\r\n\r\n\r\n       ";
-    t += four_pillars_line(s);
+    t += four_pillars_line(c);
     t += "           ";
     t += " \r\n\r\n";
     t += " 　　　阳历　";
-    const auto& f = s.birth_solar_fields;
-    t += to_text(f(1)) + "-" + two_digits(f(2)) + "-" + two_digits(f(3)) + " " + two_digits(f(4)) + ":" + two_digits(f(5));
+    const DateParts& f = c.solar;
+    t += to_text(f.year) + "-" + two_digits(f.month) + "-" + two_digits(f.day) + " " + two_digits(f.hour) + ":" +
+         two_digits(f.minute);
     t += repeat_text(10, " ") + "     ";
     t += "\r\n\r\n";
-    t += " 　　　阴历　" + stem_name_of_text(to_text(s.year_stem)) + branch_name_of(s.year_branch) + "年";
-    if (s.birth_is_leap_month != 0) t += "闰";
-    const bool month_ok = s.lunar_month >= 1 && s.lunar_month <= 12;
-    // The calendar's day names, the same the date box and the almanac show.
-    t += std::string(month_ok ? zw_lunar_month_name(s.lunar_month) : "") + "月" + lunar_day_name(s.lunar_day) +
-         "日  \r\n";
+    const GanZhi year = c.year();
+    t += " 　　　阴历　" + year.name() + "年";
+    // The calendar's month and day names, the same the date box and the almanac show.
+    t += lunar_month_name(c.lunar.month, c.lunar.leap) + lunar_day_name(c.lunar.day) + "日  \r\n";
     t += "\r\n";
-    t += " 　　　" + yin_yang_sex_label(s.is_female, s.year_stem) + "　" + s.bureau_name + "　　　　　　　　 \r\n\r\n";
-    t += "       命主  " + s.life_master_star + "  身主  " + s.body_master_star;
+    t += " 　　　" + yin_yang_sex_label(c.input.sex, year.stem()) + "　" + bureau_text(c) + "　　　　　　　　 \r\n\r\n";
+    t += "       命主  " + master_text(c.life_master) + "  身主  " + master_text(c.body_master);
     t += "           \r\n\r\n       Qorvel紫微斗数排盘程序\r\n\r\n       ";
-    t += chart_format_note(split_zi_hour);
+    t += chart_format_note(c.input.split_zi_hour);
     return t;
 }
 
 std::string plain_chart_text(const std::vector<std::string>& boxes, const std::string& centre) {
-    // Ring order on the screen: 巳午未申 / 辰..酉 / 卯..戌 / 寅丑子亥 (positions).
+    // Ring order on the screen: 巳午未申 / 辰..酉 / 卯..戌 / 寅丑子亥, as box
+    // numbers (1 the centre, 2..13 the palaces 子..亥).
     static const int grid[4][4] = {{7, 8, 9, 10}, {6, 0, 0, 11}, {5, 0, 0, 12}, {4, 3, 2, 13}};
     constexpr int kWidth = 30;
     auto lines_of = [](const std::string& text) {

@@ -1,13 +1,15 @@
 #pragma once
-// What the chart shows, as text: the runs of each palace box, the centre
-// text and the plain-text copy of the chart. Pure: the page layer only
-// writes these into its controls.
+// What the chart shows, as text: the one formatter that turns a Chart into
+// the runs of each palace box, the label lines, the centre text and the
+// plain-text copy of the chart. Every name, padding blank and column of the
+// screen is made here; the page layer only writes these into its controls.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/char_format.h"
-#include "ziwei/core/chart_state.h"
+#include "ziwei/core/chart.h"
 
 namespace qv::zw {
 
@@ -16,34 +18,58 @@ inline constexpr std::uint32_t kRed = 0x0000FF;
 inline constexpr std::uint32_t kGreen = 0x008000;
 inline constexpr std::uint32_t kBlue = 0xFF0000;
 
-// 1..10 as a number text gives 甲..癸, anything else "".
-std::string stem_name_of_text(std::string_view text);
-// 1..12 gives 子..亥, anything else "".
-std::string branch_name_of(int n);
-// Sexagenary name of n, remainders 0 standing for 10 and 12 (0 gives 癸亥).
-std::string pillar_name(int n);
+// A star's column text: its name, then its brightness and transformation
+// characters, each at the unit position of its row in the column (5-6 the
+// brightness, 7-8 the birth year's, 9-10 the pressed palace's or the flow
+// year's, 11-12 the decade's transformation).
+std::string star_text(const Chart& c, StarId s);
+
+// "命  宫" .. "兄弟宫"; 身宫 shows as the role's first character and "◆身".
+std::string palace_name(const Palace& p);
+// The decade's ages, "6-15" padded to 7 units.
+std::string decade_text(const Chart& c, const Palace& p);
+// "火六局(炉中火)": the bureau and the sound of 命宫's stem and branch.
+std::string bureau_text(const Chart& c);
+// 命主 and 身主 as the centre shows them, six units: "禄存星", "铃  星".
+std::string master_text(StarId s);
 // "四柱  " and the four pillars, each followed by a blank: 26 units.
-std::string four_pillars_line(const ChartState& s);
-std::string yin_yang_sex_label(int is_female, int stem);
+std::string four_pillars_line(const Chart& c);
+std::string yin_yang_sex_label(Sex sex, Stem year_stem);
 std::string chart_format_note(bool split_zi_hour);
+// "流昌" .. "流解", "运昌" .. "运解".
+std::string flow_star_name(Overlay o, FlowStar f);
 
-// Appends the eight blanks to every star cell of the palaces (rows 2..13),
-// so every filled cell is at least 12 units and an empty one ten blanks.
-void pad_star_cells(ChartState& s);
+// The two-character labels of a palace; an empty view where it has none.
+struct PalaceLabels {
+    std::string_view life_stage, doctor, year_front, general_front, focus_role, decade_role, flow_month;
+};
+PalaceLabels palace_labels(const Chart& c, Branch b);
 
-// The runs of the box at position p (1 the centre, 2..13 the palaces): six
-// star rows and the label lines. Columns run over cells 4..13 and then over
-// every further star of a crowded palace (cell 14 and the overflow), so no
-// star is left off the screen. Call after pad_star_cells.
-std::vector<TextRun> palace_box_runs(const ChartState& s, int position);
-// Number of star columns the box of a position shows (10 or more).
-int star_columns(const ChartState& s, int position);
+// The flow stars standing in a palace, as two lines: the first character of
+// each star's name on the upper line, the second on the lower one.
+struct FlowLines {
+    std::string upper, lower;
+};
+FlowLines flow_lines(const Chart& c, Branch b);
+// The text of the palace's transparent label: five empty lines push the
+// two flow-star lines down into the room under the palace box's text.
+std::string palace_label_text(const Chart& c, Branch b);
+
+// The runs of a palace box: six star rows and the two label lines. Columns
+// run over the palace's stars, at least ten, so no star of a crowded palace
+// is left off the screen.
+std::vector<TextRun> palace_box_runs(const Chart& c, Branch b);
+// The box under the centre board: blanks only.
+std::vector<TextRun> centre_box_runs();
+// Number of star columns the box of a palace shows (10 or more).
+int star_columns(const Chart& c, Branch b);
 
 // The centre text written onto the board.
-std::string centre_text(const ChartState& s, bool split_zi_hour);
+std::string centre_text(const Chart& c);
 
 // The plain-text copy of the chart: the ring of palaces in box-drawing
-// frames around the centre text. Never empty.
+// frames around the centre text. Boxes in the order of the chart's boxes
+// (the centre box, then 子..亥). Never empty.
 std::string plain_chart_text(const std::vector<std::string>& box_plain_texts, const std::string& centre);
 
 }  // namespace qv::zw

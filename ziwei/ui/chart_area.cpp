@@ -17,8 +17,8 @@
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/transparent_label.h"
 #include "ziwei/core/chart_text.h"
-#include "ziwei/core/ziwei_globals.h"
 #include "ziwei/ui/chart_view.h"
+#include "ziwei/ui/ziwei_globals.h"
 #include "ziwei/ui/ziwei_page.h"
 
 namespace qv {
@@ -157,16 +157,13 @@ void build_ziwei_chart_area(QWidget* chart_group, QWidget* page) {
 
 std::string render_chart() {
     ZiweiGlobals& g = ziwei_globals();
-    zw::ChartState& s = g.chart;
-    const bool split_zi = ui::is_checked("选择框7");
-
-    zw::pad_star_cells(s);
+    const zw::Chart& c = g.chart;
     std::vector<std::string> plain;
     for (int p = 1; p <= 13; ++p) {
         auto* box = qobject_cast<ui::RichTextBox*>(ui::find_unit_by_tag(p));
         if (!box) continue;
-        std::vector<TextRun> runs = zw::palace_box_runs(s, p);
-        const double size = box_font_size(p == 1 ? 10 : zw::star_columns(s, p));
+        std::vector<TextRun> runs = p == 1 ? zw::centre_box_runs() : zw::palace_box_runs(c, branch_at(p));
+        const double size = box_font_size(p == 1 ? 10 : zw::star_columns(c, branch_at(p)));
         std::string text;
         for (TextRun& r : runs) {
             r.format.size_pt = size;
@@ -178,12 +175,11 @@ std::string render_chart() {
         box->ensureCursorVisible();
         plain.push_back(text);
     }
-    const std::string centre = zw::centre_text(s, split_zi);
+    const std::string centre = zw::centre_text(c);
     auto* board = ui::control<ui::DrawingBoard>("画板1");
     board->clear();
     board->write_at(20, 0, centre);
-    if (g.view.flow_decade != 0 && g.view.flow_year_palace >= 2 && g.view.flow_year_palace <= 13)
-        draw_aspect_lines(g.view.flow_year_palace);
+    if (g.view.flow_decade && g.view.flow_year_palace) draw_aspect_lines(*g.view.flow_year_palace);
     return zw::plain_chart_text(plain, centre);
 }
 

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "ziwei/core/chart_state.h"
+#include "ziwei/core/chart.h"
 #include "ziwei/ui/chart_view.h"
 
 namespace qv {

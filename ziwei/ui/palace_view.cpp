@@ -3,8 +3,9 @@
 #include "platform/core/message.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/drawing_board.h"
-#include "ziwei/core/ziwei_globals.h"
 #include "ziwei/ui/chart_cast.h"
+#include "ziwei/ui/chart_view.h"
+#include "ziwei/ui/ziwei_globals.h"
 
 namespace qv {
 namespace {
@@ -34,11 +35,10 @@ constexpr std::uint32_t kRedPen = 0x0000FF;
 
 }  // namespace
 
-void draw_aspect_lines(int position) {
-    if (position < 2 || position > 13) return;
+void draw_aspect_lines(Branch palace) {
     auto* board = ui::control<ui::DrawingBoard>("画板1");
     board->set_pen_colour(kRedPen);
-    for (const Segment& s : kFigures[static_cast<size_t>(position - 2)]) board->draw_line(s.x1, s.y1, s.x2, s.y2);
+    for (const Segment& s : kFigures[static_cast<size_t>(palace.index())]) board->draw_line(s.x1, s.y1, s.x2, s.y2);
     board->set_pen_colour(0);
 }
 
@@ -48,10 +48,11 @@ void on_palace_pressed(int position) {
             message_box("请先排盘");
             return false;
         }
+        if (position < 2 || position > 13) return false;
         zw::ViewState wanted;  // every flow variable cleared
-        wanted.selected_palace = position;
+        wanted.selected_palace = branch_at(position);
         // A refused cast leaves the chart, the view and the board as they were.
-        if (recast_chart_with_view(wanted)) draw_aspect_lines(position);
+        if (recast_chart_with_view(wanted)) draw_aspect_lines(branch_at(position));
         return true;
     });
 }

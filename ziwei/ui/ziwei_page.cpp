@@ -12,9 +12,11 @@
 #include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
 #include "ziwei/core/birth_reading.h"
-#include "ziwei/core/stages.h"
-#include "ziwei/core/ziwei_globals.h"
+#include "ziwei/core/cast.h"
+#include "ziwei/core/chart_text.h"
 #include "ziwei/ui/chart_cast.h"
+#include "ziwei/ui/chart_view.h"
+#include "ziwei/ui/ziwei_globals.h"
 
 namespace qv {
 namespace {
@@ -30,29 +32,29 @@ std::string lunar_refusal(const LunarDate& lunar) {
     return out_of_range_message();
 }
 
-// The flow stars of each palace, pushed by five empty lines to the lower part
-// of its transparent label; on screen they fall into the room under the
-// palace box's own lines. The labels are created with the chart area; a
-// missing one is left out.
-void write_palace_labels(const zw::ChartState& s) {
+// The flow stars of each palace in its transparent label; on screen they
+// fall into the room under the palace box's own lines. The labels are
+// created with the chart area; a missing one is left out.
+void write_palace_labels(const zw::Chart& c) {
     QWidget* root = ui::main_window();
     if (!root) return;
     const auto all = root->findChildren<QLabel*>();
     for (int b = 1; b <= 12; ++b) {
-        const QString text = ui::qs("\n\n\n\n\n" + s.palace_label_texts(b, 1) + "\n" + s.palace_label_texts(b, 2));
+        const int position = b + 1;
+        const QString text = ui::qs(zw::palace_label_text(c, branch_at(position)));
         for (QLabel* l : all) {
             const QVariant tag = l->property("tag");
             if (tag.isValid() && static_cast<int>(to_number(tag.toString().toStdString())) == 20 + b) {
                 l->setText(text);
-                place_label_lines(b + 1);
+                place_label_lines(position);
                 break;
             }
         }
     }
 }
 
-// Runs a cast on a scratch copy of the chart so that nothing changes unless
-// it succeeds; then the new chart and view are taken over and drawn.
+// The cast builds a new chart, so nothing changes unless it succeeds; then
+// the new chart and view are taken over and drawn.
 bool cast_into_globals(const zw::ViewState& wanted, bool keep_text) {
     std::string refusal;
     const auto input = read_chart_input(&refusal);
@@ -60,15 +62,14 @@ bool cast_into_globals(const zw::ViewState& wanted, bool keep_text) {
         message_box(refusal);
         return false;
     }
-    ZiweiGlobals& g = ziwei_globals();
-    zw::ChartState next = g.chart;
-    zw::ViewState view = wanted;
-    if (!zw::compute_chart(*input, view, next)) {
+    std::optional<zw::Chart> next = zw::cast_chart(*input, wanted);
+    if (!next) {
         message_box(out_of_range_message());
         return false;
     }
-    g.chart = std::move(next);
-    g.view = view;
+    ZiweiGlobals& g = ziwei_globals();
+    g.chart = std::move(*next);
+    g.view = wanted;
     std::string text = render_chart();
     if (!keep_text) g.last_chart_text = std::move(text);
     write_palace_labels(g.chart);
@@ -91,12 +92,12 @@ std::optional<zw::ChartInput> read_chart_input(std::string* refusal) {
         if (refusal) *refusal = lunar_refusal(lunar);
         return std::nullopt;
     }
-    in.detail = ui::is_checked("单选框3")   ? zw::kDetailFull
-                : ui::is_checked("单选框4") ? zw::kDetailCommon
-                : ui::is_checked("单选框5") ? zw::kDetailSimple
-                                            : zw::kDetailMinimal;
-    in.is_female = ui::is_checked(p.female) ? 1 : 0;
-    in.mode = 3;
+    in.detail = ui::is_checked("单选框3")   ? zw::ChartDetail::full
+                : ui::is_checked("单选框4") ? zw::ChartDetail::common
+                : ui::is_checked("单选框5") ? zw::ChartDetail::simple
+                                            : zw::ChartDetail::minimal;
+    in.sex = ui::is_checked(p.female) ? Sex::female : Sex::male;
+    in.mode = zw::ChartMode::all_brightness;
     in.split_zi_hour = ui::is_checked("选择框7");
     in.tianshang_by_yinyang = ui::is_checked("选择框8");
     return in;

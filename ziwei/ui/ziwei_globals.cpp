@@ -1,4 +1,4 @@
-#include "ziwei/core/ziwei_globals.h"
+#include "ziwei/ui/ziwei_globals.h"
 
 #include <memory>
 #include <stdexcept>
