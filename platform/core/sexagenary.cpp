@@ -6,9 +6,6 @@ namespace qv {
 namespace {
 
 constexpr std::array<std::string_view, 5> kElementNames = {"木", "火", "土", "金", "水"};
-constexpr std::array<std::string_view, 10> kStemNames = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
-constexpr std::array<std::string_view, 12> kBranchNames = {"子", "丑", "寅", "卯", "辰", "巳",
-                                                           "午", "未", "申", "酉", "戌", "亥"};
 // 六十甲子纳音 in the traditional spelling: 甲子乙丑海中金 ... 壬戌癸亥大海水.
 constexpr std::array<std::string_view, 30> kNayin = {
     "海中金", "炉中火", "大林木", "路傍土", "剑锋金", "山头火", "涧下水", "城头土", "白蜡金", "杨柳木",
@@ -22,31 +19,9 @@ constexpr std::array<std::string_view, 24> kTermNames = {"立春", "雨水", "�
 
 Stem stem(int number) { return Stem::from_index(number - 1); }
 
-template <std::size_t N>
-std::optional<int> index_of(const std::array<std::string_view, N>& names, std::string_view name) {
-    for (std::size_t i = 0; i < N; ++i)
-        if (names[i] == name) return static_cast<int>(i);
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::string_view element_name(Element e) { return kElementNames[static_cast<std::size_t>(e)]; }
-
-std::string_view Stem::name() const { return kStemNames[index_]; }
-std::string_view Branch::name() const { return kBranchNames[index_]; }
-
-std::optional<Stem> Stem::from_name(std::string_view name) {
-    const auto i = index_of(kStemNames, name);
-    if (!i) return std::nullopt;
-    return Stem::from_index(*i);
-}
-
-std::optional<Branch> Branch::from_name(std::string_view name) {
-    const auto i = index_of(kBranchNames, name);
-    if (!i) return std::nullopt;
-    return Branch::from_index(*i);
-}
 
 HiddenStems hidden_stems(Branch b) {
     // 地支藏干, principal stem first in each comment; the shown order is the
@@ -86,7 +61,7 @@ std::string_view GanZhi::nayin() const { return kNayin[static_cast<std::size_t>(
 
 Element GanZhi::nayin_element() const {
     const std::string_view n = nayin();
-    return static_cast<Element>(*index_of(kElementNames, n.substr(n.size() - 3)));
+    return static_cast<Element>(*cycle_names::index_of(kElementNames, n.substr(n.size() - 3)));
 }
 
 std::string_view ten_god_name(TenGod g) { return kTenGodNames[static_cast<std::size_t>(g)]; }

@@ -38,6 +38,18 @@ enum class Sex : std::uint8_t { male, female };
 
 // ---------------------------------------------------------- stems, branches
 
+namespace cycle_names {
+inline constexpr std::array<std::string_view, 10> kStems = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
+inline constexpr std::array<std::string_view, 12> kBranches = {"子", "丑", "寅", "卯", "辰", "巳",
+                                                               "午", "未", "申", "酉", "戌", "亥"};
+template <std::size_t N>
+constexpr std::optional<int> index_of(const std::array<std::string_view, N>& names, std::string_view name) {
+    for (std::size_t i = 0; i < N; ++i)
+        if (names[i] == name) return static_cast<int>(i);
+    return std::nullopt;
+}
+}  // namespace cycle_names
+
 template <int N>
 class CycleValue {
 public:
@@ -62,13 +74,17 @@ public:
         if (n < 1 || n > count) return std::nullopt;
         return Stem(n - 1);
     }
-    static std::optional<Stem> from_name(std::string_view name);
+    static constexpr std::optional<Stem> from_name(std::string_view name) {
+        const std::optional<int> i = cycle_names::index_of(cycle_names::kStems, name);
+        if (!i) return std::nullopt;
+        return Stem(*i);
+    }
     constexpr Stem next(int steps = 1) const { return Stem(index_ + steps); }
     // Steps forward from this stem to `to`, 0..9.
     constexpr int steps_to(Stem to) const { return wrap_index(to.index_ - index_, count); }
     // 甲乙木，丙丁火，戊己土，庚辛金，壬癸水.
     constexpr Element element() const { return static_cast<Element>(index_ / 2); }
-    std::string_view name() const;
+    constexpr std::string_view name() const { return cycle_names::kStems[index_]; }
     friend constexpr bool operator==(Stem a, Stem b) { return a.index() == b.index(); }
 
 private:
@@ -83,7 +99,11 @@ public:
         if (n < 1 || n > count) return std::nullopt;
         return Branch(n - 1);
     }
-    static std::optional<Branch> from_name(std::string_view name);
+    static constexpr std::optional<Branch> from_name(std::string_view name) {
+        const std::optional<int> i = cycle_names::index_of(cycle_names::kBranches, name);
+        if (!i) return std::nullopt;
+        return Branch(*i);
+    }
     constexpr Branch next(int steps = 1) const { return Branch(index_ + steps); }
     constexpr int steps_to(Branch to) const { return wrap_index(to.index_ - index_, count); }
     // 亥子水，寅卯木，巳午火，申酉金，辰戌丑未土.
@@ -95,7 +115,7 @@ public:
     }
     // 子午相冲: the branch six places on.
     constexpr Branch opposite() const { return next(6); }
-    std::string_view name() const;
+    constexpr std::string_view name() const { return cycle_names::kBranches[index_]; }
     friend constexpr bool operator==(Branch a, Branch b) { return a.index() == b.index(); }
 
 private:

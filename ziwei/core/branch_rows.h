@@ -12,27 +12,26 @@
 
 namespace qv::zw {
 
-namespace detail {
-inline constexpr std::string_view kBranchChars = "子丑寅卯辰巳午未申酉戌亥";
-inline constexpr std::string_view kStemChars = "甲乙丙丁戊己庚辛壬癸";
-
-constexpr int position_in(std::string_view chars, std::string_view ch) {
-    for (std::size_t i = 0; i * 3 < chars.size(); ++i)
-        if (chars.substr(i * 3, 3) == ch) return static_cast<int>(i);
-    throw std::logic_error("not a branch or stem character");
+consteval Branch branch(std::string_view ch) {
+    const std::optional<Branch> b = Branch::from_name(ch);
+    if (!b) throw std::logic_error("not a branch character");
+    return *b;
+}
+consteval Stem stem(std::string_view ch) {
+    const std::optional<Stem> s = Stem::from_name(ch);
+    if (!s) throw std::logic_error("not a stem character");
+    return *s;
 }
 
+namespace detail {
 template <std::size_t N>
-constexpr std::array<Branch, N> branches(std::string_view row) {
+consteval std::array<Branch, N> branches(std::string_view row) {
     if (row.size() != N * 3) throw std::logic_error("row of the wrong length");
     std::array<Branch, N> out{};
-    for (std::size_t i = 0; i < N; ++i) out[i] = Branch::from_index(position_in(kBranchChars, row.substr(i * 3, 3)));
+    for (std::size_t i = 0; i < N; ++i) out[i] = branch(row.substr(i * 3, 3));
     return out;
 }
 }  // namespace detail
-
-consteval Branch branch(std::string_view ch) { return Branch::from_index(detail::position_in(detail::kBranchChars, ch)); }
-consteval Stem stem(std::string_view ch) { return Stem::from_index(detail::position_in(detail::kStemChars, ch)); }
 
 // A row indexed by a branch, a month or an hour (子 or the first month first)
 // and one indexed by a stem (甲 first).
