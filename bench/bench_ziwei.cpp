@@ -11,7 +11,8 @@ using namespace qv::zw;
 CalendarBasis full_chart_basis() {
     CalendarBasis b;
     b.lunar = LunarDate{1984, 5, 16, false};
-    b.pillars = FourPillars{1, 7, 20, 1};
+    // 甲子 庚午 癸未 甲子.
+    b.pillars = FourPillars{GanZhi::from_index(0), GanZhi::from_index(6), GanZhi::from_index(19), GanZhi::from_index(0)};
     b.solar = DateParts{1984, 6, 15, 0, 30, 0};
     return b;
 }

@@ -203,14 +203,13 @@ TEST(DateHelpersAreTotal, DifferencesAreFiniteAndCivilDaysStayInIntYears) {
     EXPECT_EQ(days_from_civil(std::numeric_limits<std::int64_t>::max(), 1, 1), days_from_civil(INT_MAX, 1, 1));
     EXPECT_EQ(days_from_civil(std::numeric_limits<std::int64_t>::min(), 1, 1), days_from_civil(INT_MIN, 1, 1));
     for (std::int64_t z : {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
-        int y = 0, m = 0, d = 0;
-        civil_from_days(z, y, m, d);
-        EXPECT_EQ(y > 0, z > 0) << z;
-        EXPECT_GE(m, 1);
-        EXPECT_LE(m, 12);
-        EXPECT_GE(d, 1);
-        EXPECT_LE(d, 31);
-        EXPECT_EQ(days_from_civil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) > 0, z > 0) << z;
+        const CivilDate c = civil_from_days(z);
+        EXPECT_EQ(c.year > 0, z > 0) << z;
+        EXPECT_GE(c.month, 1);
+        EXPECT_LE(c.month, 12);
+        EXPECT_GE(c.day, 1);
+        EXPECT_LE(c.day, 31);
+        EXPECT_EQ(days_from_civil(c.year, c.month, c.day) > 0, z > 0) << z;
     }
     // Parts out of range give a moment inside it.
     for (int v : {INT_MIN, -1, INT_MAX}) {

@@ -19,7 +19,8 @@ inline CalendarBasis basis_of(const LunarBirth& b) {
     CalendarBasis c;
     c.lunar = LunarDate{b.year, b.month, b.day, b.leap};
     // Only the branch of the hour pillar matters to the chart: pair h has branch h.
-    c.pillars = FourPillars{1, 3, 1, b.hour_branch};
+    c.pillars = FourPillars{GanZhi::from_index(0), GanZhi::from_index(2), GanZhi::from_index(0),
+                            GanZhi::from_index(b.hour_branch - 1)};
     c.solar = DateParts{b.year, 3, 1, 0, 0, 0};
     return c;
 }

@@ -38,8 +38,7 @@ TEST(ChartRefusal, MomentsOutsideTheCalendarChangeNothing) {
 }
 
 TEST(ChartRefusal, LastDayLateZiHourNeedsTheSplitOption) {
-    LunarDate probe;
-    if (!solar_to_lunar(join(2048, 12, 31), probe)) GTEST_SKIP() << "the lunar calendar is not available yet";
+    if (!solar_to_lunar(join(2048, 12, 31))) GTEST_SKIP() << "the lunar calendar is not available yet";
     ChartInput in;
     in.moment = join(2048, 12, 31, 23, 30);
     ChartState s;

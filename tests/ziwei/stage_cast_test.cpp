@@ -22,10 +22,10 @@ using testing::branch_of;
 // the star stages).
 CalendarBasis basis_for(int lunar_year, int month, int day, int hour_branch) {
     CalendarBasis b;
-    b.pillars.year = floor_mod(lunar_year - 4, 60) + 1;
-    b.pillars.month = 3;
-    b.pillars.day = 1;
-    b.pillars.hour = hour_branch;
+    b.pillars.year = GanZhi::from_index(lunar_year - 4);
+    b.pillars.month = GanZhi::from_index(2);
+    b.pillars.day = GanZhi::from_index(0);
+    b.pillars.hour = GanZhi::from_index(hour_branch - 1);
     b.lunar = LunarDate{lunar_year, month, day, false};
     b.solar = DateParts{lunar_year, std::min(month + 1, 12), std::min(day, 28), 2 * (hour_branch - 1), 0, 0};
     return b;
@@ -86,9 +86,9 @@ TEST(StageCast, BirthMomentCastsLikeItsCalendarBasis) {
         {"丁丑 7-27 酉", {1997, 7, 27, false}, 18, &kDingChou},
     };
     for (const MomentCase& c : cases) {
-        DateTime day;
-        ASSERT_TRUE(lunar_to_solar(c.lunar, day)) << c.name;
-        const DateParts d = split(day);
+        const std::optional<DateTime> day = lunar_to_solar(c.lunar);
+        ASSERT_TRUE(day) << c.name;
+        const DateParts d = split(*day);
         for (int detail : {kDetailMinimal, kDetailSimple, kDetailCommon, kDetailFull}) {
             ChartInput in = input(detail);
             in.moment = join(d.year, d.month, d.day, c.clock_hour, 30);

@@ -3,6 +3,7 @@
 // twelve decades and the two master stars.
 #include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/core/calendar.h"
@@ -119,9 +120,12 @@ bool calendar_basis(const ChartInput& in, CalendarBasis& b) {
     // lunar date of the next day.
     DateTime star_moment = pillar_moment;
     if (!in.split_zi_hour && p.hour == 23) star_moment = add_to_date(pillar_moment, DateUnit::day, 1);
-    if (!four_pillar_numbers(pillar_moment, b.pillars)) return false;
-    if (b.pillars.year < 1 || b.pillars.hour < 1) return false;  // the service's "no pillars" answer
-    if (!solar_to_lunar(star_moment, b.lunar)) return false;
+    const std::optional<FourPillars> pillars = four_pillars(pillar_moment);
+    if (!pillars) return false;
+    const std::optional<LunarDate> lunar = solar_to_lunar(star_moment);
+    if (!lunar) return false;
+    b.pillars = *pillars;
+    b.lunar = *lunar;
     if (b.lunar.month < 1 || b.lunar.month > 12 || b.lunar.day < 1 || b.lunar.day > 30) return false;
     return true;
 }
@@ -137,10 +141,10 @@ bool cast_basis(const ChartInput& in, ViewState& view, ChartState& s) {
 
 void lay_out_palaces(const ChartInput& in, const CalendarBasis& b, ViewState& view, ChartState& s) {
     // Calendar fields.
-    s.chart_pillars(1) = b.pillars.year;
-    s.chart_pillars(2) = b.pillars.month;
-    s.chart_pillars(3) = b.pillars.day;
-    s.chart_pillars(4) = b.pillars.hour;
+    s.chart_pillars(1) = b.pillars.year.number();
+    s.chart_pillars(2) = b.pillars.month.number();
+    s.chart_pillars(3) = b.pillars.day.number();
+    s.chart_pillars(4) = b.pillars.hour.number();
     s.birth_solar_fields(1) = b.solar.year;
     s.birth_solar_fields(2) = b.solar.month;
     s.birth_solar_fields(3) = b.solar.day;
@@ -161,7 +165,7 @@ void lay_out_palaces(const ChartInput& in, const CalendarBasis& b, ViewState& vi
     s.star_month = b.lunar.month;  // a leap month counts as the month of its number
     s.lunar_month = b.lunar.month;
     s.lunar_day = b.lunar.day;
-    s.hour_branch = wrap12(b.pillars.hour);
+    s.hour_branch = b.pillars.hour.branch().number();
 
     reset_chart(s);
 
@@ -186,8 +190,9 @@ void lay_out_palaces(const ChartInput& in, const CalendarBasis& b, ViewState& vi
     s.bureau_branch_pair /= 2;
     // The pair of the odd stem and the odd branch has that sound, named as
     // the calendar names it everywhere else.
-    const std::string sound = nayin_name(std::string(zw_stem_name(s.bureau_stem_pair)) +
-                                         zw_branch_name(2 * s.bureau_branch_pair - 1));
+    const std::optional<GanZhi> pair =
+        GanZhi::from_name(std::string(zw_stem_name(s.bureau_stem_pair)) + zw_branch_name(2 * s.bureau_branch_pair - 1));
+    const std::string sound(pair ? pair->nayin() : std::string_view{});
     const Bureau* bureau = &kBureaus.back();
     for (const Bureau& candidate : kBureaus)
         if (text_right(sound, 2) == candidate.element) bureau = &candidate;
