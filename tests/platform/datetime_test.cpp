@@ -219,6 +219,48 @@ TEST(DateHelpersAreTotal, DifferencesAreFiniteAndCivilDaysStayInIntYears) {
     }
 }
 
+// Days since 1970 stay one calendar across every int year, also where the
+// years lie far outside the range chrono's calendar names.
+TEST(CivilDays, RoundTripAndFourHundredYearCycleForAnyIntYear) {
+    struct Case { const char* name; int year, month, day; };
+    const Case cases[] = {
+        {"unix epoch", 1970, 1, 1},         {"leap day 2000", 2000, 2, 29},    {"year zero", 0, 3, 1},
+        {"before chrono's years", -32768, 2, 29}, {"after chrono's years", 32768, 12, 31},
+        {"a billion years on", 1'000'000'000, 2, 29}, {"near the held end", 1'900'000'000, 12, 31},
+        {"near the other end", -1'900'000'000, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const std::int64_t z = days_from_civil(c.year, c.month, c.day);
+        EXPECT_EQ(civil_from_days(z), (CivilDate{c.year, c.month, c.day})) << c.name;
+        EXPECT_EQ(civil_from_days(z + 1).day == 1, c.day == days_in_month(c.year, c.month)) << c.name;
+        EXPECT_EQ(days_from_civil(c.year + 400LL, c.month, c.day) - z, 146097) << c.name;
+    }
+    EXPECT_EQ(days_from_civil(1970, 1, 1), 0);
+    EXPECT_EQ(days_from_civil(2000, 3, 1), 11017);
+    EXPECT_EQ(days_from_civil(1899, 12, 30), -25569);
+    // Leap years by the Gregorian rule, for years of any size.
+    for (auto [year, leap] : {std::pair{2000, true}, {1900, false}, {2024, true}, {-4, true}, {-100, false},
+                              {-400, true}, {1'000'000'000, true}, {999'999'900, false}, {INT_MIN, true}})
+        EXPECT_EQ(is_leap_year(year), leap) << year;
+}
+
+// Parts outside their ranges carry instead of being clamped.
+TEST(Join, MonthsCarryIntoYearsAndDaysCountOnOrBack) {
+    struct Case { const char* name; DateTime got, want; };
+    const Case cases[] = {
+        {"month 13", join(2000, 13, 1), join(2001, 1, 1)},
+        {"month 15", join(2000, 15, 1), join(2001, 3, 1)},
+        {"month 0", join(2000, 0, 15), join(1999, 12, 15)},
+        {"month -12", join(2000, -12, 1), join(1998, 12, 1)},
+        {"day 0", join(2000, 3, 0), join(2000, 2, 29)},
+        {"day 30 of February", join(2001, 2, 30), join(2001, 3, 2)},
+        {"day -1", join(2000, 1, -1), join(1999, 12, 30)},
+        {"hour 24", join(2000, 12, 31, 24), join(2001, 1, 1)},
+        {"minus a second", join(2000, 1, 1, 0, 0, -1), join(1999, 12, 31, 23, 59, 59)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
+}
+
 TEST(Tolerance, ComparisonsAllowOneTenMillionth) {
     EXPECT_TRUE(approx_equal(1.0, 1.0 + 0.5e-7));
     EXPECT_FALSE(approx_greater(1.0 + 0.5e-7, 1.0));
