@@ -6,8 +6,8 @@
 #include "almanac/core/day_view.h"
 #include "almanac/core/month_grid.h"
 #include "almanac/core/nine_stars.h"
-#include "app/core/name_tables.h"
 #include "platform/core/calendar.h"
+#include "platform/core/name_tables.h"
 
 #include <vector>
 
@@ -26,7 +26,7 @@ void BM_AlmanacPageRefresh(benchmark::State& state) {
     in.day = day;
     in.hour = 12;
     in.minute = 30;
-    qv::solar_to_lunar(qv::join(year, month, day), in.lunar);
+    in.lunar = qv::solar_to_lunar(qv::join(year, month, day)).value_or(qv::LunarDate{});
     in.lunar_month_name = qv::lunar_month_name(in.lunar.month, in.lunar.leap);
     in.lunar_day_name = qv::lunar_day_name(in.lunar.day);
     const auto& table = qv::almanac_tables().day_almanac;
@@ -63,7 +63,7 @@ void BM_AlmanacDayContent(benchmark::State& state) {
             in.day = d;
             in.hour = 12;
             in.minute = 30;
-            qv::solar_to_lunar(qv::join(2025, m, d), in.lunar);
+            in.lunar = qv::solar_to_lunar(qv::join(2025, m, d)).value_or(qv::LunarDate{});
             in.lunar_month_name = qv::lunar_month_name(in.lunar.month, in.lunar.leap);
             in.lunar_day_name = qv::lunar_day_name(in.lunar.day);
             days.push_back(in);

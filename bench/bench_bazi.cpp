@@ -1,8 +1,8 @@
 // One whole four-pillars report, from the panel's texts to the formatted runs.
 #include <benchmark/benchmark.h>
 
-#include "app/core/name_tables.h"
 #include "bazi/core/pillar_report.h"
+#include "platform/core/name_tables.h"
 
 namespace {
 

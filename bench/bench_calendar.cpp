@@ -9,15 +9,12 @@ namespace {
 void BM_SolarToLunarEveryDayOfTheRange(benchmark::State& state) {
     const double first = qv::join(1901, 2, 19).value;
     const double last = qv::join(2048, 12, 31).value;
-    qv::LunarDate warm;
-    qv::solar_to_lunar(qv::DateTime(first), warm);  // the tables are built once, outside the loop
+    // The tables are built once, outside the loop.
+    benchmark::DoNotOptimize(qv::solar_to_lunar(qv::DateTime(first)));
     for (auto _ : state) {
         long sum = 0;
-        for (double d = first; d <= last; d += 1.0) {
-            qv::LunarDate l;
-            qv::solar_to_lunar(qv::DateTime(d + 0.5), l);
-            sum += l.day;
-        }
+        for (double d = first; d <= last; d += 1.0)
+            sum += qv::solar_to_lunar(qv::DateTime(d + 0.5)).value_or(qv::LunarDate{}).day;
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -38,7 +35,7 @@ void BM_TwentyFourTermMomentsLookedUp(benchmark::State& state) {
     benchmark::DoNotOptimize(qv::solar_term_moment(2024, 1));
     for (auto _ : state) {
         double sum = 0;
-        for (int n = 1; n <= 24; ++n) sum += qv::solar_term_moment(2024, n).value;
+        for (int n = 1; n <= 24; ++n) sum += qv::solar_term_moment(2024, n).value_or(qv::DateTime{}).value;
         benchmark::DoNotOptimize(sum);
     }
 }

@@ -22,9 +22,9 @@ std::string day_officer(int month_pillar, int day_pillar) {
 }
 
 std::string compute_day_officer(DateTime moment) {
-    FourPillars p;
-    if (!four_pillar_numbers(moment, p)) return "";
-    return day_officer(p.month, p.day);
+    const std::optional<FourPillars> p = four_pillars(moment);
+    if (!p) return "";
+    return day_officer(p->month.number(), p->day.number());
 }
 
 std::array<int, 12> hour_pillars_of_day(int day_pillar) {
@@ -37,9 +37,9 @@ std::array<int, 12> hour_pillars_of_day(int day_pillar) {
 }
 
 std::array<int, 12> compute_hour_pillars(DateTime moment) {
-    FourPillars p;
-    if (!four_pillar_numbers(moment, p)) return {};
-    return hour_pillars_of_day(p.day);
+    const std::optional<FourPillars> p = four_pillars(moment);
+    if (!p) return {};
+    return hour_pillars_of_day(p->day.number());
 }
 
 std::array<int, 12> compute_hour_spirits(int day_number) {

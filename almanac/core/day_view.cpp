@@ -16,6 +16,16 @@ std::uint32_t colour_at(const RtArray<int>& t, int i) {
     return static_cast<std::uint32_t>(table_at(t, i, 0));
 }
 
+// Name and sound element of a pair by its table number; "" for 0 (no pillar).
+std::string pair_name(int n) {
+    const std::optional<GanZhi> g = GanZhi::from_number(n);
+    return g ? g->name() : std::string();
+}
+std::string pair_nayin(int n) {
+    const std::optional<GanZhi> g = GanZhi::from_number(n);
+    return g ? std::string(g->nayin()) : std::string();
+}
+
 }  // namespace
 
 int month_index_of(int month_pillar) {
@@ -52,12 +62,17 @@ DayView compute_day_view(const DayViewInput& in, const NameTables& names, const 
     v.pillar_cells[1] = {to_text(in.lunar.year), in.lunar_month_name, in.lunar_day_name, hour_text};
 
     v.moment = make_date_time(in.year, in.month, in.day, in.hour, in.minute, in.second);
-    four_pillar_numbers(v.moment, v.pillars);
-    const int pillar_numbers[4] = {v.pillars.year, v.pillars.month, v.pillars.day, v.pillars.hour};
-    for (std::size_t k = 0; k < 4; ++k) {
-        v.pillar_cells[2][k] = sexagenary_name(pillar_numbers[k]);
-        v.pillar_cells[3][k] = nayin_of(pillar_numbers[k]);
+    v.pillars = four_pillars(v.moment);
+    if (v.pillars) {
+        const GanZhi pairs[4] = {v.pillars->year, v.pillars->month, v.pillars->day, v.pillars->hour};
+        for (std::size_t k = 0; k < 4; ++k) {
+            v.pillar_cells[2][k] = pairs[k].name();
+            v.pillar_cells[3][k] = pairs[k].nayin();
+        }
     }
+    // Table numbers (1 = 甲子) of the month and day, 0 where the calendar gives none.
+    const int month_pillar = v.pillars ? v.pillars->month.number() : 0;
+    const int day_pillar = v.pillars ? v.pillars->day.number() : 0;
 
     v.stars = nine_stars_from(v.moment, v.pillars, star_terms_of_year(year_of(v.moment)));
     const int stars[4] = {v.stars.year_star, v.stars.month_star, v.stars.day_star, v.stars.hour_star};
@@ -73,13 +88,13 @@ DayView compute_day_view(const DayViewInput& in, const NameTables& names, const 
         v.mansion_colours[k] = colour_at(names.mansion_colours, v.mansions.numbers[k]);
     }
 
-    v.officer_caption = "当日建星为：" + day_officer(v.pillars.month, v.pillars.day);
-    const std::array<int, 12> hour_pillars = hour_pillars_of_day(v.pillars.day);
-    const std::array<int, 12> spirits = compute_hour_spirits(v.pillars.day);
+    v.officer_caption = "当日建星为：" + day_officer(month_pillar, day_pillar);
+    const std::array<int, 12> hour_pillars = hour_pillars_of_day(day_pillar);
+    const std::array<int, 12> spirits = compute_hour_spirits(day_pillar);
     for (std::size_t i = 0; i < 12; ++i) {
         auto& row = v.hour_cells[i];
-        row[0] = sexagenary_name(hour_pillars[i]);
-        row[1] = nayin_of(hour_pillars[i]);
+        row[0] = pair_name(hour_pillars[i]);
+        row[1] = pair_nayin(hour_pillars[i]);
         int star = v.stars.hour_stars[i];
         row[2] = nine_star_name(star);
         v.hour_star_colours[i] = colour_at(names.star_colours, star);
@@ -90,8 +105,8 @@ DayView compute_day_view(const DayViewInput& in, const NameTables& names, const 
         v.hour_spirit_colours[i] = (spirit >= 1 && spirit <= 12) ? kHourSpiritColours[static_cast<std::size_t>(spirit - 1)] : 0;
     }
 
-    v.month_index = month_index_of(v.pillars.month);
-    const int d = v.pillars.day;
+    v.month_index = month_index_of(month_pillar);
+    const int d = day_pillar;
     v.good_gods_caption = captioned("值日吉星：", day_table_cell(day_almanac, v.month_index, d, 3));
     v.evil_gods_caption = captioned("值日凶煞：", day_table_cell(day_almanac, v.month_index, d, 4));
     v.suitable_caption = captioned("今日宜：", day_table_cell(day_almanac, v.month_index, d, 1));

@@ -4,12 +4,13 @@
 // The page writes it into its controls; nothing here touches a control.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "almanac/core/mansions.h"
 #include "almanac/core/nine_stars.h"
-#include "app/core/name_tables.h"
 #include "platform/core/calendar.h"
+#include "platform/core/name_tables.h"
 #include "platform/core/rt_array.h"
 
 namespace qv {
@@ -24,7 +25,7 @@ struct DayViewInput {
 
 struct DayView {
     DateTime moment;
-    FourPillars pillars;
+    std::optional<FourPillars> pillars;  // none outside the calendar's range
     NineStarReading stars;
     MansionReading mansions;
     // Pillar table rows 1..6 (公历 农历 干支 五行 九星 星宿), columns 1..4.

@@ -81,17 +81,17 @@ MansionNumbers mansion_numbers(int lunar_year, int lunar_month, int day_number, 
 }
 
 MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const NameTables& names) {
-    FourPillars p;
-    if (!four_pillar_numbers(moment, p)) p = FourPillars{};
-    return compute_mansions(lunar_as_date, moment, p, names);
+    return compute_mansions(lunar_as_date, moment, four_pillars(moment), names);
 }
 
-MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const FourPillars& p,
+MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const std::optional<FourPillars>& p,
                                 const NameTables& names) {
     // From 23:00 the day pillar is already the next day's; the weekday goes with it.
     DateTime day = hour_of(moment) == 23 ? add_to_date(moment, DateUnit::day, 1) : moment;
-    int hour_branch = (p.hour >= 1 && p.hour <= 60) ? cycle_index(p.hour, 12) : 0;
-    MansionNumbers m = mansion_numbers(year_of(lunar_as_date), month_of(lunar_as_date), p.day, weekday_of(day), hour_branch);
+    // 0 for both where the calendar gives no pillars.
+    const int hour_branch = p ? p->hour.branch().number() : 0;
+    const int day_number = p ? p->day.number() : 0;
+    MansionNumbers m = mansion_numbers(year_of(lunar_as_date), month_of(lunar_as_date), day_number, weekday_of(day), hour_branch);
     MansionReading r;
     for (std::size_t k = 0; k < 4; ++k) {
         r.numbers[k] = m.numbers[k];

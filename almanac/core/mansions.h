@@ -5,9 +5,9 @@
 #include <array>
 #include <string>
 
-#include "app/core/name_tables.h"
 #include "platform/core/calendar.h"
 #include "platform/core/datetime.h"
+#include "platform/core/name_tables.h"
 
 namespace qv {
 
@@ -39,9 +39,9 @@ MansionNumbers mansion_numbers(int lunar_year, int lunar_month, int day_number, 
 // its year and month parts. From 23:00 the day and its periods are those of
 // the next date, as for the day pillar. Names come from the shared tables.
 MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const NameTables& names);
-// The same with the moment's pillars known already (all 0 where the calendar
+// The same with the moment's pillars known already (none where the calendar
 // gives none).
-MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const FourPillars& pillars,
+MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const std::optional<FourPillars>& pillars,
                                 const NameTables& names);
 
 }  // namespace qv

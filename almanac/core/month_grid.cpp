@@ -39,9 +39,10 @@ bool activity_suits(std::string_view suitable, std::string_view keyword) {
 std::vector<int> activity_days(int year, int month, std::string_view keyword, const RtArray<std::string>& day_almanac) {
     std::vector<int> days;
     for (const MonthGridDay& g : month_grid_days(year, month)) {
-        FourPillars p;
-        if (!four_pillar_numbers(g.date, p) || p.day < 1 || p.day > 60 || p.month < 1 || p.month > 60) continue;
-        if (activity_suits(day_table_text(day_almanac, month_index_of(p.month), p.day, 1), keyword)) days.push_back(g.day);
+        const std::optional<FourPillars> p = four_pillars(g.date);
+        if (!p) continue;
+        if (activity_suits(day_table_text(day_almanac, month_index_of(p->month.number()), p->day.number(), 1), keyword))
+            days.push_back(g.day);
     }
     return days;
 }

@@ -25,9 +25,10 @@ constexpr int kYinHourStarts[3] = {9, 6, 3};
 }  // namespace
 
 StarTerms star_terms_of_year(int year) {
-    return StarTerms{solar_term_moment(year, 1),  solar_term_moment(year, 2),  solar_term_moment(year, 6),
-                     solar_term_moment(year, 10), solar_term_moment(year, 14), solar_term_moment(year, 18),
-                     solar_term_moment(year, 22)};
+    // A year the calendar has no terms for reads every term as the earliest
+    // moment, as it always has.
+    const auto term = [year](int n) { return solar_term_moment(year, n).value_or(DateTime(kMinDateTime)); };
+    return StarTerms{term(1), term(2), term(6), term(10), term(14), term(18), term(22)};
 }
 
 int star_table_entry(int start, int direction, int k) { return floor_mod(start - 1 + direction * (k - 1), 9) + 1; }
@@ -73,22 +74,23 @@ std::array<int, 12> hour_stars(DateTime moment, const StarTerms& terms, int day_
     return stars;
 }
 
-NineStarReading nine_stars_from(DateTime moment, const FourPillars& p, const StarTerms& terms) {
+NineStarReading nine_stars_from(DateTime moment, const std::optional<FourPillars>& pillars, const StarTerms& terms) {
     NineStarReading r;
-    if (!is_pillar(p.year) || !is_pillar(p.month) || !is_pillar(p.day) || !is_pillar(p.hour)) return r;
+    if (!pillars) return r;
+    const int year = pillars->year.number(), month = pillars->month.number(), day = pillars->day.number();
     int y = year_of(moment);
     int star_year = moment < terms.t1 ? y - 1 : y;
-    r.year_star = year_star(star_year, p.year);
-    r.month_star = month_star(p.year, p.month);
-    r.day_star = day_star(moment, terms, p.day);
-    r.hour_stars = hour_stars(moment, terms, p.day);
-    r.hour_star = r.hour_stars[static_cast<std::size_t>(cycle_index(p.hour, 12) - 1)];
+    r.year_star = year_star(star_year, year);
+    r.month_star = month_star(year, month);
+    r.day_star = day_star(moment, terms, day);
+    r.hour_stars = hour_stars(moment, terms, day);
+    r.hour_star = r.hour_stars[static_cast<std::size_t>(pillars->hour.branch().index())];
     return r;
 }
 
 NineStarReading compute_nine_stars(DateTime moment) {
-    FourPillars p;
-    if (!four_pillar_numbers(moment, p)) return {};
+    const std::optional<FourPillars> p = four_pillars(moment);
+    if (!p) return {};
     return nine_stars_from(moment, p, star_terms_of_year(year_of(moment)));
 }
 
@@ -109,9 +111,8 @@ std::vector<int> compute_month_day_stars(DateTime first_day, int n) {
     // Ask for the first day the calendar gives pillars for: only a month that
     // begins before the calendar's first day (February 1901) needs more than one.
     for (int i = 1; i <= n; ++i) {
-        FourPillars p;
-        if (four_pillar_numbers(add_to_date(first_day, DateUnit::day, i - 1), p) && is_pillar(p.day))
-            return month_day_stars_from(first_day, n, i, p.day, star_terms_of_year(year_of(first_day)));
+        if (const std::optional<FourPillars> p = four_pillars(add_to_date(first_day, DateUnit::day, i - 1)))
+            return month_day_stars_from(first_day, n, i, p->day.number(), star_terms_of_year(year_of(first_day)));
     }
     return std::vector<int>(static_cast<std::size_t>(n > 0 ? n : 0), 0);
 }

@@ -3,6 +3,7 @@
 // the twelve two-hour periods of its day, and the day stars of a month.
 // Star numbers 1..9: 一白 二黑 三碧 四绿 五黄 六白 七赤 八白 九紫; 0 = no star.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,8 @@ int day_star(DateTime moment, const StarTerms& terms, int day_pillar);
 std::array<int, 12> hour_stars(DateTime moment, const StarTerms& terms, int day_pillar);
 
 // The reading from given pillars and the terms of the moment's calendar year;
-// every field 0 when a pillar lies outside 1..60.
-NineStarReading nine_stars_from(DateTime moment, const FourPillars& pillars, const StarTerms& terms);
+// every field 0 when the calendar gives no pillars.
+NineStarReading nine_stars_from(DateTime moment, const std::optional<FourPillars>& pillars, const StarTerms& terms);
 // The same through the calendar service.
 NineStarReading compute_nine_stars(DateTime moment);
 

@@ -2,8 +2,8 @@
 
 #include "almanac/core/almanac_page_state.h"
 #include "almanac/core/almanac_tables.h"
-#include "app/core/name_tables.h"
 #include "bazi/core/bazi_globals.h"
+#include "platform/core/name_tables.h"
 #include "ziwei/ui/ziwei_globals.h"
 
 namespace qv {

@@ -8,8 +8,8 @@
 #include <QToolButton>
 #include <QWindow>
 
-#include "app/core/settings.h"
 #include "app/ui/layout.h"
+#include "platform/core/settings.h"
 #include "platform/ui/controls.h"
 #include "platform/web/web_browser.h"
 

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
-#include "app/core/settings.h"
 #include "platform/core/datetime.h"
+#include "platform/core/settings.h"
 #include "platform/core/text.h"
 
 namespace qv {
@@ -48,7 +49,11 @@ const std::string& cell(const RtArray<std::string>& table, int flat) {
     return e[static_cast<std::size_t>(flat - 1)];
 }
 
-bool valid_pillar(int n) { return n >= 1 && n <= 60; }
+// The pair a table number names (1 = 甲子 .. 60 = 癸亥).
+GanZhi pair_of(int n) { return GanZhi::from_index(n - 1); }
+
+// The moment the service has always answered for a term it does not know.
+constexpr DateTime kNoTermMoment{kMinDateTime};
 
 bool moment_in_calendar(DateTime d) {
     static const DateTime first = join(kCalendarFirstYear, 2, 19);
@@ -142,22 +147,20 @@ BaziReport build_pillar_report(const BaziBirthInput& in, const NameTables& t, co
     bool dates_ok = false;
     if (in.solar) {
         f.birth = make_date_time(year, month, day, hour, minute, 0);
-        LunarDate lunar{};
-        dates_ok = cal.solar_to_lunar(f.birth, lunar);
-        f.lunar = dates_ok ? lunar : LunarDate{};
+        const std::optional<LunarDate> lunar = cal.solar_to_lunar(f.birth);
+        dates_ok = lunar.has_value();
+        f.lunar = lunar.value_or(LunarDate{});
     } else {
         f.lunar = LunarDate{year, month, day, in.leap};
-        DateTime solar{0.0};
-        dates_ok = cal.lunar_to_solar(f.lunar, solar);
-        if (!dates_ok) solar = DateTime{0.0};
+        const std::optional<DateTime> found = cal.lunar_to_solar(f.lunar);
+        dates_ok = found.has_value();
+        const DateTime solar = found.value_or(DateTime{0.0});
         f.birth = make_date_time(year_of(solar), month_of(solar), day_of(solar), hour, minute, 0);
     }
 
     // 3. Pillars.
-    FourPillars p{};
-    const bool pillars_ok = cal.four_pillar_numbers(f.birth, p) && valid_pillar(p.year) && valid_pillar(p.month) &&
-                            valid_pillar(p.day) && valid_pillar(p.hour);
-    f.in_range = dates_ok && pillars_ok && moment_in_calendar(f.birth);
+    const std::optional<FourPillars> pillars = cal.four_pillars(f.birth);
+    f.in_range = dates_ok && pillars && moment_in_calendar(f.birth);
     if (!f.in_range) {
         // Nothing below can be computed without the calendar: say so once.
         w.append(!in.solar && !dates_ok ? kInvalidLunarLine : kOutOfRangeLine);
@@ -166,10 +169,11 @@ BaziReport build_pillar_report(const BaziBirthInput& in, const NameTables& t, co
     }
     // Early and late Zi hour: from 23:00 the calendar already gives the next
     // day's pillar; the late half keeps the day of the date.
-    if (in.split_zi && approx_equal(hour_v, 23.0)) p.day = cycle_index(p.day - 1, 60);
+    FourPillars p = *pillars;
+    if (in.split_zi && approx_equal(hour_v, 23.0)) p.day = p.day.next(-1);
     f.pillars = p;
-    const std::string Y = cal.sexagenary_name(p.year), M = cal.sexagenary_name(p.month);
-    const std::string D = cal.sexagenary_name(p.day), H = cal.sexagenary_name(p.hour);
+    const std::string Y = p.year.name(), M = p.month.name();
+    const std::string D = p.day.name(), H = p.hour.name();
     f.names = {Y, M, D, H};
     const std::string pillars_line = Y + "    " + M + "    " + D + "    " + H;
 
@@ -184,8 +188,10 @@ BaziReport build_pillar_report(const BaziBirthInput& in, const NameTables& t, co
                  to_text(day_of(f.birth)) + "日   " + in.hour + "时   " + in.minute + "分   \r\n\r\n");
     }
 
-    const int sY = stem_of(p.year), sM = stem_of(p.month), sD = stem_of(p.day), sH = stem_of(p.hour);
-    const int bY = branch_of(p.year), bM = branch_of(p.month), bD = branch_of(p.day), bH = branch_of(p.hour);
+    const int sY = p.year.stem().number(), sM = p.month.stem().number(), sD = p.day.stem().number(),
+              sH = p.hour.stem().number();
+    const int bY = p.year.branch().number(), bM = p.month.branch().number(), bD = p.day.branch().number(),
+              bH = p.hour.branch().number();
     auto TG = [&](int stem) -> const std::string& { return cell(t.stem_ten_gods, (sD - 1) * 10 + stem); };
     auto TGB = [&](int branch) -> const std::string& { return cell(t.branch_ten_gods, (sD - 1) * 12 + branch); };
     auto stem_name = [&](int s) -> const std::string& { return cell(t.stem_names, s); };
@@ -206,13 +212,13 @@ BaziReport build_pillar_report(const BaziBirthInput& in, const NameTables& t, co
     w.append("四支干藏   " + hidden(bY) + "  " + hidden(bM) + "  " + hidden(bD) + "  " + hidden(bH) + "\r\n\r\n");
 
     // 8. Sound elements.
-    w.append(" 纳音      " + cal.nayin_name(Y));
-    w.append("  " + cal.nayin_name(M));
-    w.append("  " + cal.nayin_name(D));
-    w.append("  " + cal.nayin_name(H) + "         （纳音的具体用法请参考Qorvel八字教材）\r\n\r\n");
+    w.append(" 纳音      " + std::string(p.year.nayin()));
+    w.append("  " + std::string(p.month.nayin()));
+    w.append("  " + std::string(p.day.nayin()));
+    w.append("  " + std::string(p.hour.nayin()) + "         （纳音的具体用法请参考Qorvel八字教材）\r\n\r\n");
 
     // 9. Void branches of the year and the day.
-    const int kY = void_branch_start(p.year), kD = void_branch_start(p.day);
+    const int kY = void_branch_start(p.year.number()), kD = void_branch_start(p.day.number());
     w.append(" 空亡      " + branch_name(kY) + branch_name(kY % 12 + 1) + "空          " + branch_name(kD) +
              branch_name(kD % 12 + 1) + "空       （局中空亡真假以及具体用法请参考Qorvel八字教材）\r\n\r\n");
 
@@ -223,8 +229,8 @@ BaziReport build_pillar_report(const BaziBirthInput& in, const NameTables& t, co
     for (int s : {sY, sM, sH})
         if (cell(t.stem_elements, s) == element) ++U;
     int N = 0;
-    for (const std::string& name : f.names)
-        if (!element.empty() && last_char(cal.nayin_name(name)) == element) ++N;
+    for (const GanZhi g : {p.year, p.month, p.day, p.hour})
+        if (!element.empty() && last_char(std::string(g.nayin())) == element) ++N;
     f.element_peers = U;
     f.nayin_matches = N;
     if (N == 0)
@@ -275,30 +281,29 @@ BaziReport build_pillar_report(const BaziBirthInput& in, const NameTables& t, co
     // The 子 month opens with 大雪 in December: a January birth in it looks
     // back to the 大雪 of its lunar year.
     const int term_year = zi_month ? f.lunar.year : civil_year;
-    f.governing_moment = cal.solar_term_moment(term_year, k);
+    f.governing_moment = cal.solar_term_moment(term_year, k).value_or(kNoTermMoment);
     w.append(" 当令节气：" + cell(t.solar_term_names, k) + "        交节时间：" + to_text(f.governing_moment) +
              "\r\n\r\n");
 
     // 13. The term falling on the birth day.
     w.colour(kReportDarkRed);
-    int day_term = 0;
-    const std::string day_term_name = cal.solar_term_on_lunar_date(f.lunar, &day_term);
-    f.day_term = day_term;
-    if (day_term_name.empty()) {
+    const std::optional<int> day_term = cal.solar_term_on_lunar_date(f.lunar);
+    f.day_term = day_term.value_or(0);
+    if (!day_term) {
         w.append(" 当日节气：当日无节气\r\n\r\n");
     } else {
-        w.append(" 当日节气：" + day_term_name + "        交节时间：" +
-                 to_text(cal.solar_term_moment(civil_year, day_term)) +
+        w.append(" 当日节气：" + std::string(solar_term_name(*day_term)) + "        交节时间：" +
+                 to_text(cal.solar_term_moment(civil_year, *day_term).value_or(kNoTermMoment)) +
                  "\r\n 注：当日有交节，注意八字的真实时间\r\n\r\n");
     }
 
     // 14. The next sectional term and the minutes to either side.
     if (month_branch == "丑")
-        f.next_moment = cal.solar_term_moment(civil_year, 1);
+        f.next_moment = cal.solar_term_moment(civil_year, 1).value_or(kNoTermMoment);
     else if (zi_month && f.lunar.year == civil_year)
-        f.next_moment = cal.solar_term_moment(civil_year + 1, 23);
+        f.next_moment = cal.solar_term_moment(civil_year + 1, 23).value_or(kNoTermMoment);
     else
-        f.next_moment = cal.solar_term_moment(civil_year, k + 2);
+        f.next_moment = cal.solar_term_moment(civil_year, k + 2).value_or(kNoTermMoment);
     f.minutes_forward = minutes_between(f.next_moment, f.birth);
     f.minutes_backward = minutes_between(f.birth, f.governing_moment);
 
@@ -312,7 +317,8 @@ BaziReport build_pillar_report(const BaziBirthInput& in, const NameTables& t, co
              to_text(f.change_date.day) + "日交运\r\n(注：起运日期因具体到分钟的不同而不同）\r\n\r\n         ");
 
     // 16. Nine luck pillars.
-    for (int j = 1; j <= 9; ++j) f.luck_pillars[static_cast<std::size_t>(j - 1)] = luck_pillar(p.month, j, f.forward);
+    for (int j = 1; j <= 9; ++j)
+        f.luck_pillars[static_cast<std::size_t>(j - 1)] = luck_pillar(p.month.number(), j, f.forward);
     for (int L : f.luck_pillars) w.append("  " + TG(stem_of(L)) + "    ");
     w.append("\r\n");
     w.append(" 大运    ");
@@ -329,7 +335,7 @@ BaziReport build_pillar_report(const BaziBirthInput& in, const NameTables& t, co
     w.append(" 干藏    ");
     for (int L : f.luck_pillars) w.append(hidden(branch_of(L)) + "  ");
     w.append("\r\n\r\n       ");
-    for (int L : f.luck_pillars) w.append("  " + cal.nayin_name(cal.sexagenary_name(L)));
+    for (int L : f.luck_pillars) w.append("  " + std::string(pair_of(L).nayin()));
 
     // 17. Ninety-year grid: column i is the decade from G + 10i, row r its
     // r-th year, each year with its own pillar and sound element.
@@ -339,16 +345,16 @@ BaziReport build_pillar_report(const BaziBirthInput& in, const NameTables& t, co
     for (int i = 0; i <= 8; ++i) w.append(to_text(G + 10 * i) + "    ");
     w.append("\r\n          ");
     for (int r = 0; r <= 9; ++r) {
-        std::array<std::string, 9> names;
+        std::array<GanZhi, 9> years;
         for (int i = 0; i <= 8; ++i) {
-            names[static_cast<std::size_t>(i)] = cal.sexagenary_name(civil_year_pillar(G + r + 10 * i));
+            years[static_cast<std::size_t>(i)] = pair_of(civil_year_pillar(G + r + 10 * i));
             w.colour(kReportDarkRed);
-            w.append(names[static_cast<std::size_t>(i)] + "    ");
+            w.append(years[static_cast<std::size_t>(i)].name() + "    ");
         }
         w.append("\r\n         ");
-        for (const std::string& name : names) {
+        for (const GanZhi year_pair : years) {
             w.colour(kReportBlack);
-            w.append(cal.nayin_name(name) + "  ");
+            w.append(std::string(year_pair.nayin()) + "  ");
         }
         w.append(r < 9 ? "\r\n          " : "\r\n");
     }

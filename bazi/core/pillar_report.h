@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "app/core/name_tables.h"
 #include "bazi/core/report_calendar.h"
 #include "bazi/core/text_builder.h"
 #include "platform/core/birth_texts.h"
 #include "platform/core/calendar.h"
 #include "platform/core/char_format.h"
+#include "platform/core/name_tables.h"
 
 namespace qv {
 

@@ -4,16 +4,14 @@ namespace qv {
 namespace {
 class ServiceCalendar final : public ReportCalendar {
 public:
-    bool lunar_to_solar(const LunarDate& lunar, DateTime& out) const override { return qv::lunar_to_solar(lunar, out); }
-    bool solar_to_lunar(DateTime date, LunarDate& out) const override { return qv::solar_to_lunar(date, out); }
-    bool four_pillar_numbers(DateTime moment, FourPillars& out) const override {
-        return qv::four_pillar_numbers(moment, out);
+    std::optional<DateTime> lunar_to_solar(const LunarDate& lunar) const override { return qv::lunar_to_solar(lunar); }
+    std::optional<LunarDate> solar_to_lunar(DateTime date) const override { return qv::solar_to_lunar(date); }
+    std::optional<FourPillars> four_pillars(DateTime moment) const override { return qv::four_pillars(moment); }
+    std::optional<DateTime> solar_term_moment(int year, int n) const override {
+        return qv::solar_term_moment(year, n);
     }
-    std::string sexagenary_name(int n) const override { return qv::sexagenary_name(n); }
-    std::string nayin_name(std::string_view pair) const override { return qv::nayin_name(pair); }
-    DateTime solar_term_moment(int year, int n) const override { return qv::solar_term_moment(year, n); }
-    std::string solar_term_on_lunar_date(const LunarDate& lunar, int* n) const override {
-        return qv::solar_term_on_lunar_date(lunar, n);
+    std::optional<int> solar_term_on_lunar_date(const LunarDate& lunar) const override {
+        return qv::solar_term_on_lunar_date(lunar);
     }
 };
 }  // namespace

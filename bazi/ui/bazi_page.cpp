@@ -5,10 +5,10 @@
 #include <exception>
 #include <string>
 
-#include "app/core/name_tables.h"
 #include "bazi/core/bazi_globals.h"
 #include "bazi/core/pillar_report.h"
 #include "platform/core/message.h"
+#include "platform/core/name_tables.h"
 #include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"

@@ -1,6 +1,7 @@
 #include "cases/core/case_date.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "platform/core/calendar.h"
 #include "platform/core/text.h"
@@ -93,14 +94,13 @@ std::string stored_moment_text(const BirthMoment& m) {
 
 bool lunar_birth_date_exists(const BirthMoment& m, bool leap) {
     if (m.month < 1 || m.month > 12 || m.day < 1 || m.day > kLongestLunarMonth) return false;
-    const int leap_of_year = leap_month_of(m.year);
-    if (leap_of_year < 0) return m.day <= days_in_month(m.year, m.month);
-    DateTime solar;
-    if (lunar_to_solar(LunarDate{m.year, m.month, m.day, leap}, solar)) return true;
+    const std::optional<int> leap_of_year = leap_month_of(m.year);
+    if (!leap_of_year) return m.day <= days_in_month(m.year, m.month);
+    if (lunar_to_solar(LunarDate{m.year, m.month, m.day, leap})) return true;
     // The last lunar months run past the calendar's last solar day; their
     // lengths are known all the same.
-    const int days = lunar_month_days(m.year, m.month, leap && leap_of_year == m.month);
-    return m.day <= days;
+    const std::optional<int> days = lunar_month_days(m.year, m.month, leap && *leap_of_year == m.month);
+    return days && m.day <= *days;
 }
 
 bool parse_date_time(std::string_view text, DateTime& out) {

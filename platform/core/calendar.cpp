@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -27,16 +28,20 @@ constexpr int kLunarLastYear = 2049;
 // Linear seconds since 1899-12-30 00:00 and back. DateTime itself is not
 // linear before the epoch (the fraction counts forward from that day's
 // midnight), so every moment goes through whole days and seconds of the day.
-std::int64_t to_seconds(DateTime d) { return day_number(d) * 86400 + static_cast<std::int64_t>(seconds_of_day(d)); }
+constexpr std::int64_t kSecondsPerDay = std::chrono::seconds{std::chrono::days{1}}.count();
 
-std::int64_t floor_div(std::int64_t a, std::int64_t b) {
-    std::int64_t q = a / b;
-    return (a % b != 0 && ((a < 0) != (b < 0))) ? q - 1 : q;
+std::int64_t to_seconds(DateTime d) {
+    return day_number(d) * kSecondsPerDay + static_cast<std::int64_t>(seconds_of_day(d));
+}
+
+// The day number of a count of seconds, before the epoch too.
+std::int64_t day_of_seconds(std::int64_t s) {
+    return std::chrono::floor<std::chrono::days>(std::chrono::seconds{s}).count();
 }
 
 DateTime from_seconds(std::int64_t s) {
-    const std::int64_t day = floor_div(s, 86400);
-    const double frac = static_cast<double>(s - day * 86400) / 86400.0;
+    const std::int64_t day = day_of_seconds(s);
+    const double frac = static_cast<double>(s - day * kSecondsPerDay) / static_cast<double>(kSecondsPerDay);
     return DateTime(day >= 0 ? static_cast<double>(day) + frac : static_cast<double>(day) - frac);
 }
 
@@ -85,7 +90,7 @@ void build_terms(Tables& t, const CalendarSource& source) {
     t.terms = source.term_seconds;
     t.terms.resize(static_cast<std::size_t>((kTermLastYear - kTermFirstYear + 1) * 24));
     for (int y = kTermFirstYear; y <= kTermLastYear; ++y)
-        for (int n = 1; n <= 24; ++n) t.term_days.emplace_back(floor_div(term_seconds(t, y, n), 86400), n);
+        for (int n = 1; n <= 24; ++n) t.term_days.emplace_back(day_of_seconds(term_seconds(t, y, n)), n);
     std::sort(t.term_days.begin(), t.term_days.end());
     for (int y = kTermFirstYear; y <= kTermLastYear; ++y) {
         // 小寒 opens the 丑 month, the twelfth of the previous solar year.
@@ -108,7 +113,7 @@ void build_months(Tables& t, const CalendarSource& source) {
     // Index of the month holding each 冬至 (the eleventh month), 1900..2050.
     std::vector<std::size_t> eleventh;
     for (int y = 1900; y <= 2050; ++y) {
-        const std::int64_t ws = floor_div(term_seconds(t, y, 22), 86400);
+        const std::int64_t ws = day_of_seconds(term_seconds(t, y, 22));
         const auto it = std::upper_bound(moons.begin(), moons.end(), ws);
         eleventh.push_back(static_cast<std::size_t>(it - moons.begin()) - 1);
     }
@@ -169,141 +174,76 @@ const LunarMonth* find_month(int year, int month, bool leap) {
 
 std::int64_t length_of(const LunarMonth* m) { return (m + 1)->start - m->start; }
 
-constexpr std::array<const char*, 10> kStems = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
-constexpr std::array<const char*, 12> kBranches = {"子", "丑", "寅", "卯", "辰", "巳",
-                                                   "午", "未", "申", "酉", "戌", "亥"};
-// 六十甲子纳音: one sound for each pair of the cycle, in the traditional
-// spelling; the whole program (almanac, report and the chart's bureau) takes
-// its sound-element names from here.
-constexpr std::array<const char*, 30> kNayin = {
-    "海中金", "炉中火", "大林木", "路傍土", "剑锋金", "山头火", "涧下水", "城头土", "白蜡金", "杨柳木",
-    "泉中水", "屋上土", "霹雳火", "松柏木", "长流水", "沙中金", "山下火", "平地木", "壁上土", "金箔金",
-    "覆灯火", "天河水", "大驿土", "钗钏金", "桑柘木", "大溪水", "沙中土", "天上火", "石榴木", "大海水"};
-constexpr std::array<const char*, 24> kTermNames = {"立春", "雨水", "惊蛰", "春分", "清明", "谷雨", "立夏", "小满",
-                                                    "芒种", "夏至", "小暑", "大暑", "立秋", "处暑", "白露", "秋分",
-                                                    "寒露", "霜降", "立冬", "小雪", "大雪", "冬至", "小寒", "大寒"};
-
-int cycle(std::int64_t n) { return static_cast<int>(((n % 60) + 60) % 60) + 1; }
-
 }  // namespace
 
 std::size_t build_calendar_tables(const CalendarSource& source) { return make_tables(source).months.size(); }
 
-bool lunar_to_solar(const LunarDate& lunar, DateTime& out) {
-    if (lunar.year < kLunarFirstYear || lunar.year > kLunarLastYear) return false;
+std::optional<DateTime> lunar_to_solar(const LunarDate& lunar) {
+    if (lunar.year < kLunarFirstYear || lunar.year > kLunarLastYear) return std::nullopt;
     const bool leap = lunar.leap && leap_month_of(lunar.year) == lunar.month;
     const LunarMonth* m = find_month(lunar.year, lunar.month, leap);
-    if (!m || lunar.day < 1 || lunar.day > length_of(m)) return false;
+    if (!m || lunar.day < 1 || lunar.day > length_of(m)) return std::nullopt;
     const std::int64_t day = m->start + lunar.day - 1;
     const Tables& t = tables();
-    if (day < t.first_day || day > t.last_day) return false;
-    out = from_day(day);
-    return true;
+    if (day < t.first_day || day > t.last_day) return std::nullopt;
+    return from_day(day);
 }
 
-bool solar_to_lunar(DateTime date, LunarDate& out) {
-    if (!usable(date)) return false;
+std::optional<LunarDate> solar_to_lunar(DateTime date) {
+    if (!usable(date)) return std::nullopt;
     const Tables& t = tables();
     const std::int64_t day = day_number(date);
-    if (day < t.first_day || day > t.last_day) return false;
+    if (day < t.first_day || day > t.last_day) return std::nullopt;
     const auto it = std::upper_bound(t.months.begin(), t.months.end(), day,
                                      [](std::int64_t d, const LunarMonth& m) { return d < m.start; });
     const LunarMonth& m = *(it - 1);
-    out = LunarDate{m.year, m.month, static_cast<int>(day - m.start) + 1, m.leap};
-    return true;
+    return LunarDate{m.year, m.month, static_cast<int>(day - m.start) + 1, m.leap};
 }
 
-bool four_pillar_numbers(DateTime moment, FourPillars& out) {
-    if (!usable(moment)) return false;
+std::optional<FourPillars> four_pillars(DateTime moment) {
+    if (!usable(moment)) return std::nullopt;
     const DateParts p = split(moment);
-    if (p.year <= 1900) return false;
     const Tables& t = tables();
     const std::int64_t day = day_number(moment);
-    if (p.year > kCalendarLastYear || day < t.first_day) {
-        out = FourPillars{};
-        return true;
-    }
+    if (p.year > kCalendarLastYear || day < t.first_day) return std::nullopt;
     const std::int64_t s = to_seconds(moment);
     // Year: from the moment of 立春.
     const int solar_year = s >= term_seconds(t, p.year, 1) ? p.year : p.year - 1;
     // Month: the last sectional term reached, a moment equal to it counting.
     const auto it = std::upper_bound(t.sections.begin(), t.sections.end(), std::make_pair(s, 1 << 30));
     const int months_from_1984 = (it - 1)->second;
-    // Day: 1901-01-01 is 己卯 (16); from 23:00 the next day's pillar.
+    // Day: 1901-01-01 is 己卯 (index 15); from 23:00 the next day's pillar.
     std::int64_t days = day - day_of_civil(1901, 1, 1);
     if (p.hour >= 23) ++days;
-    const int day_pillar = cycle(days + 15);
-    const int branch = (p.hour == 23 || p.hour == 0) ? 1 : (p.hour - 1) / 2 + 2;
-    const int day_stem = (day_pillar - 1) % 10;  // 0 = 甲
-    out.year = cycle(solar_year - 1984);
-    // 甲己之年丙作首: the 寅 month of a 甲 year is 丙寅 (3).
-    out.month = cycle(static_cast<std::int64_t>(months_from_1984) + 2);
-    out.day = day_pillar;
-    // 甲己还加甲: the 子 hour of a 甲 or 己 day is 甲子.
-    out.hour = cycle(static_cast<std::int64_t>(day_stem % 5) * 12 + branch - 1);
-    return true;
+    FourPillars out;
+    out.year = GanZhi::from_index(solar_year - 1984);  // 1984 is 甲子
+    // 甲己之年丙作首: the 寅 month of a 甲 year is 丙寅 (index 2).
+    out.month = GanZhi::from_index(months_from_1984 + 2);
+    out.day = GanZhi::from_index(static_cast<int>((days + 15) % 60));
+    // 子 from 23:00 to 00:59, each later branch two hours on.
+    const Branch hour_branch = Branch::from_index((p.hour + 1) / 2);
+    // 甲己还加甲: the 子 hour of a 甲 or 己 day is 甲子, of an 乙 or 庚 day 丙子, ...
+    out.hour = GanZhi::from_index(out.day.stem().index() % 5 * 12 + hour_branch.index());
+    return out;
 }
 
-bool four_pillar_names(DateTime moment, FourPillarNames& out) {
-    FourPillars n;
-    if (!four_pillar_numbers(moment, n)) return false;
-    out = FourPillarNames{sexagenary_name(n.year), sexagenary_name(n.month), sexagenary_name(n.day),
-                          sexagenary_name(n.hour)};
-    return true;
-}
-
-std::string sexagenary_name(int n) {
-    // Made once: an almanac day names some twenty pairs.
-    static const std::array<std::string, 60> kNames = [] {
-        std::array<std::string, 60> names;
-        for (std::size_t i = 0; i < names.size(); ++i) names[i] = std::string(kStems[i % 10]) + kBranches[i % 12];
-        return names;
-    }();
-    if (n < 1 || n > 60) return "";
-    return kNames[static_cast<std::size_t>(n - 1)];
-}
-
-std::string nayin_of(int n) {
-    if (n < 1 || n > 60) return "";
-    return kNayin[static_cast<std::size_t>((n - 1) / 2)];
-}
-
-std::string nayin_name(std::string_view pair) {
-    // The pair read as a stem followed by a branch, then looked up by number.
-    for (std::size_t s = 0; s < kStems.size(); ++s) {
-        const std::string_view stem = kStems[s];
-        if (!pair.starts_with(stem)) continue;
-        for (std::size_t b = 0; b < kBranches.size(); ++b) {
-            if (pair.substr(stem.size()) != kBranches[b]) continue;
-            // The pair of the cycle with this stem and branch, if there is one.
-            for (std::size_t n = s; n < 60; n += 10)
-                if (n % 12 == b) return nayin_of(static_cast<int>(n) + 1);
-            return "";
-        }
-        return "";
-    }
-    return "";
-}
-
-DateTime solar_term_moment(int year, int n) {
-    if (year < kTermFirstYear || year > kTermLastYear || n < 1 || n > 24) return make_date_time(100, 1, 1);
+std::optional<DateTime> solar_term_moment(int year, int n) {
+    if (year < kTermFirstYear || year > kTermLastYear || n < 1 || n > 24) return std::nullopt;
     return from_seconds(term_seconds(tables(), year, n));
 }
 
-std::string solar_term_on_lunar_date(const LunarDate& lunar, int* n) {
-    if (n) *n = 0;
-    DateTime d;
-    if (!lunar_to_solar(lunar, d)) return "";
+std::optional<int> solar_term_on_lunar_date(const LunarDate& lunar) {
+    const std::optional<DateTime> d = lunar_to_solar(lunar);
+    if (!d) return std::nullopt;
     const Tables& t = tables();
-    const std::int64_t day = day_number(d);
+    const std::int64_t day = day_number(*d);
     const auto it = std::lower_bound(t.term_days.begin(), t.term_days.end(), std::make_pair(day, 0));
-    if (it == t.term_days.end() || it->first != day) return "";
-    if (n) *n = it->second;
-    return kTermNames[static_cast<std::size_t>(it->second - 1)];
+    if (it == t.term_days.end() || it->first != day) return std::nullopt;
+    return it->second;
 }
 
-int leap_month_of(int lunar_year) {
-    if (lunar_year < kLunarFirstYear || lunar_year > kLunarLastYear) return -1;
+std::optional<int> leap_month_of(int lunar_year) {
+    if (lunar_year < kLunarFirstYear || lunar_year > kLunarLastYear) return std::nullopt;
     const Tables& t = tables();
     const std::size_t from = t.year_start[static_cast<std::size_t>(lunar_year - kLunarFirstYear)];
     const std::size_t to = t.year_start[static_cast<std::size_t>(lunar_year - kLunarFirstYear + 1)];
@@ -312,9 +252,10 @@ int leap_month_of(int lunar_year) {
     return 0;
 }
 
-int lunar_month_days(int lunar_year, int month, bool leap) {
+std::optional<int> lunar_month_days(int lunar_year, int month, bool leap) {
     const LunarMonth* m = find_month(lunar_year, month, leap);
-    return m ? static_cast<int>(length_of(m)) : 0;
+    if (!m) return std::nullopt;
+    return static_cast<int>(length_of(m));
 }
 
 std::string lunar_month_name(int month, bool leap) {

@@ -1,12 +1,13 @@
 #pragma once
 // The Chinese lunisolar calendar: the one header the rest of the program uses.
 // Valid for solar 1901-02-19 .. 2048-12-31 (lunar years 1901..2049); solar
-// term moments for 1880..2079. Outside its range an operation answers false
-// and leaves its outputs unchanged unless said otherwise below.
+// term moments for 1880..2079. Outside its range an operation answers
+// nothing (an empty optional) rather than a made-up value.
+#include <optional>
 #include <string>
-#include <string_view>
 
 #include "platform/core/datetime.h"
+#include "platform/core/sexagenary.h"
 
 namespace qv {
 
@@ -15,48 +16,43 @@ struct LunarDate {
     int month = 0;   // 1..12
     int day = 0;     // 1..30
     bool leap = false;
+    friend constexpr bool operator==(const LunarDate&, const LunarDate&) = default;
 };
 
-// Sexagenary numbers 1..60 (1 = 甲子) of a moment's year, month, day, hour.
+// The pairs of a moment's year, month, day and hour.
 struct FourPillars {
-    int year = 0, month = 0, day = 0, hour = 0;
-};
-struct FourPillarNames {
-    std::string year, month, day, hour;
+    GanZhi year, month, day, hour;
+    friend constexpr bool operator==(const FourPillars&, const FourPillars&) = default;
 };
 
 inline constexpr int kCalendarFirstYear = 1901;
 inline constexpr int kCalendarLastYear = 2048;
 
 // The solar date (00:00:00) of a lunar day. The leap flag counts only when the
-// month is that year's leap month. False when the day does not exist or lies
+// month is that year's leap month. None when the day does not exist or lies
 // outside the range.
-bool lunar_to_solar(const LunarDate& lunar, DateTime& out);
+std::optional<DateTime> lunar_to_solar(const LunarDate& lunar);
 // The lunar date of a solar date's day (time of day plays no part).
-bool solar_to_lunar(DateTime date, LunarDate& out);
+std::optional<LunarDate> solar_to_lunar(DateTime date);
 // Year at the moment of 立春, month at the twelve sectional terms, day
-// changing at 23:00. False for years up to 1900 (out untouched); true with all
-// four 0 for 1901-01-01..1901-02-18 and for years after 2048.
-bool four_pillar_numbers(DateTime moment, FourPillars& out);
-bool four_pillar_names(DateTime moment, FourPillarNames& out);
-// 1 -> "甲子" .. 60 -> "癸亥"; "" outside 1..60.
-std::string sexagenary_name(int n);
-// Sound element of a two-character pair name; "" for any other text.
-std::string nayin_name(std::string_view pair);
-// Sound element of pair n (1 = 甲子 .. 60 = 癸亥); "" outside 1..60.
-std::string nayin_of(int n);
+// changing at 23:00. None for a moment before 1901-02-19 00:00 or after
+// 2048-12-31 23:59:59 (and for a value no moment has): every caller treats a
+// moment outside the tables as one without pillars.
+std::optional<FourPillars> four_pillars(DateTime moment);
 // Term n (1 立春 .. 22 冬至, 23 小寒, 24 大寒, the last two in January of the
-// same year) to the second, China standard time. Years 1880..2079; otherwise
-// 100-01-01 00:00:00.
-DateTime solar_term_moment(int year, int n);
-// Name of the solar term that falls on a lunar day ("" if none); *n gets its
-// number, 0 if none.
-std::string solar_term_on_lunar_date(const LunarDate& lunar, int* n = nullptr);
+// same year) to the second, China standard time. None outside the years
+// 1880..2079 or the numbers 1..24.
+std::optional<DateTime> solar_term_moment(int year, int n);
+// Number of the solar term (1 立春 .. 24 大寒, named by solar_term_name) that
+// falls on a lunar day; none when no term falls on it or the day does not
+// exist.
+std::optional<int> solar_term_on_lunar_date(const LunarDate& lunar);
 
-// Lunar year's leap month (1..12) or 0; -1 outside the range.
-int leap_month_of(int lunar_year);
-// Days in a lunar month (29 or 30), 0 when it does not exist.
-int lunar_month_days(int lunar_year, int month, bool leap);
+// A lunar year's leap month (1..12), 0 when it has none; none outside the
+// range.
+std::optional<int> leap_month_of(int lunar_year);
+// Days in a lunar month (29 or 30); none when the month does not exist.
+std::optional<int> lunar_month_days(int lunar_year, int month, bool leap);
 
 // Names shown by the lunar date box.
 std::string lunar_month_name(int month, bool leap);  // 正月 .. 冬月 腊月, 闰 in front

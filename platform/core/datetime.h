@@ -24,13 +24,21 @@ struct DateTime {
 inline constexpr double kMinDateTime = -657434.0;   // 100-01-01
 inline constexpr double kMaxDateTime = 2958465.0;   // 9999-12-31
 
+// A proleptic Gregorian date of any int year.
+struct CivilDate {
+    int year = 1970, month = 1, day = 1;
+    friend constexpr bool operator==(const CivilDate&, const CivilDate&) = default;
+};
 // Days since 1970-01-01 of a proleptic Gregorian date. A year beyond the
-// int range is held at its ends; a day past the month's length counts on.
-std::int64_t days_from_civil(std::int64_t y, unsigned m, unsigned d);
+// int range is held at its ends; a month outside 1..12 carries into the
+// year; a day counts on (or back) from the first of the month, so 30
+// February is 1 or 2 March.
+std::int64_t days_from_civil(std::int64_t y, int m, int d);
 // The date of a day count; counts beyond +-730 000 000 000 days (about two
 // billion years) are held there, so the year always fits an int.
-void civil_from_days(std::int64_t z, int& y, int& m, int& d);
+CivilDate civil_from_days(std::int64_t z);
 bool is_leap_year(int y);
+// 28..31; 0 for a month outside 1..12.
 int days_in_month(int y, int m);
 
 // The broken-down form of a DateTime, rounded to the nearest second.
@@ -38,9 +46,10 @@ struct DateParts {
     int year = 1899, month = 12, day = 30, hour = 0, minute = 0, second = 0;
 };
 DateParts split(DateTime d);
-// Exact conversion from parts that are already valid; no clamping of the
-// parts (a time past 24:00 carries into the next day). Parts that make a
-// moment outside the supported range give its nearer end.
+// Exact conversion with no clamping of the parts: a month outside 1..12
+// carries into the year, a day past the month's length counts on, a time
+// past 24:00 carries into the next day. Parts that make a moment outside the
+// supported range give its nearer end.
 DateTime join(int y, int m, int d, int h = 0, int mi = 0, int s = 0);
 
 // Each part clamped into its range, never carried (Feb 30 -> Feb 28/29).

@@ -1,5 +1,7 @@
 #include "platform/core/text.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -189,6 +191,14 @@ double to_number(std::string_view text) {
     }
     std::string num = s.substr(begin, i - begin);
     return std::strtod(num.c_str(), nullptr);
+}
+
+int typed_whole_number(std::string_view text, double limit) {
+    double v = to_number(text);
+    if (std::isnan(v)) return 0;
+    limit = std::min(limit, static_cast<double>(INT_MAX));
+    v = std::clamp(v, -limit, limit);
+    return static_cast<int>(std::trunc(v));
 }
 
 int to_int_checked(double v, int lo, int hi, int fallback) {

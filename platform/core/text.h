@@ -43,6 +43,18 @@ double to_number(std::string_view t);
 // Folds full-width ASCII (U+FF01..U+FF5E) and the ideographic space.
 std::string fold_full_width(std::string_view t);
 
+// The whole number typed into a box, read the one way every page reads one:
+// the leading decimal number of the text (to_number: full-width digits
+// count, no number gives 0), held within +-limit while still a double so no
+// text (a long digit string, an infinity) can overflow the conversion, then
+// truncated toward zero ("12.9" is 12, "-3.5" is -3). The default limit lies
+// far beyond every date part, so the clamping and range checks that follow
+// it answer as they would for the exact number; a caller that refuses
+// numbers past a million itself passes a wider limit (positive; the int
+// range at most) so that such a number stays too large.
+inline constexpr double kTypedNumberLimit = 1e6;
+int typed_whole_number(std::string_view text, double limit = kTypedNumberLimit);
+
 // Truncation toward zero of a number that has been range-checked: values
 // outside [lo, hi] (and NaN) give the fallback instead of overflowing.
 int to_int_checked(double v, int lo, int hi, int fallback);

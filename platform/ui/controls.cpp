@@ -72,7 +72,7 @@ QWidget* find_control(const char* name) {
 namespace {
 bool has_tag(const QWidget* w, int n) {
     const QVariant tag = w->property("tag");
-    return tag.isValid() && static_cast<int>(qv::to_number(tag.toString().toStdString())) == n;
+    return tag.isValid() && qv::typed_whole_number(tag.toString().toStdString()) == n;
 }
 
 // Where each tag was found last: a chart draws thirteen boxes by their tags

@@ -44,11 +44,19 @@ void ListView::delete_all() { clear(); }
 
 namespace {
 constexpr Qt::ItemFlags kRowFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+
+// A list narrower than its columns cuts what lies past its right edge; the
+// pointer resting on a cell shows that cell's whole text.
+void set_cell(QTreeWidgetItem* item, int column, const std::string& text) {
+    const QString t = qs(text);
+    item->setText(column, t);
+    item->setToolTip(column, t);
+}
 }  // namespace
 
 int ListView::insert_item(const std::string& text) {
     auto* item = new QTreeWidgetItem(this);
-    item->setText(0, qs(text));
+    set_cell(item, 0, text);
     item->setFlags(kRowFlags);
     return topLevelItemCount() - 1;
 }
@@ -60,7 +68,7 @@ void ListView::set_rows(const std::vector<Row>& rows) {
     for (const Row& r : rows) {
         // Made apart from the view, so that filling one tells the view nothing.
         auto* item = new QTreeWidgetItem;
-        for (std::size_t col = 0; col < r.texts.size(); ++col) item->setText(static_cast<int>(col), qs(r.texts[col]));
+        for (std::size_t col = 0; col < r.texts.size(); ++col) set_cell(item, static_cast<int>(col), r.texts[col]);
         item->setFlags(kRowFlags);
         item->setData(0, Qt::UserRole, r.key);
         items.append(item);
@@ -69,7 +77,7 @@ void ListView::set_rows(const std::vector<Row>& rows) {
 }
 
 void ListView::set_item_text(int row, int column, const std::string& text) {
-    if (QTreeWidgetItem* it = topLevelItem(row)) it->setText(column, qs(text));
+    if (QTreeWidgetItem* it = topLevelItem(row)) set_cell(it, column, text);
 }
 
 std::string ListView::item_text(int row, int column) const {

@@ -62,9 +62,8 @@ bool LunarDateBox::set_date(DateTime d) {
 }
 
 LunarDate LunarDateBox::lunar() const {
-    LunarDate l;
-    solar_to_lunar(date(), l);
-    return l;
+    // The box takes only days inside the calendar's range.
+    return solar_to_lunar(date()).value_or(LunarDate{});
 }
 
 std::string LunarDateBox::month_name() const {
@@ -75,8 +74,7 @@ std::string LunarDateBox::month_name() const {
 std::string LunarDateBox::day_name() const { return lunar_day_name(lunar().day); }
 
 void LunarDateBox::show_lunar() {
-    LunarDate l;
-    if (solar_to_lunar(date(), l))
+    if (solar_to_lunar(date()))
         lunar_label_->setText(qs("农历" + month_name() + day_name()));
     else
         lunar_label_->clear();

@@ -21,6 +21,7 @@ public:
     // True when the write was taken (inside the range).
     bool set_date(DateTime d);
     bool set_date(int year, int month, int day);
+    // The shown day's lunar date (all zero were the day ever outside the calendar).
     LunarDate lunar() const;
     int lunar_year() const { return lunar().year; }
     int lunar_month() const { return lunar().month; }  // a leap month has the number it repeats

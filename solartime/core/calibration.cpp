@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <cmath>
+#include <optional>
 
 #include "platform/core/calendar.h"
 #include "platform/core/datetime.h"
@@ -20,17 +21,11 @@ constexpr double kLongitudeLimit = 1'000'000.0;
 
 bool within(int v) { return v >= -kMomentLimit && v <= kMomentLimit; }
 
-// A combo text as a whole number, truncated toward zero. A number beyond the
-// int range (a long digit string) is held at the range's end rather than
-// overflowing; the date parts are clamped further on, and an hour or minute
-// that large is refused by the lookup.
-int combo_number(const std::string& text) {
-    double v = to_number(text);
-    if (std::isnan(v)) return 0;
-    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-    return static_cast<int>(std::trunc(v));
-}
+// A combo text as a whole number. An hour or minute past a million is
+// refused by the lookup (kMomentOutOfRange), so the number must keep its
+// size: it is held only at the int range, not at the usual million. The date
+// parts are clamped further on either way.
+int combo_number(const std::string& text) { return typed_whole_number(text, static_cast<double>(INT_MAX)); }
 
 }  // namespace
 
@@ -88,11 +83,11 @@ Calibration calibrate_panel(const PanelMoment& panel, const std::string& city,
         m = month_of(moment);
         d = day_of(moment);
     } else {
-        LunarDate lunar{combo_number(panel.year), combo_number(panel.month),
-                        combo_number(panel.day), panel.leap};
-        DateTime solar;
-        if (!lunar_to_solar(lunar, solar)) return out;
-        DateTime moment = make_date_time(year_of(solar), month_of(solar), day_of(solar), hour, minute);
+        const LunarDate lunar{combo_number(panel.year), combo_number(panel.month), combo_number(panel.day),
+                              panel.leap};
+        const std::optional<DateTime> solar = lunar_to_solar(lunar);
+        if (!solar) return out;
+        DateTime moment = make_date_time(year_of(*solar), month_of(*solar), day_of(*solar), hour, minute);
         y = year_of(moment);
         m = month_of(moment);
         d = day_of(moment);
@@ -112,12 +107,12 @@ Calibration calibrate_panel(const PanelMoment& panel, const std::string& city,
         // Back to the lunar calendar from the corrected Gregorian day.
         DateTime corrected = make_date_time(combo_number(texts.year), combo_number(texts.month),
                                             combo_number(texts.day));
-        LunarDate lunar;
-        if (!solar_to_lunar(corrected, lunar)) return out;
-        texts.year = to_text(lunar.year);
-        texts.month = to_text(lunar.month);
-        texts.day = to_text(lunar.day);
-        texts.leap = lunar.leap;
+        const std::optional<LunarDate> lunar = solar_to_lunar(corrected);
+        if (!lunar) return out;
+        texts.year = to_text(lunar->year);
+        texts.month = to_text(lunar->month);
+        texts.day = to_text(lunar->day);
+        texts.leap = lunar->leap;
     }
     texts.corrected = true;
     return texts;

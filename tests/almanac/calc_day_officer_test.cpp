@@ -58,7 +58,7 @@ TEST(HourSpirits, QingLongStartsByTheDayBranch) {
 }
 
 TEST(DayOfficerOfTheCalendar, ChangesAtTheTermAndAt23) {
-    const DateTime spring = solar_term_moment(2024, 1);  // 立春 of 2024, about 16:27
+    const DateTime spring = solar_term_moment(2024, 1).value();  // 立春 of 2024, about 16:27
     struct Case { const char* name; DateTime moment; const char* officer; int first_hour_pillar; };
     const Case cases[] = {
         {"2024-02-10 12:00", at(2024, 2, 10, 12), "满", 1},
@@ -77,10 +77,9 @@ TEST(DayOfficerOfTheCalendar, ChangesAtTheTermAndAt23) {
 
 TEST(DayOfficerOfTheCalendar, LastEveningHourPillarsFollowItsOwnDayPillar) {
     const DateTime evening = at(2048, 12, 31, 23, 30);
-    FourPillars p;
-    ASSERT_TRUE(four_pillar_numbers(evening, p));
+    const FourPillars p = test::pillars_at(evening);
     auto h = compute_hour_pillars(evening);
-    EXPECT_EQ(h[0], p.hour);  // the 子 period of the advanced day
+    EXPECT_EQ(h[0], p.hour.number());  // the 子 period of the advanced day
     for (int i = 0; i < 12; ++i) EXPECT_GE(h[static_cast<std::size_t>(i)], 1) << i;
 }
 

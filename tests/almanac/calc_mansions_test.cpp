@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "almanac/core/mansions.h"
-#include "app/core/name_tables.h"
 #include "calc_support.h"
+#include "platform/core/name_tables.h"
 
 namespace qv {
 namespace {

@@ -6,6 +6,8 @@
 namespace qv {
 namespace {
 using test::at;
+using test::numbered;
+using test::PillarNumbers;
 using test::second_before;
 
 // Term moments as fixed inputs; only their order against the moments matters.
@@ -28,7 +30,7 @@ StarTerms terms_with_spring(DateTime t1) {
 struct ReadingCase {
     const char* name;
     DateTime moment;
-    FourPillars pillars;
+    PillarNumbers pillars;
     StarTerms terms;
     int year, month, day, hour;
 };
@@ -37,7 +39,7 @@ class NineStarReadingTest : public ::testing::TestWithParam<ReadingCase> {};
 
 TEST_P(NineStarReadingTest, GivesTheFourStars) {
     const ReadingCase& c = GetParam();
-    NineStarReading r = nine_stars_from(c.moment, c.pillars, c.terms);
+    NineStarReading r = nine_stars_from(c.moment, numbered(c.pillars), c.terms);
     EXPECT_EQ(r.year_star, c.year) << c.name;
     EXPECT_EQ(r.month_star, c.month) << c.name;
     EXPECT_EQ(r.day_star, c.day) << c.name;
@@ -80,7 +82,7 @@ TEST(NineStarYear, EraBoundaries) {
         {"1901-02-19: 辛丑 of period 2", at(1901, 2, 19), at(1901, 2, 4, 20, 0, 0), 38, 9},
     };
     for (const auto& c : cases) {
-        FourPillars p{c.year_pillar, 3, 1, 1};
+        const FourPillars p = numbered({c.year_pillar, 3, 1, 1});
         EXPECT_EQ(nine_stars_from(c.moment, p, terms_with_spring(c.spring)).year_star, c.star) << c.name;
     }
 }
@@ -146,7 +148,7 @@ TEST(NineStarHour, DayOf2024_02_10RunsUpFromFour) {
 }
 
 TEST(NineStarReading, NoPillarsGiveNoStars) {
-    NineStarReading r = nine_stars_from(at(1901, 2, 1), FourPillars{0, 0, 0, 0}, terms_2024());
+    NineStarReading r = nine_stars_from(at(1901, 2, 1), std::nullopt, terms_2024());
     EXPECT_EQ(r.year_star, 0);
     EXPECT_EQ(r.day_star, 0);
     EXPECT_EQ(r.hour_stars, (std::array<int, 12>{}));
@@ -187,7 +189,7 @@ TEST(MonthDayStars, EmptyAndBadInputs) {
 
 TEST(NineStarsOfTheCalendar, WorkedDayAndSpringDay) {
     struct Case { const char* name; DateTime moment; int year, month, day, hour; };
-    const DateTime spring = solar_term_moment(2024, 1);  // 立春 of 2024, about 16:27
+    const DateTime spring = solar_term_moment(2024, 1).value();  // 立春 of 2024, about 16:27
     const Case cases[] = {
         {"2024-02-10 12:00", at(2024, 2, 10, 12), 3, 5, 5, 1},
         {"2024-02-10 23:30", at(2024, 2, 10, 23, 30), 3, 5, 6, 7},
@@ -213,9 +215,9 @@ TEST(NineStarsOfTheCalendar, February1901HasStarsFromThe19th) {
     ASSERT_EQ(stars.size(), 28u);
     for (int i = 0; i < 18; ++i) EXPECT_EQ(stars[static_cast<std::size_t>(i)], 0) << "day " << i + 1;
     for (int i = 18; i < 28; ++i) {
-        FourPillars p;
-        ASSERT_TRUE(four_pillar_numbers(at(1901, 2, i + 1), p));
-        EXPECT_EQ(stars[static_cast<std::size_t>(i)], day_star(at(1901, 2, i + 1), star_terms_of_year(1901), p.day))
+        const FourPillars p = test::pillars_at(at(1901, 2, i + 1));
+        EXPECT_EQ(stars[static_cast<std::size_t>(i)],
+                  day_star(at(1901, 2, i + 1), star_terms_of_year(1901), p.day.number()))
             << "day " << i + 1;
     }
 }
@@ -223,7 +225,7 @@ TEST(NineStarsOfTheCalendar, February1901HasStarsFromThe19th) {
 TEST(NineStarsOfTheCalendar, WinterSolsticeDayInTheMonthAndInTheDayView) {
     // 冬至 2024 falls on the 21st (day 56, 己未) in the afternoon: the month's day stars judge
     // the day at midnight (霜降 table), the day view by its clock (冬至 table once the term has come).
-    const DateTime solstice = solar_term_moment(2024, 22);
+    const DateTime solstice = solar_term_moment(2024, 22).value();
     ASSERT_EQ(day_of(solstice), 21);
     ASSERT_GT(hour_of(solstice), 0);
     auto stars = compute_month_day_stars(at(2024, 12, 1), 31);

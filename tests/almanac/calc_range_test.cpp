@@ -5,8 +5,8 @@
 #include "almanac/core/day_officer.h"
 #include "almanac/core/mansions.h"
 #include "almanac/core/nine_stars.h"
-#include "app/core/name_tables.h"
 #include "calc_support.h"
+#include "platform/core/name_tables.h"
 #include "platform/core/text.h"
 
 namespace qv {
@@ -21,8 +21,9 @@ protected:
     }
     void TearDown() override { release_name_tables(); }
     static MansionReading mansions_at(DateTime moment) {
-        LunarDate l;
-        EXPECT_TRUE(solar_to_lunar(moment, l));
+        const std::optional<LunarDate> lunar = solar_to_lunar(moment);
+        EXPECT_TRUE(lunar);
+        const LunarDate l = lunar.value_or(LunarDate{});
         DateParts t = split(moment);
         return compute_mansions(make_date_time(l.year, l.month, l.day, t.hour, t.minute, t.second), moment, name_tables());
     }
@@ -35,26 +36,27 @@ TEST_F(RangeSweep, EveryDayHasStarsMansionsAndAnOfficer) {
     int failures = 0;
     for (DateTime day = first; day <= last && failures < 20; day = add_to_date(day, DateUnit::day, 1)) {
         const DateTime noon = add_to_date(day, DateUnit::hour, 12);
-        FourPillars p;
-        ASSERT_TRUE(four_pillar_numbers(noon, p));
+        const std::optional<FourPillars> pillars = four_pillars(noon);
+        ASSERT_TRUE(pillars);
+        const FourPillars p = *pillars;
         NineStarReading s = compute_nine_stars(noon);
         MansionReading m = mansions_at(noon);
         bool ok = s.year_star >= 1 && s.year_star <= 9 && s.month_star >= 1 && s.month_star <= 9 && s.day_star >= 1 &&
-                  s.day_star <= 9 && s.hour_star == s.hour_stars[static_cast<std::size_t>((p.hour - 1) % 12)];
+                  s.day_star <= 9 && s.hour_star == s.hour_stars[static_cast<std::size_t>(p.hour.branch().index())];
         for (int k = 0; k < 4; ++k) ok = ok && m.numbers[static_cast<std::size_t>(k)] >= 1 && !m.names[static_cast<std::size_t>(k)].empty();
         ok = ok && !compute_day_officer(noon).empty();
         if (previous_day_number != 0) {
             // The day mansion moves on by one every day; the hour mansions run
             // on from the evening before except on a 甲子 day.
             ok = ok && m.numbers[2] == previous.numbers[2] % 28 + 1;
-            if (p.day != 1) ok = ok && m.hour_numbers[0] == previous.hour_numbers[11] % 28 + 1;
+            if (p.day.index() != 0) ok = ok && m.hour_numbers[0] == previous.hour_numbers[11] % 28 + 1;
         }
         if (!ok) {
             ++failures;
             ADD_FAILURE() << "day " << to_text(day);
         }
         previous = m;
-        previous_day_number = p.day;
+        previous_day_number = p.day.number();
     }
 }
 

@@ -180,8 +180,8 @@ struct BoundaryCase {
 // Boundaries that the calendar's moments decide (a sectional term, 立春) against those that the date
 // box decides (the lunar new year, an intercalary month).
 TEST_F(AlmanacDayView, TermsNewYearAndLeapMonth) {
-    const DateTime snow = solar_term_moment(2025, 21);    // 大雪: the 子 month begins
-    const DateTime spring = solar_term_moment(2024, 1);   // 立春
+    const DateTime snow = solar_term_moment(2025, 21).value();    // 大雪: the 子 month begins
+    const DateTime spring = solar_term_moment(2024, 1).value();   // 立春
     ASSERT_EQ(split(snow).day, 7);
     ASSERT_EQ(split(spring).day, 4);
     auto before = [](DateTime t) { return add_to_date(t, DateUnit::second, -1); };

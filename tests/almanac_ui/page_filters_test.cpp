@@ -44,9 +44,9 @@ protected:
         for (int m = 1; m <= 12; ++m)
             for (int d = 1; d <= 60; ++d) t(m, d, 1) = blank;
         for (int day : days) {
-            FourPillars p;
-            ASSERT_TRUE(four_pillar_numbers(join(year, month, day), p));
-            t((p.month - 1) % 12 + 1, p.day, 1) = text;
+            const std::optional<FourPillars> p = four_pillars(join(year, month, day));
+            ASSERT_TRUE(p);
+            t(p->month.branch().number(), p->day.number(), 1) = text;
         }
     }
     static std::int64_t focus() { return grid()->focus_colour(); }
@@ -182,9 +182,10 @@ TEST_F(AlmanacFilters, RealTableHitsForCommonActivities) {
         choose_activity(a);
         int hits = 0;
         for (int d = 1; d <= 31; ++d) {
-            FourPillars p;
-            ASSERT_TRUE(four_pillar_numbers(join(2025, 3, d), p));
-            const std::string& text = day_almanac_cell((p.month - 1) % 12 + 1, p.day, AlmanacColumn::suitable);
+            const std::optional<FourPillars> p = four_pillars(join(2025, 3, d));
+            ASSERT_TRUE(p);
+            const std::string& text =
+                day_almanac_cell(p->month.branch().number(), p->day.number(), AlmanacColumn::suitable);
             bool suits = text.find(a) != std::string::npos;
             EXPECT_EQ(is_activity_hit(d), suits) << a << " " << d << " " << text;
             hits += suits ? 1 : 0;

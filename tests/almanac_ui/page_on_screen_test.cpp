@@ -133,9 +133,9 @@ TEST_F(AlmanacScreen, TheCursorDayKeepsItsColours) {
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= 60; ++d) t(m, d, 1) = "";
     for (int day : {lucky[1], plain[1]}) {
-        FourPillars p;
-        ASSERT_TRUE(four_pillar_numbers(join(2025, 3, day), p));
-        t((p.month - 1) % 12 + 1, p.day, 1) = "修造动土";
+        const std::optional<FourPillars> p = four_pillars(join(2025, 3, day));
+        ASSERT_TRUE(p);
+        t(p->month.branch().number(), p->day.number(), 1) = "修造动土";
     }
     choose_activity("动土");
     tick("选择框11");

@@ -9,10 +9,10 @@
 #include <filesystem>
 
 #include "almanac/core/almanac_tables.h"
-#include "app/core/name_tables.h"
 #include "cases/core/case_file.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
+#include "platform/core/name_tables.h"
 #include "platform/core/program_dir.h"
 #include "platform/core/datetime.h"
 #include "platform/core/text.h"

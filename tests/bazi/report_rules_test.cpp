@@ -4,7 +4,7 @@
 
 #include <limits>
 
-#include "app/core/settings.h"
+#include "platform/core/settings.h"
 #include "platform/core/text.h"
 #include "report_support.h"
 
@@ -29,12 +29,12 @@ TEST_F(ReportTest, ZiHourRuleMovesTheDayBackOnlyForTheLateZiHourWithTheOption) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cal.lunar = LunarDate{2024, 1, 20, false};
-        cal.pillars = FourPillars{41, 4, c.service_day, 1};
+        cal.pillars = numbered(41, 4, c.service_day, 1);
         BaziBirthInput in = gregorian("2024", "2", "29", c.hour, "30");
         in.split_zi = c.split;
         const BaziReport r = build(in);
-        EXPECT_EQ(r.facts.pillars.day, c.expected_day);
-        EXPECT_EQ(r.facts.pillars.hour, 1) << "the hour pillar stays";
+        EXPECT_EQ(r.facts.pillars.day.number(), c.expected_day);
+        EXPECT_EQ(r.facts.pillars.hour.number(), 1) << "the hour pillar stays";
         EXPECT_EQ(r.facts.names[2], pair_name(c.expected_day));
     }
 }
@@ -42,7 +42,7 @@ TEST_F(ReportTest, ZiHourRuleMovesTheDayBackOnlyForTheLateZiHourWithTheOption) {
 TEST_F(ReportTest, PatternLineFollowsElementPeersAgainstSoundElements) {
     struct Case {
         const char* name;
-        FourPillars pillars;
+        PillarNumbers pillars;
         int peers, matches;
         const char* line;
     };
@@ -57,7 +57,7 @@ TEST_F(ReportTest, PatternLineFollowsElementPeersAgainstSoundElements) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cal.lunar = LunarDate{2000, 5, 5, false};
-        cal.pillars = c.pillars;
+        cal.pillars = numbered(c.pillars);
         const BaziReport r = build(gregorian("2000", "6", "7", "10", "0"));
         EXPECT_EQ(r.facts.element_peers, c.peers);
         EXPECT_EQ(r.facts.nayin_matches, c.matches);
@@ -69,7 +69,7 @@ TEST_F(ReportTest, PatternLineFollowsElementPeersAgainstSoundElements) {
 TEST_F(ReportTest, TrigramGroupsCountOnceAndNeedEveryCharacter) {
     struct Case {
         const char* name;
-        FourPillars pillars;
+        PillarNumbers pillars;
         std::vector<std::string> lines;
     };
     const std::vector<Case> cases = {
@@ -84,7 +84,7 @@ TEST_F(ReportTest, TrigramGroupsCountOnceAndNeedEveryCharacter) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cal.lunar = LunarDate{2000, 5, 5, false};
-        cal.pillars = c.pillars;
+        cal.pillars = numbered(c.pillars);
         const BaziReport r = build(gregorian("2000", "6", "7", "10", "0"));
         const int at = run_index(r.runs, " 汇卦：");
         ASSERT_GE(at, 0);
@@ -165,7 +165,7 @@ TEST_F(ReportTest, DirectionFollowsSexAndYearStemParity) {
             SCOPED_TRACE("stem " + std::to_string(stem) + (male ? " male" : " female"));
             const int year_pillar = stem;  // 甲子 乙丑 .. 癸酉
             cal.lunar = LunarDate{2000, 5, 5, false};
-            cal.pillars = FourPillars{year_pillar, 31, 1, 1};  // month 甲午
+            cal.pillars = numbered(year_pillar, 31, 1, 1);  // month 甲午
             const BaziReport r = build(gregorian("2000", "6", "20", "10", "0", male));
             const bool yang = stem % 2 == 1;
             EXPECT_EQ(r.facts.yang_year, yang);
@@ -199,7 +199,7 @@ TEST_F(ReportTest, TermSelectionAroundTheYearsEnd) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cal.lunar = c.lunar;
-        cal.pillars = FourPillars{40, c.month_pillar, 1, 1};
+        cal.pillars = numbered(40, c.month_pillar, 1, 1);
         const BaziReport r = build(gregorian(c.year, c.month, c.day, "12", "0"));
         EXPECT_EQ(r.facts.governing_moment, synthetic_term(c.governing.first, c.governing.second));
         EXPECT_EQ(r.facts.next_moment, synthetic_term(c.next.first, c.next.second));
@@ -217,25 +217,25 @@ TEST_F(ReportTest, OutsideTheCalendarTheReportSaysSoInOneLine) {
     struct Case {
         const char* name;
         BaziBirthInput in;
-        bool pillars_ok;
-        FourPillars pillars;
+        std::optional<PillarNumbers> pillars;  // none: the calendar gives no pillars
         bool lunar_ok, solar_ok;
         const char* line;
     };
     BaziBirthInput lunar_in = gregorian("2000", "2", "30", "10", "0");
     lunar_in.solar = false;
     const std::vector<Case> cases = {
-        {"a year of the list after 2048", gregorian("2049", "6", "1", "10", "0"), true, {}, false, true, kOutOfRangeLine},
-        {"January 1901", gregorian("1901", "1", "20", "10", "0"), true, {}, false, true, kOutOfRangeLine},
-        {"a year typed before 1901", gregorian("1850", "6", "1", "10", "0"), false, {}, false, true, kOutOfRangeLine},
-        {"a year too long for any integer", gregorian("99999999999999999999", "6", "1", "1", "0"), false, {}, false,
-         true, kOutOfRangeLine},
-        {"a lunar day that does not exist", lunar_in, true, {17, 29, 1, 1}, true, false, kInvalidLunarLine},
+        {"a year of the list after 2048", gregorian("2049", "6", "1", "10", "0"), std::nullopt, false, true,
+         kOutOfRangeLine},
+        {"January 1901", gregorian("1901", "1", "20", "10", "0"), std::nullopt, false, true, kOutOfRangeLine},
+        {"a year typed before 1901", gregorian("1850", "6", "1", "10", "0"), std::nullopt, false, true,
+         kOutOfRangeLine},
+        {"a year too long for any integer", gregorian("99999999999999999999", "6", "1", "1", "0"), std::nullopt,
+         false, true, kOutOfRangeLine},
+        {"a lunar day that does not exist", lunar_in, PillarNumbers{17, 29, 1, 1}, true, false, kInvalidLunarLine},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        cal.pillars_ok = c.pillars_ok;
-        cal.pillars = c.pillars;
+        cal.pillars = c.pillars ? std::optional<FourPillars>(numbered(*c.pillars)) : std::nullopt;
         cal.lunar_ok = c.lunar_ok;
         cal.solar_ok = c.solar_ok;
         const BaziReport r = build(c.in);
@@ -266,7 +266,7 @@ TEST_F(ReportTest, BirthMomentTakesNoSecondsAndClampsItsParts) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cal.lunar = LunarDate{2000, 5, 5, false};
-        cal.pillars = FourPillars{17, 31, 1, 1};
+        cal.pillars = numbered(17, 31, 1, 1);
         build(c.in);
         EXPECT_EQ(cal.asked_moment, c.moment);
     }
@@ -318,7 +318,7 @@ TEST_F(ReportTest, StartOfLuckTextAndFirstGridYearFromTheTermDistance) {
         SCOPED_TRACE(c.name);
         cal.terms.clear();
         cal.lunar = c.lunar;
-        cal.pillars = FourPillars{c.year_pillar, c.month_pillar, 1, 1};
+        cal.pillars = numbered(c.year_pillar, c.month_pillar, 1, 1);
         const DateTime birth = join(2000, std::stoi(c.month), std::stoi(c.day), 12, 0, 0);
         cal.terms[c.term] = add_to_date(birth, DateUnit::second, c.seconds);
         const BaziReport r = build(gregorian("2000", c.month, c.day, "12", "0", c.male));

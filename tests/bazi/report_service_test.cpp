@@ -1,9 +1,9 @@
 // The report on the program's own calendar service, end to end.
 #include <gtest/gtest.h>
 
-#include "app/core/name_tables.h"
 #include "bazi/core/pillar_report.h"
 #include "platform/core/calendar.h"
+#include "platform/core/name_tables.h"
 #include "platform/core/text.h"
 #include "report_support.h"
 
@@ -104,7 +104,7 @@ TEST_F(ServiceReport, StartOfLuckTextMatchesTheMinutesCounted) {
 }
 
 TEST_F(ServiceReport, BirthWithinAMinuteAfterItsTermStartsLuckAtOnce) {
-    const DateParts t = split(solar_term_moment(2000, 1));  // 立春 opens the 庚辰 year
+    const DateParts t = split(solar_term_moment(2000, 1).value());  // 立春 opens the 庚辰 year
     DateParts b = split(add_to_date(join(t.year, t.month, t.day, t.hour, t.minute), DateUnit::minute, t.second > 0));
     const BaziReport r = build(gregorian(to_text(b.year).c_str(), to_text(b.month).c_str(), to_text(b.day).c_str(),
                                          to_text(b.hour).c_str(), to_text(b.minute).c_str(), false));
@@ -142,9 +142,10 @@ TEST_F(ServiceReport, LunarInputShowsTheGregorianDate) {
     const BaziReport plain = build(in);
     ASSERT_TRUE(leap.facts.in_range);
     ASSERT_TRUE(plain.facts.in_range);
-    DateTime expected_leap{}, expected_plain{};
-    ASSERT_TRUE(lunar_to_solar(LunarDate{2023, 2, 10, true}, expected_leap));
-    ASSERT_TRUE(lunar_to_solar(LunarDate{2023, 2, 10, false}, expected_plain));
+    const std::optional<DateTime> leap_day = lunar_to_solar(LunarDate{2023, 2, 10, true});
+    const std::optional<DateTime> plain_day = lunar_to_solar(LunarDate{2023, 2, 10, false});
+    ASSERT_TRUE(leap_day && plain_day);
+    const DateTime expected_leap = *leap_day, expected_plain = *plain_day;
     EXPECT_EQ(date_only(leap.facts.birth), expected_leap);
     EXPECT_EQ(date_only(plain.facts.birth), expected_plain);
     EXPECT_NE(expected_leap, expected_plain);
@@ -170,7 +171,7 @@ TEST_F(ServiceReport, OutsideTheRangeOnTheService) {
 TEST_F(ServiceReport, LeapFlagOnAnOrdinaryMonthReadsAsThatMonth) {
     ASSERT_EQ(leap_month_of(2023), 2);
     int term_days = 0;
-    for (int day = 1; day <= lunar_month_days(2023, 3, false); ++day) {
+    for (int day = 1; day <= lunar_month_days(2023, 3, false).value_or(0); ++day) {
         SCOPED_TRACE("2023 lunar month 3 day " + std::to_string(day));
         BaziBirthInput in = gregorian("2023", "3", to_text(day).c_str(), "9", "15");
         in.solar = false;
@@ -179,8 +180,9 @@ TEST_F(ServiceReport, LeapFlagOnAnOrdinaryMonthReadsAsThatMonth) {
         in.leap = true;
         const BaziReport flagged = build(in);
         ASSERT_TRUE(flagged.facts.in_range);
-        DateTime expected{};
-        ASSERT_TRUE(lunar_to_solar(LunarDate{2023, 3, day, false}, expected));
+        const std::optional<DateTime> found = lunar_to_solar(LunarDate{2023, 3, day, false});
+        ASSERT_TRUE(found);
+        const DateTime expected = *found;
         EXPECT_EQ(date_only(flagged.facts.birth), expected);
         EXPECT_EQ(flagged.runs.at(2).text, "公历日期   2023年  " + to_text(month_of(expected)) + "月    " +
                                                to_text(day_of(expected)) + "日   9时   15分   \r\n\r\n");

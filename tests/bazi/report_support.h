@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/core/name_tables.h"
 #include "bazi/core/pillar_report.h"
 #include "fake_calendar.h"
+#include "platform/core/name_tables.h"
 
 namespace qv::test {
 

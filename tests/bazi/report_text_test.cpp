@@ -1,7 +1,7 @@
 // The report's texts, blanks, line ends and colours, on fixed calendar facts.
 #include <gtest/gtest.h>
 
-#include "app/core/settings.h"
+#include "platform/core/settings.h"
 #include "report_support.h"
 
 namespace qv::test {
@@ -15,7 +15,7 @@ protected:
     void SetUp() override {
         ReportTest::SetUp();
         cal.lunar = LunarDate{1994, 11, 4, false};
-        cal.pillars = FourPillars{11, 12, 4, 37};
+        cal.pillars = numbered(11, 12, 4, 37);
         cal.terms[{1994, 21}] = join(1994, 12, 7, 17, 23, 0);
         report = build(gregorian("1994", "12", "6", "23", "30"));
     }
@@ -152,7 +152,7 @@ TEST_F(ExampleChart, CastingTwiceOrOnReshapedTablesGivesTheSameReport) {
 TEST_F(ReportTest, GridColumnFrom1984OpensWith甲子海中金) {
     // A female birth in a yang year a day after its term: luck starts at 0 years.
     cal.lunar = LunarDate{1984, 2, 5, false};
-    cal.pillars = FourPillars{1, 28, 15, 15};  // 甲子 辛卯 戊寅 戊寅
+    cal.pillars = numbered(1, 28, 15, 15);  // 甲子 辛卯 戊寅 戊寅
     const BaziReport r = build(gregorian("1984", "3", "7", "10", "0", false));
     ASSERT_EQ(r.facts.first_grid_year, 1984);
     const int at = run_index(r.runs, "\r\n          ");
@@ -167,7 +167,7 @@ TEST_F(ReportTest, GridColumnFrom1984OpensWith甲子海中金) {
 }
 
 TEST_F(ReportTest, OtherCalendarLineForLunarInputAndForALeapMonth) {
-    cal.pillars = FourPillars{11, 12, 4, 37};
+    cal.pillars = numbered(11, 12, 4, 37);
     cal.solar = join(1994, 12, 6);
     BaziBirthInput lunar_in = gregorian("1994", "11", "4", "23", "30");
     lunar_in.solar = false;
@@ -181,7 +181,7 @@ TEST_F(ReportTest, OtherCalendarLineForLunarInputAndForALeapMonth) {
     EXPECT_EQ(cal.asked_moment, join(1994, 12, 6, 23, 30, 0));
 
     cal.lunar = LunarDate{2023, 2, 10, true};
-    cal.pillars = FourPillars{40, 4, 1, 1};
+    cal.pillars = numbered(40, 4, 1, 1);
     r = build(gregorian("2023", "3", "31", "08", "5"));
     EXPECT_EQ(r.runs.at(2).text, "农历日期   2023年  2闰月 10日   08时   5分   \r\n\r\n")
         << "hour and minute are shown as typed";
@@ -189,8 +189,7 @@ TEST_F(ReportTest, OtherCalendarLineForLunarInputAndForALeapMonth) {
 
 TEST_F(ReportTest, ADayWithATermShowsItsMomentAndTheNote) {
     cal.lunar = LunarDate{1994, 11, 19, false};
-    cal.pillars = FourPillars{11, 13, 19, 19};
-    cal.day_term_name = "冬至";
+    cal.pillars = numbered(11, 13, 19, 19);
     cal.day_term = 22;
     cal.terms[{1994, 22}] = join(1994, 12, 22, 10, 23, 0);
     const BaziReport r = build(gregorian("1994", "12", "22", "12", "0"));
@@ -202,7 +201,7 @@ TEST_F(ReportTest, ADayWithATermShowsItsMomentAndTheNote) {
 
 TEST_F(ReportTest, NeitherSexCheckedReadsAsAFemaleChart) {
     cal.lunar = LunarDate{1994, 11, 4, false};
-    cal.pillars = FourPillars{11, 12, 4, 37};
+    cal.pillars = numbered(11, 12, 4, 37);
     const BaziReport r = build(gregorian("1994", "12", "6", "23", "30", false));
     EXPECT_GE(run_index(r.runs, " 坤造       甲戌    乙亥    丁卯    庚子\r\n"), 0);
     EXPECT_TRUE(r.set_female);

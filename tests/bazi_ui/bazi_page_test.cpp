@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/core/name_tables.h"
-#include "app/core/settings.h"
+#include "platform/core/name_tables.h"
 #include "bazi/core/bazi_globals.h"
 #include "bazi/core/pillar_report.h"
+#include "platform/core/settings.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"
 #include "tests/support/app_window.h"

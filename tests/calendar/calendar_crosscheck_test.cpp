@@ -148,7 +148,9 @@ TEST(CalendarCrossCheck, EveryTermMomentWithinAMinuteAndAHalf) {
         for (int n = 1; n <= 24; ++n) {
             const double mine = term_jde(y, n);
             const double ut = mine - delta_t(mine) / 86400.0;
-            const double theirs = jd_of(solar_term_moment(y, n)) - 8.0 / 24.0;
+            const std::optional<DateTime> moment = solar_term_moment(y, n);
+            ASSERT_TRUE(moment) << y << " term " << n;
+            const double theirs = jd_of(*moment) - 8.0 / 24.0;
             const double diff = (theirs - ut) * 86400.0;
             worst = std::fmax(worst, std::fabs(diff));
             ASSERT_LT(std::fabs(diff), 90.0) << y << " term " << n << ": calendar " << text_of_jd(theirs + 1.0 / 3)
@@ -166,11 +168,12 @@ TEST(CalendarCrossCheck, PrincipalTermsFallInTheSameMonths) {
             const double mine = term_jde(y, n);
             const double cst = mine - delta_t(mine) / 86400.0 - kEpochJd + 8.0 / 24.0;
             const DateTime day(std::floor(cst));
-            LunarDate by_mine, by_calendar;
-            if (!solar_to_lunar(day, by_mine)) continue;
-            ASSERT_TRUE(solar_to_lunar(solar_term_moment(y, n), by_calendar));
-            EXPECT_TRUE(by_mine.year == by_calendar.year && by_mine.month == by_calendar.month &&
-                        by_mine.leap == by_calendar.leap)
+            const std::optional<LunarDate> by_mine = solar_to_lunar(day);
+            if (!by_mine) continue;
+            const std::optional<LunarDate> by_calendar = solar_to_lunar(solar_term_moment(y, n).value_or(DateTime{}));
+            ASSERT_TRUE(by_calendar);
+            EXPECT_TRUE(by_mine->year == by_calendar->year && by_mine->month == by_calendar->month &&
+                        by_mine->leap == by_calendar->leap)
                 << y << " term " << n << " at " << text_of_jd(cst + kEpochJd);
         }
 }
@@ -222,8 +225,8 @@ const std::vector<CloseCall> kCloseCalls = {
 };
 
 bool is_first_day(std::int64_t day) {
-    LunarDate l;
-    return solar_to_lunar(DateTime(static_cast<double>(day)), l) && l.day == 1;
+    const std::optional<LunarDate> l = solar_to_lunar(DateTime(static_cast<double>(day)));
+    return l && l->day == 1;
 }
 
 TEST(CalendarCrossCheck, EveryNewMoonAndMonthStart) {

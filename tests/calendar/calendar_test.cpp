@@ -25,6 +25,13 @@ std::string ymd_hms(DateTime d) {
 
 DateTime plus_seconds(DateTime d, int s) { return add_to_date(d, DateUnit::second, s); }
 
+// Term moments of the years the table holds.
+DateTime term(int year, int n) {
+    const std::optional<DateTime> t = solar_term_moment(year, n);
+    EXPECT_TRUE(t) << year << " " << n;
+    return t.value_or(DateTime{});
+}
+
 // ---- lunar months ----------------------------------------------------------
 
 struct LunarFact {
@@ -54,15 +61,8 @@ TEST(LunarCalendar, KnownDatesConvertBothWays) {
     };
     for (const LunarFact& f : facts) {
         SCOPED_TRACE(f.name);
-        LunarDate l;
-        ASSERT_TRUE(solar_to_lunar(join(f.year, f.month, f.day, 13, 30), l));
-        EXPECT_EQ(l.year, f.lunar.year);
-        EXPECT_EQ(l.month, f.lunar.month);
-        EXPECT_EQ(l.day, f.lunar.day);
-        EXPECT_EQ(l.leap, f.lunar.leap);
-        DateTime back;
-        ASSERT_TRUE(lunar_to_solar(f.lunar, back));
-        EXPECT_EQ(back, join(f.year, f.month, f.day));
+        EXPECT_EQ(solar_to_lunar(join(f.year, f.month, f.day, 13, 30)), f.lunar);
+        EXPECT_EQ(lunar_to_solar(f.lunar), join(f.year, f.month, f.day));
     }
 }
 
@@ -94,9 +94,9 @@ TEST(LunarCalendar, NewYearOfEveryLunarYear) {
     };
     ASSERT_EQ(new_years.size(), 148u);
     for (int y = 1901; y <= 2048; ++y) {
-        DateTime d;
-        ASSERT_TRUE(lunar_to_solar({y, 1, 1, false}, d)) << y;
-        EXPECT_EQ(ymd(d), new_years[static_cast<std::size_t>(y - 1901)]) << y;
+        const std::optional<DateTime> d = lunar_to_solar({y, 1, 1, false});
+        ASSERT_TRUE(d) << y;
+        EXPECT_EQ(ymd(*d), new_years[static_cast<std::size_t>(y - 1901)]) << y;
     }
 }
 
@@ -114,11 +114,11 @@ TEST(LunarCalendar, LeapMonths) {
         {2017, 6}, {2020, 4}, {2023, 2}, {2025, 6}, {2033, 11}, {2034, 0}, {2047, 5},
     };
     for (auto [year, leap] : leaps) EXPECT_EQ(leap_month_of(year), leap) << year;
-    EXPECT_EQ(leap_month_of(1900), -1);
-    EXPECT_EQ(leap_month_of(2050), -1);
+    EXPECT_EQ(leap_month_of(1900), std::nullopt);
+    EXPECT_EQ(leap_month_of(2050), std::nullopt);
     EXPECT_EQ(lunar_month_days(2033, 11, true), 29);
-    EXPECT_EQ(lunar_month_days(2033, 10, true), 0);
-    EXPECT_EQ(lunar_month_days(1850, 1, false), 0);
+    EXPECT_EQ(lunar_month_days(2033, 10, true), std::nullopt);
+    EXPECT_EQ(lunar_month_days(1850, 1, false), std::nullopt);
 }
 
 TEST(LunarCalendar, EveryDayOfTheRangeRoundTripsAndMonthsAreWhole) {
@@ -127,11 +127,12 @@ TEST(LunarCalendar, EveryDayOfTheRangeRoundTripsAndMonthsAreWhole) {
     LunarDate prev{1900, 12, 29, false};
     int leap_months = 0;
     for (std::int64_t d = first; d <= last; ++d) {
-        LunarDate l;
-        ASSERT_TRUE(solar_to_lunar(DateTime(static_cast<double>(d) + 0.75), l)) << d;
-        DateTime back;
-        ASSERT_TRUE(lunar_to_solar(l, back)) << d;
-        ASSERT_EQ(day_number(back), d);
+        const std::optional<LunarDate> found = solar_to_lunar(DateTime(static_cast<double>(d) + 0.75));
+        ASSERT_TRUE(found) << d;
+        const LunarDate l = *found;
+        const std::optional<DateTime> back = lunar_to_solar(l);
+        ASSERT_TRUE(back) << d;
+        ASSERT_EQ(day_number(*back), d);
         if (l.day == 1) {
             // The month that just ended was whole: 29 or 30 days, and the
             // numbering steps on by one unless this is a leap month.
@@ -154,16 +155,10 @@ TEST(LunarCalendar, EveryDayOfTheRangeRoundTripsAndMonthsAreWhole) {
     EXPECT_EQ(leap_months, 54);
 }
 
-TEST(LunarCalendar, OutsideTheRangeAnswersFalseAndLeavesOutputs) {
-    const LunarDate marker{7, 7, 7, true};
+TEST(LunarCalendar, OutsideTheRangeAnswersNothing) {
     for (DateTime d : {join(1901, 2, 18, 23, 59, 59), join(2049, 1, 1), join(1800, 5, 5), DateTime(1e300),
-                       DateTime(std::numeric_limits<double>::quiet_NaN())}) {
-        LunarDate l = marker;
-        EXPECT_FALSE(solar_to_lunar(d, l));
-        EXPECT_EQ(l.year, 7);
-        EXPECT_TRUE(l.leap);
-    }
-    const DateTime keep(12345.0);
+                       DateTime(std::numeric_limits<double>::quiet_NaN())})
+        EXPECT_EQ(solar_to_lunar(d), std::nullopt) << d.value;
     struct Case {
         const char* name;
         LunarDate lunar;
@@ -178,21 +173,16 @@ TEST(LunarCalendar, OutsideTheRangeAnswersFalseAndLeavesOutputs) {
         {"day 31", {1990, 1, 31, false}},
         {"day 30 of a 29-day month", {2033, 11, 30, true}},
     };
-    for (const Case& c : bad) {
-        DateTime out = keep;
-        EXPECT_FALSE(lunar_to_solar(c.lunar, out)) << c.name;
-        EXPECT_EQ(out, keep) << c.name;
-    }
+    for (const Case& c : bad) EXPECT_EQ(lunar_to_solar(c.lunar), std::nullopt) << c.name;
 }
 
 TEST(LunarCalendar, LeapFlagCountsOnlyForTheLeapMonth) {
-    DateTime plain, flagged;
-    ASSERT_TRUE(lunar_to_solar({2024, 3, 5, false}, plain));
-    ASSERT_TRUE(lunar_to_solar({2024, 3, 5, true}, flagged));  // 2024 has no leap month
-    EXPECT_EQ(plain, flagged);
-    ASSERT_TRUE(lunar_to_solar({2023, 2, 5, true}, flagged));
-    ASSERT_TRUE(lunar_to_solar({2023, 2, 5, false}, plain));
-    EXPECT_EQ(day_number(flagged) - day_number(plain), lunar_month_days(2023, 2, false));
+    ASSERT_TRUE(lunar_to_solar({2024, 3, 5, false}));
+    EXPECT_EQ(lunar_to_solar({2024, 3, 5, true}), lunar_to_solar({2024, 3, 5, false}));  // 2024 has no leap month
+    const std::optional<DateTime> flagged = lunar_to_solar({2023, 2, 5, true});
+    const std::optional<DateTime> plain = lunar_to_solar({2023, 2, 5, false});
+    ASSERT_TRUE(flagged && plain);
+    EXPECT_EQ(day_number(*flagged) - day_number(*plain), lunar_month_days(2023, 2, false));
 }
 
 // ---- solar terms -----------------------------------------------------------
@@ -209,28 +199,28 @@ TEST(SolarTerms, PublishedMomentsToTheMinute) {
         {2024, 10, "2024-06-21 04:51"}, {2024, 4, "2024-03-20 11:06"},  {2023, 22, "2023-12-22 11:27"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(ymd_hms(plus_seconds(solar_term_moment(c.year, c.n), 30)).substr(0, 16), c.moment);
+        EXPECT_EQ(ymd_hms(plus_seconds(term(c.year, c.n), 30)).substr(0, 16), c.moment);
 }
 
 TEST(SolarTerms, MomentsAreWholeSeconds) {
     for (int n = 1; n <= 24; ++n) {
-        const DateTime t = solar_term_moment(1950, n);
+        const DateTime t = term(1950, n);
         EXPECT_EQ(join(year_of(t), month_of(t), day_of(t), hour_of(t), minute_of(t), second_of(t)), t) << n;
     }
     // Before 1899-12-30 too, where DateTime counts the time of day forward from a negative day.
-    const DateTime early = solar_term_moment(1880, 1);
+    const DateTime early = term(1880, 1);
     EXPECT_EQ(ymd(early), "1880-02-04");
     EXPECT_EQ(join(1880, 2, 4, hour_of(early), minute_of(early), second_of(early)), early);
 }
 
 TEST(SolarTerms, TermsFollowInOrderAndFallOnTheirDays) {
     for (int y = 1880; y <= 2079; ++y) {
-        DateTime prev = solar_term_moment(y, 23);
+        DateTime prev = term(y, 23);
         ASSERT_EQ(month_of(prev), 1) << y;
-        ASSERT_LT(prev, solar_term_moment(y, 24));
-        prev = solar_term_moment(y, 24);
+        ASSERT_LT(prev, term(y, 24));
+        prev = term(y, 24);
         for (int n = 1; n <= 22; ++n) {
-            const DateTime t = solar_term_moment(y, n);
+            const DateTime t = term(y, n);
             const double gap = date_difference(t, prev, DateUnit::minute) / 1440.0;
             ASSERT_GT(gap, 14.0) << y << " " << n;
             ASSERT_LT(gap, 16.0) << y << " " << n;
@@ -242,68 +232,62 @@ TEST(SolarTerms, TermsFollowInOrderAndFallOnTheirDays) {
 }
 
 TEST(SolarTerms, OutsideTheYearsOrNumbers) {
-    const DateTime none = make_date_time(100, 1, 1);
-    EXPECT_EQ(solar_term_moment(1879, 1), none);
-    EXPECT_EQ(solar_term_moment(2080, 1), none);
-    EXPECT_EQ(solar_term_moment(2000, 0), none);
-    EXPECT_EQ(solar_term_moment(2000, 25), none);
-    EXPECT_NE(solar_term_moment(1880, 23), none);
-    EXPECT_EQ(ymd(solar_term_moment(1880, 23)), "1880-01-06");
+    EXPECT_EQ(solar_term_moment(1879, 1), std::nullopt);
+    EXPECT_EQ(solar_term_moment(2080, 1), std::nullopt);
+    EXPECT_EQ(solar_term_moment(2000, 0), std::nullopt);
+    EXPECT_EQ(solar_term_moment(2000, 25), std::nullopt);
+    EXPECT_TRUE(solar_term_moment(1880, 23));
+    EXPECT_EQ(ymd(term(1880, 23)), "1880-01-06");
+    EXPECT_TRUE(solar_term_moment(2079, 24));
 }
 
 TEST(SolarTerms, TermOnLunarDate) {
-    int n = -1;
-    EXPECT_EQ(solar_term_on_lunar_date({2000, 11, 26, false}, &n), "冬至");
-    EXPECT_EQ(n, 22);
+    EXPECT_EQ(solar_term_on_lunar_date({2000, 11, 26, false}), 22);
+    EXPECT_EQ(solar_term_name(22), "冬至");
     // 立春 2024 on lunar 2023-12-25.
-    EXPECT_EQ(solar_term_on_lunar_date({2023, 12, 25, false}, &n), "立春");
-    EXPECT_EQ(n, 1);
-    EXPECT_EQ(solar_term_on_lunar_date({2023, 12, 26, false}, &n), "");
-    EXPECT_EQ(n, 0);
-    n = -1;
-    EXPECT_EQ(solar_term_on_lunar_date({1800, 1, 1, false}, &n), "");
-    EXPECT_EQ(n, 0);
-    EXPECT_EQ(solar_term_on_lunar_date({2000, 11, 26, false}), "冬至");
+    EXPECT_EQ(solar_term_on_lunar_date({2023, 12, 25, false}), 1);
+    EXPECT_EQ(solar_term_on_lunar_date({2023, 12, 26, false}), std::nullopt);
+    EXPECT_EQ(solar_term_on_lunar_date({1800, 1, 1, false}), std::nullopt);
 }
 
 // ---- pillars ---------------------------------------------------------------
 
 FourPillars pillars(DateTime d) {
-    FourPillars p;
-    EXPECT_TRUE(four_pillar_numbers(d, p));
-    return p;
+    const std::optional<FourPillars> p = four_pillars(d);
+    EXPECT_TRUE(p) << d.value;
+    return p.value_or(FourPillars{});
 }
 
 TEST(FourPillars, YearAndMonthChangeAtTheExactTermMoment) {
-    const DateTime lichun = solar_term_moment(2024, 1);
+    const DateTime lichun = term(2024, 1);
     const FourPillars before = pillars(plus_seconds(lichun, -1));
     const FourPillars at = pillars(lichun);
-    EXPECT_EQ(sexagenary_name(before.year), "癸卯");
-    EXPECT_EQ(sexagenary_name(before.month), "乙丑");
-    EXPECT_EQ(sexagenary_name(at.year), "甲辰");
-    EXPECT_EQ(sexagenary_name(at.month), "丙寅");
+    EXPECT_EQ(before.year.name(), "癸卯");
+    EXPECT_EQ(before.month.name(), "乙丑");
+    EXPECT_EQ(at.year.name(), "甲辰");
+    EXPECT_EQ(at.month.name(), "丙寅");
     EXPECT_EQ(before.day, at.day);
     // 大雪 opens the 子 month; 小寒 the 丑 month of the same pillar year.
-    const DateTime daxue = solar_term_moment(2023, 21);
-    EXPECT_EQ(sexagenary_name(pillars(plus_seconds(daxue, -1)).month), "癸亥");
-    EXPECT_EQ(sexagenary_name(pillars(daxue).month), "甲子");
-    EXPECT_EQ(sexagenary_name(pillars(solar_term_moment(2024, 23)).month), "乙丑");
-    EXPECT_EQ(sexagenary_name(pillars(solar_term_moment(2024, 23)).year), "癸卯");
-    // The first year of the range is 辛丑.
-    EXPECT_EQ(pillars(join(1901, 2, 19)).year, 38);
+    const DateTime daxue = term(2023, 21);
+    EXPECT_EQ(pillars(plus_seconds(daxue, -1)).month.name(), "癸亥");
+    EXPECT_EQ(pillars(daxue).month.name(), "甲子");
+    EXPECT_EQ(pillars(term(2024, 23)).month.name(), "乙丑");
+    EXPECT_EQ(pillars(term(2024, 23)).year.name(), "癸卯");
+    // The first year of the range is 辛丑, pair 38.
+    EXPECT_EQ(pillars(join(1901, 2, 19)).year.number(), 38);
 }
 
 TEST(FourPillars, DayAndHourAt23) {
     const FourPillars before = pillars(join(2024, 2, 10, 22, 59, 59));
     const FourPillars at = pillars(join(2024, 2, 10, 23, 0, 0));
     const FourPillars midnight = pillars(join(2024, 2, 11, 0, 30, 0));
-    EXPECT_EQ(sexagenary_name(before.day), "甲辰");  // 2024-02-10
-    EXPECT_EQ(sexagenary_name(before.hour), "乙亥");
-    EXPECT_EQ(at.day, before.day % 60 + 1);
-    EXPECT_EQ(sexagenary_name(at.hour), "丙子");  // 乙 day: 丙子
+    EXPECT_EQ(before.day.name(), "甲辰");  // 2024-02-10
+    EXPECT_EQ(before.hour.name(), "乙亥");
+    EXPECT_EQ(at.day, before.day.next());
+    EXPECT_EQ(at.hour.name(), "丙子");  // 乙 day: 丙子
     EXPECT_EQ(midnight.day, at.day);
     EXPECT_EQ(midnight.hour, at.hour);
-    EXPECT_EQ(sexagenary_name(pillars(join(2024, 2, 11, 1, 0, 0)).hour), "丁丑");
+    EXPECT_EQ(pillars(join(2024, 2, 11, 1, 0, 0)).hour.name(), "丁丑");
 }
 
 TEST(FourPillars, MonthAtMidnightOfATermDay) {
@@ -321,18 +305,13 @@ TEST(FourPillars, MonthAtMidnightOfATermDay) {
         {2019, 23, "甲子", "乙丑"},  // 小寒 23:38
     };
     for (const Case& c : cases) {
-        const DateTime term = solar_term_moment(c.year, c.n);
-        const DateParts p = split(term);
-        SCOPED_TRACE(ymd_hms(term));
-        FourPillarNames names;
-        ASSERT_TRUE(four_pillar_names(join(p.year, p.month, p.day), names));
-        EXPECT_EQ(names.month, c.before);
-        ASSERT_TRUE(four_pillar_names(plus_seconds(term, -1), names));
-        EXPECT_EQ(names.month, c.before);
-        ASSERT_TRUE(four_pillar_names(term, names));
-        EXPECT_EQ(names.month, c.after);
-        ASSERT_TRUE(four_pillar_names(join(p.year, p.month, p.day, 23, 59, 59), names));
-        EXPECT_EQ(names.month, c.after);
+        const DateTime at = term(c.year, c.n);
+        const DateParts p = split(at);
+        SCOPED_TRACE(ymd_hms(at));
+        EXPECT_EQ(pillars(join(p.year, p.month, p.day)).month.name(), c.before);
+        EXPECT_EQ(pillars(plus_seconds(at, -1)).month.name(), c.before);
+        EXPECT_EQ(pillars(at).month.name(), c.after);
+        EXPECT_EQ(pillars(join(p.year, p.month, p.day, 23, 59, 59)).month.name(), c.after);
     }
 }
 
@@ -344,83 +323,85 @@ TEST(FourPillars, HourStemFollowsTheDayStem) {
     for (int i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         const FourPillars noon = pillars(join(2024, 2, 10 + i, 12));
-        EXPECT_EQ((noon.day - 1) % 10, i);
-        EXPECT_EQ(sexagenary_name(pillars(join(2024, 2, 10 + i, 0, 0)).hour), zi_hour[i]);
-        EXPECT_EQ(sexagenary_name(pillars(join(2024, 2, 10 + i, 0, 59, 59)).hour), zi_hour[i]);
-        EXPECT_EQ(sexagenary_name(pillars(join(2024, 2, 10 + i, 23, 0)).hour), zi_hour[(i + 1) % 10]);
+        EXPECT_EQ(noon.day.stem().index(), i);
+        EXPECT_EQ(pillars(join(2024, 2, 10 + i, 0, 0)).hour.name(), zi_hour[i]);
+        EXPECT_EQ(pillars(join(2024, 2, 10 + i, 0, 59, 59)).hour.name(), zi_hour[i]);
+        EXPECT_EQ(pillars(join(2024, 2, 10 + i, 23, 0)).hour.name(), zi_hour[(i + 1) % 10]);
         // 午 hour: six branches on from 子, same stem run.
-        EXPECT_EQ(pillars(join(2024, 2, 10 + i, 11, 0)).hour,
-                  pillars(join(2024, 2, 10 + i, 0, 30)).hour + 6);
+        EXPECT_EQ(pillars(join(2024, 2, 10 + i, 11, 0)).hour.number(),
+                  pillars(join(2024, 2, 10 + i, 0, 30)).hour.number() + 6);
     }
 }
 
 TEST(FourPillars, DayCountFrom1901) {
     // 1901-01-01 is 己卯 (16): 49 days later 1901-02-19 is 戊辰 (5).
-    EXPECT_EQ(pillars(join(1901, 2, 19, 12)).day, 5);
-    EXPECT_EQ(sexagenary_name(pillars(join(2000, 1, 1, 12)).day), "戊午");
-    EXPECT_EQ(sexagenary_name(pillars(join(1949, 10, 1, 15)).day), "甲子");
+    EXPECT_EQ(pillars(join(1901, 2, 19, 12)).day.number(), 5);
+    EXPECT_EQ(pillars(join(2000, 1, 1, 12)).day.name(), "戊午");
+    EXPECT_EQ(pillars(join(1949, 10, 1, 15)).day.name(), "甲子");
 }
 
+// Before 1901-02-19 00:00 (the years up to 1900 as well as the first weeks
+// of 1901), after 2048-12-31 23:59:59 and for values no moment has, the
+// calendar gives no pillars.
 TEST(FourPillars, EndsOfTheRange) {
-    FourPillars p{1, 2, 3, 4};
-    EXPECT_FALSE(four_pillar_numbers(join(1900, 12, 31, 23, 30), p));
-    EXPECT_EQ(p.year, 1);
-    EXPECT_EQ(p.hour, 4);
-    for (DateTime d : {join(1901, 1, 1), join(1901, 2, 18, 23, 30), join(2049, 1, 1), join(2050, 6, 1, 12)}) {
-        p = FourPillars{1, 2, 3, 4};
-        EXPECT_TRUE(four_pillar_numbers(d, p)) << ymd_hms(d);
-        EXPECT_EQ(p.year + p.month + p.day + p.hour, 0) << ymd_hms(d);
-    }
-    p = pillars(join(2048, 12, 31, 23, 30));
-    EXPECT_GT(p.day, 0);
-    EXPECT_EQ(p.day, pillars(join(2048, 12, 31, 12)).day % 60 + 1);
-    FourPillarNames names{"a", "b", "c", "d"};
-    EXPECT_FALSE(four_pillar_names(join(1900, 6, 1), names));
-    EXPECT_EQ(names.year, "a");
-    EXPECT_TRUE(four_pillar_names(join(2049, 2, 1), names));
-    EXPECT_EQ(names.year + names.month + names.day + names.hour, "");
-    EXPECT_TRUE(four_pillar_names(join(2024, 2, 4, 16, 27, 30), names));
-    EXPECT_EQ(names.year, "甲辰");
-    FourPillars untouched{9, 9, 9, 9};
-    EXPECT_FALSE(four_pillar_numbers(DateTime(std::numeric_limits<double>::infinity()), untouched));
-    EXPECT_EQ(untouched.year, 9);
+    for (DateTime d : {join(1900, 12, 31, 23, 30), join(1900, 6, 1), join(1901, 1, 1), join(1901, 2, 18, 23, 30),
+                       join(1901, 2, 18, 23, 59, 59), join(2049, 1, 1), join(2049, 2, 1), join(2050, 6, 1, 12),
+                       DateTime(std::numeric_limits<double>::infinity()),
+                       DateTime(std::numeric_limits<double>::quiet_NaN())})
+        EXPECT_EQ(four_pillars(d), std::nullopt) << ymd_hms(d);
+    EXPECT_TRUE(four_pillars(join(1901, 2, 19)));
+    const FourPillars last = pillars(join(2048, 12, 31, 23, 30));
+    EXPECT_EQ(last.day, pillars(join(2048, 12, 31, 12)).day.next());
+    EXPECT_EQ(pillars(join(2024, 2, 4, 16, 27, 30)).year.name(), "甲辰");
 }
 
 TEST(FourPillars, AllNumbersInRangeAcrossTheRange) {
     for (int y = 1901; y <= 2048; ++y)
         for (int m = (y == 1901 ? 3 : 1); m <= 12; m += 1) {
-            const FourPillars p = pillars(join(y, m, 15, 23, 30));
-            ASSERT_TRUE(p.year >= 1 && p.year <= 60 && p.month >= 1 && p.month <= 60 && p.day >= 1 &&
-                        p.day <= 60 && p.hour >= 1 && p.hour <= 60)
-                << y << "-" << m;
+            const std::optional<FourPillars> p = four_pillars(join(y, m, 15, 23, 30));
+            ASSERT_TRUE(p) << y << "-" << m;
             // The month branch follows the Gregorian month: around the 15th
             // the 寅 month (branch 3) is February.
-            ASSERT_EQ((p.month - 1) % 12 + 1, m % 12 + 1) << y << "-" << m;
+            ASSERT_EQ(p->month.branch().number(), m % 12 + 1) << y << "-" << m;
         }
 }
 
 // ---- names -----------------------------------------------------------------
 
+// The pairs the pillars hold, by their table numbers and by their names.
 TEST(CalendarNames, SexagenaryAndNayin) {
-    EXPECT_EQ(sexagenary_name(1), "甲子");
-    EXPECT_EQ(sexagenary_name(38), "辛丑");
-    EXPECT_EQ(sexagenary_name(60), "癸亥");
-    EXPECT_EQ(sexagenary_name(0), "");
-    EXPECT_EQ(sexagenary_name(61), "");
+    const auto name_of = [](int n) {
+        const std::optional<GanZhi> g = GanZhi::from_number(n);
+        return g ? g->name() : std::string();
+    };
+    EXPECT_EQ(name_of(1), "甲子");
+    EXPECT_EQ(name_of(38), "辛丑");
+    EXPECT_EQ(name_of(60), "癸亥");
+    EXPECT_EQ(name_of(0), "");
+    EXPECT_EQ(name_of(61), "");
     const std::vector<std::pair<const char*, const char*>> nayin = {
         {"甲子", "海中金"}, {"乙丑", "海中金"}, {"戊辰", "大林木"}, {"庚午", "路傍土"}, {"辛未", "路傍土"},
         {"戊寅", "城头土"}, {"己卯", "城头土"}, {"壬寅", "金箔金"}, {"癸卯", "金箔金"}, {"甲辰", "覆灯火"},
         {"乙巳", "覆灯火"}, {"庚申", "石榴木"}, {"壬子", "桑柘木"}, {"癸丑", "桑柘木"}, {"壬戌", "大海水"},
         {"癸亥", "大海水"},
     };
-    for (auto [pair, sound] : nayin) EXPECT_EQ(nayin_name(pair), sound) << pair;
-    for (const char* other : {"", "甲", "甲丑", "甲子 ", "海中金", "xx"}) EXPECT_EQ(nayin_name(other), "") << other;
+    for (auto [pair, sound] : nayin) {
+        const std::optional<GanZhi> g = GanZhi::from_name(pair);
+        ASSERT_TRUE(g) << pair;
+        EXPECT_EQ(g->nayin(), sound) << pair;
+    }
+    for (const char* other : {"", "甲", "甲丑", "甲子 ", "海中金", "xx"})
+        EXPECT_EQ(GanZhi::from_name(other), std::nullopt) << other;
 }
 
 // The sound element by number is the one of the pair's name, for every pair;
 // a stem and a branch that never meet in the cycle name none.
 TEST(CalendarNames, NayinByNumberIsNayinByName) {
-    for (int n = -1; n <= 62; ++n) EXPECT_EQ(nayin_of(n), nayin_name(sexagenary_name(n))) << n;
+    for (int n = -1; n <= 62; ++n) {
+        const std::optional<GanZhi> g = GanZhi::from_number(n);
+        EXPECT_EQ(g.has_value(), n >= 1 && n <= 60) << n;
+        if (g) EXPECT_EQ(GanZhi::from_name(g->name())->nayin(), g->nayin()) << n;
+    }
     const char* stems[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸"};
     const char* branches[] = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
     int named = 0;
@@ -428,7 +409,7 @@ TEST(CalendarNames, NayinByNumberIsNayinByName) {
         for (int b = 0; b < 12; ++b) {
             const std::string pair = std::string(stems[s]) + branches[b];
             const bool in_cycle = s % 2 == b % 2;
-            EXPECT_EQ(nayin_name(pair).empty(), !in_cycle) << pair;
+            EXPECT_EQ(GanZhi::from_name(pair).has_value(), in_cycle) << pair;
             named += in_cycle;
         }
     EXPECT_EQ(named, 60);

@@ -176,21 +176,21 @@ int lunar_year_where(Test test) {
 }
 
 TEST(CaseDate, LunarDaysExistAsTheCalendarSays) {
-    if (leap_month_of(1990) < 0) GTEST_SKIP() << "the lunar calendar is not available";
+    if (!leap_month_of(1990)) GTEST_SKIP() << "the lunar calendar is not available";
     const int long_second = lunar_year_where([](int y) { return lunar_month_days(y, 2, false) == 30; });
     const int short_second = lunar_year_where([](int y) { return lunar_month_days(y, 2, false) == 29; });
     // A leap month whose length differs from the plain month of its number.
     const int uneven_leap = lunar_year_where([](int y) {
-        const int lm = leap_month_of(y);
+        const int lm = leap_month_of(y).value_or(0);
         return lm > 0 && lunar_month_days(y, lm, true) != lunar_month_days(y, lm, false);
     });
     const int common_year = lunar_year_where([](int y) { return !is_leap_year(y); });
     ASSERT_TRUE(long_second && short_second && uneven_leap && common_year);
-    const int lm = leap_month_of(uneven_leap);
+    const int lm = leap_month_of(uneven_leap).value_or(0);
     const bool leap_is_long = lunar_month_days(uneven_leap, lm, true) == 30;
     const int plain_month = lm == 1 ? 2 : 1;
     const bool plain_is_long = lunar_month_days(uneven_leap, plain_month, false) == 30;
-    const int tail_days = lunar_month_days(2049, 12, false);
+    const int tail_days = lunar_month_days(2049, 12, false).value_or(0);
     ASSERT_GT(tail_days, 0);
 
     struct Row {

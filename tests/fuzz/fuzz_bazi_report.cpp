@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "app/core/name_tables.h"
 #include "bazi/core/pillar_report.h"
+#include "platform/core/name_tables.h"
 #include "tests/fuzz/fuzz_support.h"
 
 using namespace qv;

@@ -47,28 +47,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)seconds_of_day(d);
 
     // A solar day the calendar knows goes there and back.
-    LunarDate lunar;
-    if (solar_to_lunar(d, lunar)) {
-        DateTime back;
-        fuzz::check(lunar_to_solar(lunar, back), "a lunar date the calendar gave has no solar day");
+    if (const std::optional<LunarDate> lunar = solar_to_lunar(d)) {
+        const std::optional<DateTime> back = lunar_to_solar(*lunar);
+        fuzz::check(back.has_value(), "a lunar date the calendar gave has no solar day");
         fuzz::check(back == date_only(d), "solar to lunar and back moves the day");
-        (void)solar_term_on_lunar_date(lunar);
-        (void)lunar_month_name(lunar.month, lunar.leap);
-        (void)lunar_day_name(lunar.day);
+        if (const std::optional<int> day_term = solar_term_on_lunar_date(*lunar))
+            fuzz::check(!solar_term_name(*day_term).empty(), "a term number without a name");
+        (void)lunar_month_name(lunar->month, lunar->leap);
+        (void)lunar_day_name(lunar->day);
     }
-    FourPillars pillars;
-    if (four_pillar_numbers(d, pillars)) {
-        for (int x : {pillars.year, pillars.month, pillars.day, pillars.hour})
-            fuzz::check(x >= 0 && x <= 60, "pillar number out of range");
+    // Pillars exactly on the days the calendar knows.
+    const std::optional<FourPillars> pillars = four_pillars(d);
+    if (pillars) {
+        fuzz::check(solar_to_lunar(d).has_value(), "pillars for a day the calendar does not know");
+        for (const GanZhi g : {pillars->year, pillars->month, pillars->day, pillars->hour})
+            fuzz::check(g.name().size() == 6, "a pair without a two-character name");
     }
-    FourPillarNames names;
-    (void)four_pillar_names(d, names);
 
-    DateTime solar;
-    if (lunar_to_solar(asked, solar)) {
-        LunarDate round;
-        fuzz::check(solar_to_lunar(solar, round), "a solar day the calendar gave has no lunar date");
-        fuzz::check(round.year == asked.year && round.month == asked.month && round.day == asked.day,
+    if (const std::optional<DateTime> solar = lunar_to_solar(asked)) {
+        const std::optional<LunarDate> round = solar_to_lunar(*solar);
+        fuzz::check(round.has_value(), "a solar day the calendar gave has no lunar date");
+        fuzz::check(round && round->year == asked.year && round->month == asked.month && round->day == asked.day,
                     "lunar to solar and back changes the date");
     }
     (void)leap_month_of(asked.year);
@@ -77,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)lunar_month_name(asked.month, asked.leap);
     (void)lunar_day_name(asked.day);
     (void)solar_term_moment(year, term);
-    (void)sexagenary_name(term);
-    (void)nayin_name(pair);
+    (void)solar_term_name(term);
+    if (const std::optional<GanZhi> g = GanZhi::from_name(pair)) (void)g->nayin();
     return 0;
 }

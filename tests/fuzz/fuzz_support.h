@@ -71,8 +71,7 @@ inline const Scratch& scratch() {
 // The calendar builds its tables on first use; done once, before the first
 // input, so that no input is charged for it.
 inline void warm_up_calendar() {
-    LunarDate lunar;
-    solar_to_lunar(make_date_time(2000, 1, 1), lunar);
+    (void)solar_to_lunar(make_date_time(2000, 1, 1));
 }
 
 // A birth panel's five boxes as typed, with its calendar boxes.

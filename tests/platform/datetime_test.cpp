@@ -203,14 +203,13 @@ TEST(DateHelpersAreTotal, DifferencesAreFiniteAndCivilDaysStayInIntYears) {
     EXPECT_EQ(days_from_civil(std::numeric_limits<std::int64_t>::max(), 1, 1), days_from_civil(INT_MAX, 1, 1));
     EXPECT_EQ(days_from_civil(std::numeric_limits<std::int64_t>::min(), 1, 1), days_from_civil(INT_MIN, 1, 1));
     for (std::int64_t z : {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
-        int y = 0, m = 0, d = 0;
-        civil_from_days(z, y, m, d);
-        EXPECT_EQ(y > 0, z > 0) << z;
-        EXPECT_GE(m, 1);
-        EXPECT_LE(m, 12);
-        EXPECT_GE(d, 1);
-        EXPECT_LE(d, 31);
-        EXPECT_EQ(days_from_civil(y, static_cast<unsigned>(m), static_cast<unsigned>(d)) > 0, z > 0) << z;
+        const CivilDate c = civil_from_days(z);
+        EXPECT_EQ(c.year > 0, z > 0) << z;
+        EXPECT_GE(c.month, 1);
+        EXPECT_LE(c.month, 12);
+        EXPECT_GE(c.day, 1);
+        EXPECT_LE(c.day, 31);
+        EXPECT_EQ(days_from_civil(c.year, c.month, c.day) > 0, z > 0) << z;
     }
     // Parts out of range give a moment inside it.
     for (int v : {INT_MIN, -1, INT_MAX}) {
@@ -218,6 +217,48 @@ TEST(DateHelpersAreTotal, DifferencesAreFiniteAndCivilDaysStayInIntYears) {
         EXPECT_GE(day_number(j), static_cast<std::int64_t>(kMinDateTime)) << v;
         EXPECT_LE(day_number(j), static_cast<std::int64_t>(kMaxDateTime)) << v;
     }
+}
+
+// Days since 1970 stay one calendar across every int year, also where the
+// years lie far outside the range chrono's calendar names.
+TEST(CivilDays, RoundTripAndFourHundredYearCycleForAnyIntYear) {
+    struct Case { const char* name; int year, month, day; };
+    const Case cases[] = {
+        {"unix epoch", 1970, 1, 1},         {"leap day 2000", 2000, 2, 29},    {"year zero", 0, 3, 1},
+        {"before chrono's years", -32768, 2, 29}, {"after chrono's years", 32768, 12, 31},
+        {"a billion years on", 1'000'000'000, 2, 29}, {"near the held end", 1'900'000'000, 12, 31},
+        {"near the other end", -1'900'000'000, 1, 1},
+    };
+    for (const Case& c : cases) {
+        const std::int64_t z = days_from_civil(c.year, c.month, c.day);
+        EXPECT_EQ(civil_from_days(z), (CivilDate{c.year, c.month, c.day})) << c.name;
+        EXPECT_EQ(civil_from_days(z + 1).day == 1, c.day == days_in_month(c.year, c.month)) << c.name;
+        EXPECT_EQ(days_from_civil(c.year + 400LL, c.month, c.day) - z, 146097) << c.name;
+    }
+    EXPECT_EQ(days_from_civil(1970, 1, 1), 0);
+    EXPECT_EQ(days_from_civil(2000, 3, 1), 11017);
+    EXPECT_EQ(days_from_civil(1899, 12, 30), -25569);
+    // Leap years by the Gregorian rule, for years of any size.
+    for (auto [year, leap] : {std::pair{2000, true}, {1900, false}, {2024, true}, {-4, true}, {-100, false},
+                              {-400, true}, {1'000'000'000, true}, {999'999'900, false}, {INT_MIN, true}})
+        EXPECT_EQ(is_leap_year(year), leap) << year;
+}
+
+// Parts outside their ranges carry instead of being clamped.
+TEST(Join, MonthsCarryIntoYearsAndDaysCountOnOrBack) {
+    struct Case { const char* name; DateTime got, want; };
+    const Case cases[] = {
+        {"month 13", join(2000, 13, 1), join(2001, 1, 1)},
+        {"month 15", join(2000, 15, 1), join(2001, 3, 1)},
+        {"month 0", join(2000, 0, 15), join(1999, 12, 15)},
+        {"month -12", join(2000, -12, 1), join(1998, 12, 1)},
+        {"day 0", join(2000, 3, 0), join(2000, 2, 29)},
+        {"day 30 of February", join(2001, 2, 30), join(2001, 3, 2)},
+        {"day -1", join(2000, 1, -1), join(1999, 12, 30)},
+        {"hour 24", join(2000, 12, 31, 24), join(2001, 1, 1)},
+        {"minus a second", join(2000, 1, 1, 0, 0, -1), join(1999, 12, 31, 23, 59, 59)},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.name;
 }
 
 TEST(Tolerance, ComparisonsAllowOneTenMillionth) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "platform/core/program_dir.h"
 #include "platform/core/text.h"
@@ -119,6 +120,34 @@ TEST(ToNumber, HugeDigitStringsDoNotOverflowTheChecks) {
     EXPECT_EQ(to_int_checked(std::numeric_limits<double>::quiet_NaN(), 0, 10, -1), -1);
     EXPECT_EQ(to_int_checked(12.9, 0, 20, -1), 12);
     EXPECT_EQ(to_int_checked(-0.5, 0, 20, -1), 0);  // truncation toward zero
+}
+
+// What a page reads from a box: whole numbers truncated toward zero, held at
+// the limit before the conversion so no text overflows it.
+TEST(TypedWholeNumber, TruncatesAndHoldsAtTheLimit) {
+    struct Case { const char* name; std::string text; double limit; int want; };
+    const std::string nines(400, '9');
+    const Case cases[] = {
+        {"plain", "1990", kTypedNumberLimit, 1990},
+        {"fraction truncated", "12.9", kTypedNumberLimit, 12},
+        {"negative fraction toward zero", "-3.5", kTypedNumberLimit, -3},
+        {"minus a half is zero", "-0.5", kTypedNumberLimit, 0},
+        {"full-width digits", "２３", kTypedNumberLimit, 23},
+        {"no number", "x", kTypedNumberLimit, 0},
+        {"empty", "", kTypedNumberLimit, 0},
+        {"leading number only", "7时", kTypedNumberLimit, 7},
+        {"long digit string", "99999999999999999999", kTypedNumberLimit, 1000000},
+        {"infinity", nines, kTypedNumberLimit, 1000000},
+        {"minus infinity", "-" + nines, kTypedNumberLimit, -1000000},
+        {"just past the limit", "1000000.9", kTypedNumberLimit, 1000000},
+        {"a wider limit keeps the size", "1500000", 2147483647.0, 1500000},
+        {"held at the int range", "3e9", 2147483647.0, 2147483647},
+        {"held at minus the int range", "-3e9", 2147483647.0, -2147483647},
+        {"a limit past the int range is the int range", nines, 1e300, 2147483647},
+        {"a narrow limit", "45", 30, 30},
+    };
+    for (const Case& c : cases) EXPECT_EQ(typed_whole_number(c.text, c.limit), c.want) << c.name;
+    EXPECT_EQ(typed_whole_number("-7.9"), -7);
 }
 
 TEST(ToText, NumbersAndDates) {

@@ -46,3 +46,23 @@ TEST(ListViewRows, ABatchReplacesTheRowsInOrderWithTextsKeysAndFlags) {
 
 }  // namespace
 }  // namespace qv::ui
+
+namespace qv::ui {
+namespace {
+
+// The case lists are narrower than a birth date: what the list cuts at its
+// edge is still readable where the pointer rests.
+TEST(ListViewRows, EveryCellShowsItsWholeTextWhereThePointerRests) {
+    ListView list;
+    list.setFixedWidth(120);
+    list.set_columns({{"姓名", 60}, {"出生日期", 146}});
+    list.set_rows({{{"示例", "1984年6月15日0时30分"}, 1}});
+    list.insert_item("后加的");
+    list.set_item_text(1, 1, "2001年12月31日23时59分");
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            EXPECT_EQ(list.topLevelItem(r)->toolTip(c).toStdString(), list.item_text(r, c)) << r << "," << c;
+}
+
+}  // namespace
+}  // namespace qv::ui

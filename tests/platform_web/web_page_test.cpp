@@ -12,10 +12,10 @@
 #include <memory>
 #include <thread>
 
-#include "app/core/settings.h"
 #include "app/ui/globals.h"
 #include "app/ui/main_window.h"
 #include "app/ui/web_page.h"
+#include "platform/core/settings.h"
 #include "platform/ui/controls.h"
 #include "platform/web/web_browser.h"
 

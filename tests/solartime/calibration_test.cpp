@@ -123,6 +123,9 @@ TEST_F(LookupTest, GregorianRoad) {
         {"a long digit string is clamped", solar("99999999999999999999", "6", "1", "12", "0"), "零度", true, {"9999", "6", "1", "12", "3"}},
         {"month 13 is December", solar("2001", "13", "31", "23", "59"), "北京", true, {"2001", "12", "31", "23", "42"}},
         {"an absurd hour is refused", solar("2001", "4", "13", "99999999999", "0"), "零度", false, {}},
+        // Past a million but far inside an int: read at its size, so refused too.
+        {"an hour just past a million is refused", solar("2001", "4", "13", "1500000", "0"), "零度", false, {}},
+        {"a minute just past a million is refused", solar("2001", "4", "13", "12", "-1000001"), "零度", false, {}},
         {"no such city", solar("2000", "3", "1", "0", "5"), "北京市", false, {}},
         {"apostrophes are literal", solar("2000", "3", "1", "0", "5"), "零度' OR '1'='1", false, {}},
     };

@@ -31,9 +31,8 @@ TEST(RoundHalfAway, HalvesGoAwayFromZero) {
 template <class F>
 void for_each_day(F f) {
     for (std::int64_t z = days_from_civil(1901, 1, 1); z <= days_from_civil(2048, 12, 31); ++z) {
-        int y = 0, m = 0, d = 0;
-        civil_from_days(z, y, m, d);
-        f(y, m, d, kUnixEpochJd + static_cast<double>(z) + kNoonAt120EastUt);
+        const CivilDate c = civil_from_days(z);
+        f(c.year, c.month, c.day, kUnixEpochJd + static_cast<double>(z) + kNoonAt120EastUt);
     }
 }
 
@@ -63,11 +62,10 @@ TEST(EquationOfTime, MatchesPublishedExtremesAndZeros) {
         struct Zero { int month, day; };
         for (Zero z : {Zero{4, 15}, Zero{6, 13}, Zero{9, 1}, Zero{12, 25}}) {
             auto on = [](std::int64_t day_number) {
-                int y = 0, m = 0, d = 0;
-                civil_from_days(day_number, y, m, d);
-                return equation_of_time_seconds(y, m, d);
+                const CivilDate c = civil_from_days(day_number);
+                return equation_of_time_seconds(c.year, c.month, c.day);
             };
-            const std::int64_t published = days_from_civil(year, static_cast<unsigned>(z.month), static_cast<unsigned>(z.day));
+            const std::int64_t published = days_from_civil(year, z.month, z.day);
             std::int64_t found = 0;
             for (std::int64_t n = published - 3; n <= published + 3; ++n) {
                 const int today = on(n), next = on(n + 1);

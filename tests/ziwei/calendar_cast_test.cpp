@@ -9,8 +9,7 @@ namespace {
 using test::branch_of;
 
 bool calendar_ready() {
-    LunarDate l;
-    return solar_to_lunar(join(1985, 2, 10), l);
+    return solar_to_lunar(join(1985, 2, 10)).has_value();
 }
 
 #define REQUIRE_CALENDAR() \
@@ -45,9 +44,10 @@ TEST(CalendarCast, YearOfTheChartIsTheLunarYear) {
 // but its own Gregorian date and leap flag.
 TEST(CalendarCast, LeapMonthCastsLikeTheOrdinaryMonth) {
     REQUIRE_CALENDAR();
-    DateTime ordinary, leap;
-    ASSERT_TRUE(lunar_to_solar(LunarDate{2020, 4, 10, false}, ordinary));
-    ASSERT_TRUE(lunar_to_solar(LunarDate{2020, 4, 10, true}, leap));
+    const std::optional<DateTime> ordinary_day = lunar_to_solar(LunarDate{2020, 4, 10, false});
+    const std::optional<DateTime> leap_day = lunar_to_solar(LunarDate{2020, 4, 10, true});
+    ASSERT_TRUE(ordinary_day && leap_day);
+    const DateTime ordinary = *ordinary_day, leap = *leap_day;
     ASSERT_NE(ordinary, leap);
     const Chart a = cast_moment(DateTime(ordinary.value + 8.0 / 24));
     const Chart b = cast_moment(DateTime(leap.value + 8.0 / 24));
@@ -64,9 +64,10 @@ TEST(CalendarCast, LeapMonthCastsLikeTheOrdinaryMonth) {
 // the early/late split is on; the pillars do not depend on the option.
 TEST(CalendarCast, LateZiHour) {
     REQUIRE_CALENDAR();
-    LunarDate own, next;
-    ASSERT_TRUE(solar_to_lunar(join(1984, 6, 15), own));
-    ASSERT_TRUE(solar_to_lunar(join(1984, 6, 16), next));
+    const std::optional<LunarDate> own_day = solar_to_lunar(join(1984, 6, 15));
+    const std::optional<LunarDate> next_day = solar_to_lunar(join(1984, 6, 16));
+    ASSERT_TRUE(own_day && next_day);
+    const LunarDate own = *own_day, next = *next_day;
     const Chart whole = cast_moment(join(1984, 6, 15, 23, 30));
     const Chart split = cast_moment(join(1984, 6, 15, 23, 30), ChartDetail::full, true);
     EXPECT_EQ(whole.day(), next.day);

@@ -36,8 +36,7 @@ TEST(ChartRefusal, MomentsOutsideTheCalendarGiveNoChart) {
 }
 
 TEST(ChartRefusal, LastDayLateZiHourNeedsTheSplitOption) {
-    LunarDate probe;
-    if (!solar_to_lunar(join(2048, 12, 31), probe)) GTEST_SKIP() << "the lunar calendar is not available yet";
+    if (!solar_to_lunar(join(2048, 12, 31))) GTEST_SKIP() << "the lunar calendar is not available yet";
     ChartInput in;
     in.moment = join(2048, 12, 31, 23, 30);
     EXPECT_FALSE(cast_chart(in, ViewState{}).has_value());

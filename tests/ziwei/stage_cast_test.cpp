@@ -95,9 +95,9 @@ TEST(StageCast, BirthMomentCastsLikeItsCalendarBasis) {
         {"丁丑 7-27 酉", {1997, 7, 27, false}, 18, &kDingChou},
     };
     for (const MomentCase& c : cases) {
-        DateTime day;
-        ASSERT_TRUE(lunar_to_solar(c.lunar, day)) << c.name;
-        const DateParts d = split(day);
+        const std::optional<DateTime> day = lunar_to_solar(c.lunar);
+        ASSERT_TRUE(day) << c.name;
+        const DateParts d = split(*day);
         for (ChartDetail detail : kLevels) {
             ChartInput in = input(detail);
             in.moment = join(d.year, d.month, d.day, c.clock_hour, 30);

@@ -38,8 +38,7 @@ void fill_panel(const PanelDate& d) {
 }
 
 bool calendar_ready() {
-    LunarDate l;
-    return solar_to_lunar(join(1984, 2, 2), l);
+    return solar_to_lunar(join(1984, 2, 2)).has_value();
 }
 
 #define REQUIRE_CALENDAR() \
@@ -272,9 +271,10 @@ TEST(ZiweiPanel, LateZiHourTakesTheNextLunarDayUnlessSplit) {
     EXPECT_EQ(s.hour(), Branch::from_index(0));
     EXPECT_EQ(hour, Branch::from_index(0));
     EXPECT_EQ(s.pillars, pillars);
-    LunarDate own, next;
-    ASSERT_TRUE(solar_to_lunar(join(1990, 6, 15), own));
-    ASSERT_TRUE(solar_to_lunar(join(1990, 6, 16), next));
+    const std::optional<LunarDate> own_day = solar_to_lunar(join(1990, 6, 15));
+    const std::optional<LunarDate> next_day = solar_to_lunar(join(1990, 6, 16));
+    ASSERT_TRUE(own_day && next_day);
+    const LunarDate own = *own_day, next = *next_day;
     EXPECT_EQ(late_day, next.day);
     EXPECT_EQ(s.day(), own.day);
 }

@@ -37,11 +37,11 @@
 #include "almanac/core/day_view.h"
 #include "almanac/core/month_grid.h"
 #include "almanac/core/nine_stars.h"
-#include "app/core/name_tables.h"
 #include "bazi/core/pillar_report.h"
 #include "platform/core/calendar.h"
 #include "platform/core/datetime.h"
 #include "platform/core/message.h"
+#include "platform/core/name_tables.h"
 #include "platform/core/program_dir.h"
 #include "platform/core/text.h"
 #include "solartime/core/calibration.h"
@@ -119,15 +119,14 @@ struct LunarKey {
 std::vector<LunarKey> every_lunar_day() {
     std::vector<LunarKey> out;
     for (int y = kCalendarFirstYear; y <= kCalendarLastYear + 1; ++y) {
-        const int leap_month = leap_month_of(y);
+        const std::optional<int> leap_month = leap_month_of(y);
         for (int m = 1; m <= 12; ++m) {
             for (int pass = 0; pass < 2; ++pass) {
                 const bool leap = pass == 1;
                 if (leap && leap_month != m) continue;
-                const int n = lunar_month_days(y, m, leap);
+                const int n = lunar_month_days(y, m, leap).value_or(0);
                 for (int d = 1; d <= n; ++d) {
-                    DateTime solar;
-                    if (lunar_to_solar(LunarDate{y, m, d, leap}, solar)) out.push_back({y, m, d, leap});
+                    if (lunar_to_solar(LunarDate{y, m, d, leap})) out.push_back({y, m, d, leap});
                 }
             }
         }
@@ -176,8 +175,7 @@ zw::ChartInput chart_input(DateTime solar_day, int hour, int minute, bool female
 
 std::uint64_t chart_group(const LunarKey& k, bool echo) {
     Sink sink(echo);
-    DateTime solar;
-    lunar_to_solar(LunarDate{k.year, k.month, k.day, k.leap}, solar);
+    const DateTime solar = lunar_to_solar(LunarDate{k.year, k.month, k.day, k.leap}).value_or(DateTime{});
     // 天伤/天使 by polarity on every other day, so both roads are swept.
     const bool yinyang = ((k.year * 31 + k.month * 7 + k.day) & 1) != 0;
     for (int h = 0; h <= 23; ++h) {
@@ -207,8 +205,7 @@ bool flow_view(const zw::ChartInput& in, int typed, zw::ViewState& view) {
 
 std::uint64_t flow_group(const LunarKey& k, std::size_t index, bool echo) {
     Sink sink(echo);
-    DateTime solar;
-    lunar_to_solar(LunarDate{k.year, k.month, k.day, k.leap}, solar);
+    const DateTime solar = lunar_to_solar(LunarDate{k.year, k.month, k.day, k.leap}).value_or(DateTime{});
     const int hour = static_cast<int>(index % 12) * 2 + 1;
     const bool female = (index / 12) % 2 == 1;
     const bool split = index % 5 == 0;
@@ -276,8 +273,7 @@ std::uint64_t report_group(std::size_t block, bool echo) {
 std::uint64_t almanac_group(DateTime day, bool echo) {
     Sink sink(echo);
     const DateParts p = split(day);
-    LunarDate lunar;
-    solar_to_lunar(day, lunar);
+    const LunarDate lunar = solar_to_lunar(day).value_or(LunarDate{});
     const int clocks[][3] = {{0, 30, 0}, {12, 0, 0}, {23, 30, 15}};
     for (const auto& c : clocks) {
         DayViewInput in;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "platform/core/text.h"
@@ -31,9 +32,9 @@ bool chart_moment_of(const BirthTexts& texts, DateTime& moment, LunarDate& lunar
         return true;
     }
     lunar = LunarDate{y, m, d, texts.leap};
-    DateTime solar;
-    if (!lunar_to_solar(lunar, solar)) return false;
-    moment = make_date_time(year_of(solar), month_of(solar), day_of(solar), h, mi);
+    const std::optional<DateTime> solar = lunar_to_solar(lunar);
+    if (!solar) return false;
+    moment = make_date_time(year_of(*solar), month_of(*solar), day_of(*solar), h, mi);
     return true;
 }
 

@@ -4,13 +4,6 @@
 #include "ziwei/core/cast.h"
 
 namespace qv::zw {
-namespace {
-
-// The calendar numbers pairs 1..60; a number outside wraps round the cycle.
-GanZhi pillar(int number) { return GanZhi::from_index(number - 1); }
-
-}  // namespace
-
 std::optional<CalendarBasis> calendar_basis(const ChartInput& in) {
     const double v = in.moment.value;
     if (!std::isfinite(v) || v < kMinDateTime || v > kMaxDateTime + 1) return std::nullopt;
@@ -25,11 +18,12 @@ std::optional<CalendarBasis> calendar_basis(const ChartInput& in) {
     // lunar date of the next day.
     DateTime star_moment = pillar_moment;
     if (!in.split_zi_hour && p.hour == 23) star_moment = add_to_date(pillar_moment, DateUnit::day, 1);
-    FourPillars numbers;
-    if (!four_pillar_numbers(pillar_moment, numbers)) return std::nullopt;
-    if (numbers.year < 1 || numbers.hour < 1) return std::nullopt;  // the calendar's "no pillars" answer
-    b.pillars = {pillar(numbers.year), pillar(numbers.month), pillar(numbers.day), pillar(numbers.hour)};
-    if (!solar_to_lunar(star_moment, b.lunar)) return std::nullopt;
+    const std::optional<FourPillars> pillars = four_pillars(pillar_moment);
+    if (!pillars) return std::nullopt;
+    const std::optional<LunarDate> lunar = solar_to_lunar(star_moment);
+    if (!lunar) return std::nullopt;
+    b.pillars = {pillars->year, pillars->month, pillars->day, pillars->hour};
+    b.lunar = *lunar;
     if (b.lunar.month < 1 || b.lunar.month > 12 || b.lunar.day < 1 || b.lunar.day > 30) return std::nullopt;
     return b;
 }

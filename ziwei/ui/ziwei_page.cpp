@@ -24,8 +24,8 @@ namespace {
 std::string lunar_refusal(const LunarDate& lunar) {
     if (lunar.year >= kCalendarFirstYear && lunar.year <= kCalendarLastYear && lunar.month >= 1 && lunar.month <= 12) {
         const bool leap = lunar.leap && leap_month_of(lunar.year) == lunar.month;
-        const int days = lunar_month_days(lunar.year, lunar.month, leap);
-        if (days > 0 && (lunar.day < 1 || lunar.day > days))
+        const std::optional<int> days = lunar_month_days(lunar.year, lunar.month, leap);
+        if (days && (lunar.day < 1 || lunar.day > *days))
             return "农历" + std::to_string(lunar.year) + "年" + (leap ? "闰" : "") + std::to_string(lunar.month) + "月没有" +
                    std::to_string(lunar.day) + "日，请重新输入出生日期";
     }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/core/name_tables.h"
+#include "platform/core/name_tables.h"
 #include "platform/core/text.h"
 
 namespace qv {

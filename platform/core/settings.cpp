@@ -1,4 +1,4 @@
-#include "app/core/settings.h"
+#include "platform/core/settings.h"
 
 namespace qv {
 // Neutral placeholders: an installation replaces them with its own.

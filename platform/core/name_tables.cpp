@@ -1,4 +1,4 @@
-#include "app/core/name_tables.h"
+#include "platform/core/name_tables.h"
 
 #include <sstream>
 #include <vector>
