@@ -53,9 +53,12 @@ void navigate_to_site() {
 // thread for a good part of a second. A window on its way to the screen gets
 // there, and paints, first: the request follows its first exposure (or a
 // second at the latest, should the window stay hidden from view).
+// Starting the engine's GL-composited view inside a window already on an X
+// screen makes Qt replace the window's QWindow, so this watcher belongs to
+// the application, never to the window it watches.
 class AfterFirstExposure : public QObject {
 public:
-    explicit AfterFirstExposure(QWindow* window) : QObject(window) {
+    explicit AfterFirstExposure(QWindow* window) : QObject(QCoreApplication::instance()) {
         window->installEventFilter(this);
         QTimer::singleShot(1000, this, [this] { go(); });
     }
@@ -69,8 +72,8 @@ private:
     void go() {
         if (done_) return;
         done_ = true;
-        navigate_to_site();
         deleteLater();
+        navigate_to_site();
     }
     bool done_ = false;
 };
