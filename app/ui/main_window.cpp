@@ -78,9 +78,9 @@ void build_bazi_page(QWidget* page) {
 void build_ziwei_page(QWidget* page) {
     case_list(page, "超级列表框2", true);
     ZiweiPage* zw = build_ziwei_page_controls(page, [](const Message& m) { message_box(m.text, m.caption); });
-    QObject::connect(zw, &ZiweiPage::saveRequested, zw, [] { on_zw_save_case_clicked(); });
-    QObject::connect(zw, &ZiweiPage::calibrateRequested, zw, [] { on_zw_calibrate_clicked(); });
-    QObject::connect(zw, &ZiweiPage::cityEdited, zw, [] { on_zw_city_changed(); });
+    QObject::connect(zw, &ZiweiPage::saveRequested, zw, on_zw_save_case_clicked);
+    QObject::connect(zw, &ZiweiPage::calibrateRequested, zw, on_zw_calibrate_clicked);
+    QObject::connect(zw, &ZiweiPage::cityEdited, zw, on_zw_city_changed);
 }
 
 void build_almanac(QWidget* page) {
