@@ -24,7 +24,6 @@
 #include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
-#include "ziwei/ui/chart_view.h"
 #include "ziwei/ui/ziwei_page.h"
 
 namespace {
@@ -50,6 +49,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
+    ZiweiPage& ziwei() { return *ziwei_page_of(window_); }
+
     static void settle() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
@@ -71,13 +72,14 @@ void paint_pending() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Updat
 // area painted (paint:1) or the handler alone (paint:0).
 void BM_ZiweiCast(benchmark::State& state) {
     Window w(1);
+    ZiweiPage& page = w.ziwei();
     int birth = 0;
     for (auto _ : state) {
         state.PauseTiming();
         type_birth(kZiweiPanelControls, birth++);
         paint_pending();
         state.ResumeTiming();
-        on_cast_clicked();
+        page.cast();
         if (state.range(0)) paint_pending();
     }
 }
@@ -88,11 +90,12 @@ BENCHMARK(BM_ZiweiCast)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMill
 void BM_ZiweiPalacePress(benchmark::State& state) {
     Window w(1);
     type_birth(kZiweiPanelControls);
-    on_cast_clicked();
+    ZiweiPage& page = w.ziwei();
+    page.cast();
     paint_pending();
     int position = 2;
     for (auto _ : state) {
-        on_palace_pressed(position);
+        page.press_palace(position);
         paint_pending();
         position = position == 13 ? 2 : position + 1;
     }

@@ -4,9 +4,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,7 +15,6 @@
 #include "cases/ui/case_lists.h"
 #include "platform/ui/birth_panel.h"
 #include "solartime/ui/solartime_panel.h"
-#include "ziwei/ui/ziwei_page.h"
 
 namespace qv {
 namespace {
@@ -70,25 +67,6 @@ QRadioButton* radio(QWidget* parent, const char* name, const char* caption, int 
     return button<QRadioButton>(parent, name, caption, x, y, w, h);
 }
 
-class KeyDownFilter : public QObject {
-public:
-    KeyDownFilter(QObject* parent, void (*handler)(int, int)) : QObject(parent), handler_(handler) {}
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress) {
-            auto* k = static_cast<QKeyEvent*>(e);
-            int keys = 0;
-            if (k->modifiers() & Qt::ControlModifier) keys |= 1;
-            if (k->modifiers() & Qt::ShiftModifier) keys |= 2;
-            if (k->modifiers() & Qt::AltModifier) keys |= 4;
-            handler_(k->key(), keys);
-        }
-        return QObject::eventFilter(o, e);
-    }
-
-private:
-    void (*handler_)(int, int);
-};
-
 template <class Sig>
 void on_click(QAbstractButton* b, Sig handler) {
     QObject::connect(b, &QAbstractButton::clicked, b, [handler] { handler(); });
@@ -131,58 +109,51 @@ void build_bazi_birth_panel(QWidget* page) {
     on_click(save, on_bazi_save_case_clicked);
 }
 
-void build_zw_birth_panel(QWidget* page) {
+ZiweiPanel build_zw_birth_panel(QWidget* page) {
+    ZiweiPanel p;
     auto* g = make<QGroupBox>(page, "分组框1", 766, page_y(23), 136, 601);
     label(g, "年名1", "年", 5, 19, 52, 18);
-    date_combo(g, kZiweiPanelControls, 0, 63, 19);
+    p.date[0] = date_combo(g, kZiweiPanelControls, 0, 63, 19);
     label(g, "月名1", "月", 6, 50, 52, 18);
-    date_combo(g, kZiweiPanelControls, 1, 63, 50);
+    p.date[1] = date_combo(g, kZiweiPanelControls, 1, 63, 50);
     label(g, "日名1", "日", 6, 80, 52, 18);
-    date_combo(g, kZiweiPanelControls, 2, 64, 79);
+    p.date[2] = date_combo(g, kZiweiPanelControls, 2, 64, 79);
     label(g, "时名1", "时", 6, 110, 52, 18);
-    date_combo(g, kZiweiPanelControls, 3, 64, 110);
+    p.date[3] = date_combo(g, kZiweiPanelControls, 3, 64, 110);
     label(g, "分名1", "分", 6, 138, 52, 18);
-    date_combo(g, kZiweiPanelControls, 4, 64, 137);
+    p.date[4] = date_combo(g, kZiweiPanelControls, 4, 64, 137);
     label(g, "标签2", "输入城市校准真太阳时", 7, 162, 123, 18);
-    auto* city = make<QLineEdit>(g, "编辑框2", 8, 187, 66, 24);
-    auto* calibrate = button<QPushButton>(g, "按钮2", "校准", 80, 186, 48, 24);
+    p.city = make<QLineEdit>(g, "编辑框2", 8, 187, 66, 24);
+    p.calibrate = button<QPushButton>(g, "按钮2", "校准", 80, 186, 48, 24);
     label(g, "标签3", "", 10, 217, 120, 16);
     make<QLineEdit>(g, "编辑框5", 8, 235, 72, 24);
     label(g, "标签16", "姓名", 92, 239, 32, 16);
     // Laid out 12 pixels high, which cuts the CJK face's strokes; 16 about
     // the same middle line.
-    radio(g, "单选框1", "男命", 12, 266, 52, 16)->setChecked(true);
-    radio(g, "单选框2", "女命", 73, 266, 55, 16);
-    auto* solar = button<QCheckBox>(g, "选择框4", "公历", 12, 282, 48, 24);
-    solar->setChecked(true);
-    auto* lunar = button<QCheckBox>(g, "选择框5", "农历", 75, 283, 48, 24);
-    button<QCheckBox>(g, "选择框6", "是否闰月", 11, 304, 101, 24);
-    button<QCheckBox>(g, "选择框7", "是否分早晚子时", 11, 325, 111, 24);
-    button<QCheckBox>(g, "选择框8", "天伤天使分阴阳", 11, 348, 111, 24);
+    p.male = radio(g, "单选框1", "男命", 12, 266, 52, 16);
+    p.male->setChecked(true);
+    p.female = radio(g, "单选框2", "女命", 73, 266, 55, 16);
+    p.solar = button<QCheckBox>(g, "选择框4", "公历", 12, 282, 48, 24);
+    p.solar->setChecked(true);
+    p.lunar = button<QCheckBox>(g, "选择框5", "农历", 75, 283, 48, 24);
+    p.leap = button<QCheckBox>(g, "选择框6", "是否闰月", 11, 304, 101, 24);
+    p.split_zi_hour = button<QCheckBox>(g, "选择框7", "是否分早晚子时", 11, 325, 111, 24);
+    p.tianshang_by_yinyang = button<QCheckBox>(g, "选择框8", "天伤天使分阴阳", 11, 348, 111, 24);
     label(g, "标签1", "输入年龄或流年，回车", 9, 369, 120, 24);
-    auto* flow = make<QLineEdit>(g, "编辑框1", 10, 395, 64, 24);
-    auto* prev = button<QPushButton>(g, "按钮4", "←", 77, 395, 24, 24);
-    auto* next = button<QPushButton>(g, "按钮5", "→", 107, 395, 24, 24);
+    p.flow_entry = make<QLineEdit>(g, "编辑框1", 10, 395, 64, 24);
+    p.flow_prev = button<QPushButton>(g, "按钮4", "←", 77, 395, 24, 24);
+    p.flow_next = button<QPushButton>(g, "按钮5", "→", 107, 395, 24, 24);
     auto* detail = make<QGroupBox>(g, "分组框2", 8, 427, 120, 128);
     detail->setTitle(QStringLiteral("命盘详细度"));
     // The detail levels are one choice: these four radios are exclusive.
-    auto* full = button<QRadioButton>(detail, "单选框3", "完整盘(90颗星) ", 8, 24, 104, 16);
-    button<QRadioButton>(detail, "单选框4", "常见盘(66颗星) ", 8, 48, 104, 16);
-    button<QRadioButton>(detail, "单选框5", "简盘(35颗星) ", 8, 72, 96, 16);
-    button<QRadioButton>(detail, "单选框6", "极简盘(30颗星) ", 8, 96, 104, 16);
-    full->setChecked(true);
-    auto* cast = button<QPushButton>(g, "确定", "排盘", 8, 565, 54, 20);
-    auto* save = button<QPushButton>(g, "按钮9", "保存", 72, 565, 54, 20);
-
-    QObject::connect(city, &QLineEdit::textChanged, city, [] { on_zw_city_changed(); });
-    on_click(calibrate, on_zw_calibrate_clicked);
-    on_click(solar, on_solar_checked);
-    on_click(lunar, on_lunar_checked);
-    flow->installEventFilter(new KeyDownFilter(flow, on_flow_entry_key));
-    on_click(prev, on_flow_prev_clicked);
-    on_click(next, on_flow_next_clicked);
-    on_click(cast, on_cast_clicked);
-    on_click(save, on_zw_save_case_clicked);
+    p.detail[0] = button<QRadioButton>(detail, "单选框3", "完整盘(90颗星) ", 8, 24, 104, 16);
+    p.detail[1] = button<QRadioButton>(detail, "单选框4", "常见盘(66颗星) ", 8, 48, 104, 16);
+    p.detail[2] = button<QRadioButton>(detail, "单选框5", "简盘(35颗星) ", 8, 72, 96, 16);
+    p.detail[3] = button<QRadioButton>(detail, "单选框6", "极简盘(30颗星) ", 8, 96, 104, 16);
+    p.detail[0]->setChecked(true);
+    p.cast = button<QPushButton>(g, "确定", "排盘", 8, 565, 54, 20);
+    p.save = button<QPushButton>(g, "按钮9", "保存", 72, 565, 54, 20);
+    return p;
 }
 
 }  // namespace qv

@@ -1,8 +1,11 @@
 #pragma once
+#include "ziwei/ui/ziwei_page.h"
+
 class QWidget;
 namespace qv {
-// The four-pillars panel 分组框4 and the Zi Wei panel 分组框1 in their
-// design state, with their events bound to the named handlers.
+// The four-pillars panel 分组框4 in its design state, with its events bound
+// to the named handlers.
 void build_bazi_birth_panel(QWidget* page);
-void build_zw_birth_panel(QWidget* page);
+// The Zi Wei panel 分组框1 in its design state, for the page to take over.
+ZiweiPanel build_zw_birth_panel(QWidget* page);
 }  // namespace qv

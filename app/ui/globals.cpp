@@ -4,13 +4,11 @@
 #include "almanac/core/almanac_tables.h"
 #include "bazi/core/bazi_globals.h"
 #include "platform/core/name_tables.h"
-#include "ziwei/ui/ziwei_globals.h"
 
 namespace qv {
 
 void init_globals() {
     create_name_tables();
-    init_ziwei_globals();
     init_bazi_globals();
     init_almanac_globals();
     init_almanac_page_state();
@@ -18,7 +16,6 @@ void init_globals() {
 
 void release_globals() {
     release_name_tables();
-    release_ziwei_globals();
     release_almanac_globals();
     release_almanac_page_state();
     release_bazi_globals();  // the report's text builder goes last

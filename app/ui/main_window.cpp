@@ -17,6 +17,7 @@
 #include "cases/core/case_date.h"
 #include "cases/ui/case_lists.h"
 #include "platform/core/datetime.h"
+#include "platform/core/message.h"
 #include "platform/core/name_tables.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
@@ -24,6 +25,7 @@
 #include "platform/ui/lunar_date_box.h"
 #include "platform/ui/popup_menu.h"
 #include "platform/ui/rich_text_box.h"
+#include "solartime/ui/solartime_panel.h"
 #include "ziwei/ui/ziwei_page.h"
 
 static void init_image_resources() { Q_INIT_RESOURCE(images); }
@@ -75,9 +77,10 @@ void build_bazi_page(QWidget* page) {
 
 void build_ziwei_page(QWidget* page) {
     case_list(page, "超级列表框2", true);
-    auto* chart = make<QWidget>(page, "分组框5", 123, page_y(24), 643, 601);
-    build_ziwei_chart_area(chart, page);
-    build_zw_birth_panel(page);
+    ZiweiPage* zw = build_ziwei_page_controls(page, [](const Message& m) { message_box(m.text, m.caption); });
+    QObject::connect(zw, &ZiweiPage::saveRequested, zw, on_zw_save_case_clicked);
+    QObject::connect(zw, &ZiweiPage::calibrateRequested, zw, on_zw_calibrate_clicked);
+    QObject::connect(zw, &ZiweiPage::cityEdited, zw, on_zw_city_changed);
 }
 
 void build_almanac(QWidget* page) {
@@ -150,6 +153,15 @@ QWidget* create_main_window(const WindowOptions& options) {
     return w;
 }
 
+ZiweiPage* build_ziwei_page_controls(QWidget* page, MessageSink notify) {
+    auto* zw = new ZiweiPage(page, std::move(notify));
+    zw->build_chart_area(make<QWidget>(page, "分组框5", 123, page_y(24), 643, 601));
+    zw->take_panel(build_zw_birth_panel(page));
+    return zw;
+}
+
+ZiweiPage* ziwei_page_of(QWidget* window) { return window->findChild<ZiweiPage*>(); }
+
 void on_window_created() {
     const DateParts t = split(now());
     auto set_now = [&](const BirthPanelControls& panel) {
@@ -157,10 +169,7 @@ void on_window_created() {
         for (int i = 0; i < 5; ++i) ui::set_text(panel.date[static_cast<size_t>(i)], to_text(parts[i]));
     };
     set_now(kZiweiPanelControls);
-    ui::set_checked("选择框4", true);
-    ui::set_checked("选择框5", false);
-    ui::set_checked("选择框6", false);
-    ui::set_enabled("选择框6", false);
+    ziwei_page_of(ui::main_window())->show_solar();
     set_now(kBaziPanelControls);
     ui::control<ui::LunarDateBox>("农历日期框1")->set_date(now());
     assign_name_tables();

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/core/message.h"
 #include "platform/ui/birth_panel.h"
 
 class QWidget;
@@ -14,6 +15,13 @@ struct WindowOptions {
 // Builds the main window with every control, hidden, and registers it as
 // the window that handlers look their controls up in.
 QWidget* create_main_window(const WindowOptions& options = {});
+
+// The Zi Wei page's own controls on a tab page: the chart group with the
+// chart area, and the birth panel; its messages go to `notify`.
+class ZiweiPage;
+ZiweiPage* build_ziwei_page_controls(QWidget* page, MessageSink notify);
+// The Zi Wei page of a window that create_main_window built.
+ZiweiPage* ziwei_page_of(QWidget* window);
 
 void on_window_created();
 void on_tab_changed();

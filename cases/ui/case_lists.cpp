@@ -1,5 +1,6 @@
 #include "cases/ui/case_lists.h"
 
+#include <QAbstractButton>
 #include <QMenu>
 #include <QTabWidget>
 #include <exception>
@@ -15,7 +16,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/popup_menu.h"
-#include "ziwei/ui/ziwei_page.h"
 
 namespace qv {
 namespace {
@@ -38,7 +38,8 @@ struct Panel : BirthPanelControls {
 };
 
 const Panel kBaziPanel{kBaziPanelControls, cast_four_pillars};
-const Panel kZiweiPanel{kZiweiPanelControls, on_cast_clicked};
+// The Zi Wei page casts what its own 排盘 button asks for.
+const Panel kZiweiPanel{kZiweiPanelControls, [] { ui::control<QAbstractButton>("确定")->click(); }};
 
 std::string shown_page_title() {
     auto* tabs = ui::control<QTabWidget>("高级选择夹1");

@@ -143,8 +143,9 @@ void set_text(const char* name, const std::string& text) {
 
 bool is_checked(const char* name) { return control<QAbstractButton>(name)->isChecked(); }
 
-void set_checked(const char* name, bool on) {
-    auto* b = control<QAbstractButton>(name);
+void set_checked(const char* name, bool on) { set_checked(control<QAbstractButton>(name), on); }
+
+void set_checked(QAbstractButton* b, bool on) {
     // Radio partners are independent here: writing one leaves the other as it was.
     bool exclusive = b->autoExclusive();
     b->setAutoExclusive(false);

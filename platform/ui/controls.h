@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 
+class QAbstractButton;
 class QMessageBox;
 
 namespace qv::ui {
@@ -43,6 +44,7 @@ std::string text_of(const char* name);
 void set_text(const char* name, const std::string& text);
 bool is_checked(const char* name);
 void set_checked(const char* name, bool on);
+void set_checked(QAbstractButton* b, bool on);
 void set_enabled(const char* name, bool on);
 
 // The box a message is shown in: the text, the caption, one OK button.

@@ -24,6 +24,7 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/rich_text_box.h"
 #include "tests/support/app_window.h"
+#include "ziwei/ui/ziwei_page.h"
 #include "tests/support/message_capture.h"
 
 namespace qv {
@@ -332,6 +333,8 @@ TEST(Layout, UserActionsReachTheirOwnHandlers) {
          }},
         {"排盘 on the four-pillars panel", click("按钮1"),
          [] { EXPECT_FALSE(ui::text_of("超级编辑框").empty()); }},
+        {"排盘 on the Zi Wei panel", click("确定"),
+         [] { EXPECT_TRUE(ziwei_page_of(ui::main_window())->has_chart()); }},
         {"← steps the flow entry back", [] { ui::set_text("编辑框1", "2000"); ui::control<QAbstractButton>("按钮4")->click(); },
          [] { EXPECT_EQ(ui::text_of("编辑框1"), "1999"); }},
         {"→ steps the flow entry on", [] { ui::set_text("编辑框1", "2000"); ui::control<QAbstractButton>("按钮5")->click(); },

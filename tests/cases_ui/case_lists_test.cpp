@@ -25,7 +25,6 @@
 #include "tests/support/app_window.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/report_view.h"
-#include "ziwei/ui/ziwei_globals.h"
 #include "ziwei/ui/ziwei_page.h"
 
 namespace qv {
@@ -218,6 +217,14 @@ int lunar_year_where(Test test) {
     return 0;
 }
 
+ZiweiPage& zw_page() { return *ziwei_page_of(ui::main_window()); }
+
+// The Zi Wei page as before any cast, its chart and view left on screen.
+void forget_zw_chart_text() {
+    ZiweiPage& p = zw_page();
+    p.take_chart(p.chart(), "", p.view());
+}
+
 // What the page's cast shows for the panel as it stands.
 std::string cast_text(const PanelNames& p) {
     if (p.page == kBazi.page) {
@@ -225,9 +232,9 @@ std::string cast_text(const PanelNames& p) {
         cast_four_pillars();
         return ui::text_of("超级编辑框");
     }
-    ziwei_globals().last_chart_text.clear();
-    on_cast_clicked();
-    return ziwei_globals().last_chart_text;
+    forget_zw_chart_text();
+    zw_page().cast();
+    return zw_page().chart_text();
 }
 
 // Lunar days whose Gregorian namesake does not exist (二月三十, and 二月廿九
@@ -312,7 +319,7 @@ TEST_F(CaseListsTest, LunarDaysAreCheckedByTheLunarCalendarOnly) {
                 EXPECT_EQ(ui::is_checked(loader->leap), r.leap) << label;
                 EXPECT_TRUE(ui::find_control(loader->leap)->isEnabled()) << label;
                 const std::string loaded = loader->page == kBazi.page ? ui::text_of("超级编辑框")
-                                                                      : ziwei_globals().last_chart_text;
+                                                                      : zw_page().chart_text();
                 EXPECT_FALSE(loaded.empty()) << label << " cast on " << loader->case_list;
                 EXPECT_EQ(loaded, typed) << label << " cast on " << loader->case_list;
                 EXPECT_TRUE(messages.texts().empty()) << label << " loaded on " << loader->case_list;
@@ -666,13 +673,13 @@ TEST_F(CaseListsTest, LunarCasesLoadAndCastWithTheirLeapFlag) {
     show_page(1);
     std::string charts[2];
     for (int row = 0; row < 2; ++row) {
-        ziwei_globals().last_chart_text.clear();
+        forget_zw_chart_text();
         select(kZiwei, row);
         on_zw_case_double_click();
         EXPECT_TRUE(ui::is_checked("选择框5"));
         EXPECT_TRUE(ui::find_control("选择框6")->isEnabled());
         EXPECT_EQ(ui::is_checked("选择框6"), row == 0);
-        charts[row] = ziwei_globals().last_chart_text;
+        charts[row] = zw_page().chart_text();
         EXPECT_FALSE(charts[row].empty());
     }
     EXPECT_NE(charts[0], charts[1]);

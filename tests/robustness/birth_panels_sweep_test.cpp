@@ -22,8 +22,6 @@
 #include "platform/ui/rich_text_box.h"
 #include "solartime/ui/solartime_panel.h"
 #include "tests/robustness/sweep.h"
-#include "ziwei/ui/chart_view.h"
-#include "ziwei/ui/ziwei_globals.h"
 #include "ziwei/ui/ziwei_page.h"
 
 namespace qv::test {
@@ -47,7 +45,10 @@ struct PanelUnderTest {
 const PanelUnderTest kBazi{kBaziPanelControls, "bazi", cast_four_pillars, on_bazi_solar_checked, on_bazi_lunar_checked,
                            on_bazi_city_changed, on_bazi_calibrate_clicked, on_bazi_save_case_clicked,
                            on_bazi_case_double_click, "按钮1"};
-const PanelUnderTest kZiwei{kZiweiPanelControls, "ziwei", on_cast_clicked, on_solar_checked, on_lunar_checked,
+ZiweiPage& zw_page() { return *ziwei_page_of(ui::main_window()); }
+
+const PanelUnderTest kZiwei{kZiweiPanelControls, "ziwei", [] { zw_page().cast(); }, [] { zw_page().show_solar(); },
+                            [] { zw_page().show_lunar(); },
                             on_zw_city_changed, on_zw_calibrate_clicked, on_zw_save_case_clicked,
                             on_zw_case_double_click, "确定"};
 
@@ -116,12 +117,12 @@ protected:
     void cast(const PanelUnderTest& p) {
         if (&p == &kBazi) ui::set_text("超级编辑框", "");  // what this cast writes, not an earlier one
         const auto before = date_texts(p.controls);
-        const std::string chart_before = ziwei_globals().last_chart_text;
+        const std::string chart_before = zw_page().chart_text();
         p.cast();
         EXPECT_EQ(date_texts(p.controls), before);
         if (&p == &kZiwei) {
-            if (messaged()) EXPECT_EQ(ziwei_globals().last_chart_text, chart_before) << last_message();
-            else EXPECT_FALSE(ziwei_globals().last_chart_text.empty());
+            if (messaged()) EXPECT_EQ(zw_page().chart_text(), chart_before) << last_message();
+            else EXPECT_FALSE(zw_page().chart_text().empty());
         } else {
             EXPECT_TRUE(messaged() || !ui::text_of("超级编辑框").empty());
         }
@@ -214,7 +215,7 @@ protected:
             {"presses a palace", 6, [this] {
                  const int pos = text.between(2, 13);
                  note("  palace " + std::to_string(pos));
-                 view_action([pos] { on_palace_pressed(pos); });
+                 view_action([pos] { zw_page().press_palace(pos); });
              }},
             {"presses a palace label", 2, [this] {
                  const int i = text.between(1, 12);
@@ -240,14 +241,15 @@ protected:
                  EXPECT_FALSE(tabs->currentWidget()->grab().isNull());
              }},
             {"types a flow entry", 4, [this] { type("编辑框1", flow_text()); }},
-            {"enters the flow entry", 5, [this] { view_action([] { on_flow_entry_key(13, 0); }); }},
+            {"enters the flow entry", 5, [this] { view_action([] { zw_page().flow_key(13); }); }},
             {"another key in the flow entry", 1, [this] {
                  const int key = text.pick(std::vector<int>{0, 27, 0x01000004, 0x01000005, 65, -1});
                  note("  key " + std::to_string(key));
-                 on_flow_entry_key(key, text.between(0, 7));
+                 text.between(0, 7);  // a key state, which the entry does not read
+                 zw_page().flow_key(key);
              }},
-            {"previous flow year", 3, [] { on_flow_prev_clicked(); }},
-            {"next flow year", 3, [] { on_flow_next_clicked(); }},
+            {"previous flow year", 3, [] { zw_page().step_flow(-1); }},
+            {"next flow year", 3, [] { zw_page().step_flow(1); }},
             {"changes tab", 3, [this] {
                  const int t = text.between(0, 3);
                  note("  tab " + std::to_string(t));

@@ -11,8 +11,6 @@
 #include "platform/ui/list_view.h"
 #include "solartime/ui/solartime_panel.h"
 #include "tests/robustness/sweep.h"
-#include "ziwei/ui/chart_view.h"
-#include "ziwei/ui/ziwei_globals.h"
 #include "ziwei/ui/ziwei_page.h"
 
 namespace qv::test {
@@ -67,6 +65,7 @@ protected:
     }
 
     // Runs one handler; nothing escapes and every message says something.
+    ZiweiPage& zw() { return *ziwei_page_of(ui::main_window()); }
     void call(const std::string& what, const std::function<void()>& f) {
         const size_t before = capture.messages.size();
         EXPECT_NO_THROW(f()) << what;
@@ -95,15 +94,15 @@ TEST_F(EdgeMoments, EveryHandlerAnswersAtTheEdgesOfTheRange) {
             call("four pillars " + std::to_string(variant), cast_four_pillars);
             if (variant == 0 || variant == 3) {
                 fill(kZiweiPanelControls, e);
-                call("chart " + std::to_string(variant), on_cast_clicked);
+                call("chart " + std::to_string(variant), [this] { zw().cast(); });
             }
         }
-        call("palace", [] { on_palace_pressed(13); });
+        call("palace", [this] { zw().press_palace(13); });
         for (const std::string& f : kFlowEntries) {
             ui::set_text("编辑框1", f);
-            call("flow entry " + f, [] { on_flow_entry_key(13, 0); });
+            call("flow entry " + f, [this] { zw().flow_key(13); });
         }
-        call("next flow year", on_flow_next_clicked);
+        call("next flow year", [this] { zw().step_flow(1); });
         call("bazi save", on_bazi_save_case_clicked);
         call("ziwei save", on_zw_save_case_clicked);
         for (const char* city : kCities) {

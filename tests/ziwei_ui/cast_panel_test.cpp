@@ -9,19 +9,16 @@
 
 #include "platform/core/calendar.h"
 #include "platform/ui/controls.h"
-#include "tests/support/app_window.h"
+#include "tests/support/ziwei_page_host.h"
 #include "tests/support/panel_input.h"
 #include "tests/support/message_capture.h"
 #include "ziwei/core/chart_text.h"
-#include "ziwei/ui/chart_cast.h"
-#include "ziwei/ui/ziwei_globals.h"
 #include "ziwei/ui/ziwei_page.h"
 
 namespace qv {
 namespace {
 
-using test::AppWindow;
-using test::MessageCapture;
+using AppWindow = test::ZiweiPageHost;
 
 void click(const char* name) { ui::control<QAbstractButton>(name)->click(); }
 
@@ -70,7 +67,7 @@ TEST(ZiweiPanel, ReadsDetailSexAndOptions) {
     const std::vector<Row> rows = {{"单选框3", full}, {"单选框4", common}, {"单选框5", simple}, {"单选框6", minimal}, {nullptr, minimal}};
     for (const Row& r : rows) {
         for (const char* n : {"单选框3", "单选框4", "单选框5", "单选框6"}) ui::set_checked(n, r.radio && std::string(n) == r.radio);
-        auto in = read_chart_input();
+        auto in = app.page.read_input();
         ASSERT_TRUE(in.has_value());
         EXPECT_EQ(in->detail, r.detail) << (r.radio ? r.radio : "none");
         EXPECT_EQ(in->mode, zw::ChartMode::all_brightness);
@@ -79,7 +76,7 @@ TEST(ZiweiPanel, ReadsDetailSexAndOptions) {
     ui::set_checked("单选框2", true);
     ui::set_checked("选择框7", true);
     ui::set_checked("选择框8", true);
-    auto in = read_chart_input();
+    auto in = app.page.read_input();
     ASSERT_TRUE(in.has_value());
     EXPECT_EQ(in->sex, Sex::female);
     EXPECT_TRUE(in->split_zi_hour);
@@ -102,7 +99,7 @@ TEST(ZiweiPanel, GregorianPartsAreClampedNotCarried) {
     };
     for (const Row& r : rows) {
         fill_panel(r.in);
-        auto in = read_chart_input();
+        auto in = app.page.read_input();
         ASSERT_TRUE(in.has_value()) << r.name;
         EXPECT_EQ(in->moment, join(r.y, r.m, r.d, r.h, r.mi)) << r.name;
     }
@@ -110,20 +107,19 @@ TEST(ZiweiPanel, GregorianPartsAreClampedNotCarried) {
 
 TEST(ZiweiPanel, RefusedCastSaysTheDateIsOutOfRangeAndKeepsTheChart) {
     AppWindow app;
-    MessageCapture messages;
+    auto& messages = app.messages_from_here();
     const bool real = calendar_ready();
     if (real) {
         fill_panel({"1984", "1", "1", "0", "0", true});
         click("确定");
         ASSERT_TRUE(messages.messages.empty());
     }
-    ZiweiGlobals& g = ziwei_globals();
     zw::ViewState looking;  // some view the user is looking at
     looking.selected_palace = Branch::from_index(5);
     looking.flow_decade = 3;
-    g.view = looking;
-    const zw::Chart before = g.chart;
-    const std::string text_before = g.last_chart_text;
+    app.page.take_chart(app.page.chart(), app.page.chart_text(), looking);
+    const zw::Chart before = app.page.chart();
+    const std::string text_before = app.page.chart_text();
 
     const std::vector<PanelDate> refused = {
         {"2049", "1", "1", "0", "0"},
@@ -139,22 +135,22 @@ TEST(ZiweiPanel, RefusedCastSaysTheDateIsOutOfRangeAndKeepsTheChart) {
         const std::string& t = messages.messages[0].text;
         EXPECT_NE(t.find("1901"), std::string::npos) << t;
         EXPECT_NE(t.find("2048"), std::string::npos) << t;
-        EXPECT_EQ(g.view, looking);
-        EXPECT_EQ(g.chart.palaces, before.palaces);
-        EXPECT_EQ(g.chart.stars, before.stars);
-        EXPECT_EQ(zw::bureau_text(g.chart), zw::bureau_text(before));
-        EXPECT_EQ(g.last_chart_text, text_before);
+        EXPECT_EQ(app.page.view(), looking);
+        EXPECT_EQ(app.page.chart().palaces, before.palaces);
+        EXPECT_EQ(app.page.chart().stars, before.stars);
+        EXPECT_EQ(zw::bureau_text(app.page.chart()), zw::bureau_text(before));
+        EXPECT_EQ(app.page.chart_text(), text_before);
         messages.messages.clear();
-        EXPECT_FALSE(recast_chart());
+        EXPECT_FALSE(app.page.recast());
         EXPECT_EQ(messages.messages.size(), 1u);
-        EXPECT_EQ(g.view, looking);
+        EXPECT_EQ(app.page.view(), looking);
     }
 }
 
 TEST(ZiweiPanel, LateZiHourOnTheLastDayIsRefusedUnlessSplit) {
     REQUIRE_CALENDAR();
     AppWindow app;
-    MessageCapture messages;
+    auto& messages = app.messages_from_here();
     fill_panel({"2048", "12", "31", "23", "30"});
     click("确定");
     EXPECT_EQ(messages.messages.size(), 1u);
@@ -162,13 +158,13 @@ TEST(ZiweiPanel, LateZiHourOnTheLastDayIsRefusedUnlessSplit) {
     ui::set_checked("选择框7", true);
     click("确定");
     EXPECT_TRUE(messages.messages.empty());
-    EXPECT_EQ(ziwei_globals().chart.solar.year, 2048);
+    EXPECT_EQ(app.page.chart().solar.year, 2048);
 }
 
 TEST(ZiweiPanel, NonexistentLunarDayIsRefusedWithItsOwnMessage) {
     REQUIRE_CALENDAR();
     AppWindow app;
-    MessageCapture messages;
+    auto& messages = app.messages_from_here();
     // Find a 29-day month of 1990 and ask for its 30th day.
     int month = 1;
     while (month <= 12 && lunar_month_days(1990, month, false) != 29) ++month;
@@ -183,11 +179,11 @@ TEST(ZiweiPanel, NonexistentLunarDayIsRefusedWithItsOwnMessage) {
 TEST(ZiweiPanel, CastOfTheWorkedLunarChart) {
     REQUIRE_CALENDAR();
     AppWindow app;
-    MessageCapture messages;
+    auto& messages = app.messages_from_here();
     fill_panel({"1984", "1", "1", "0", "0", true});
     click("确定");
     ASSERT_TRUE(messages.messages.empty());
-    const zw::Chart& s = ziwei_globals().chart;
+    const zw::Chart& s = app.page.chart();
     const Branch zi = Branch::from_index(0), chou = zi.next(1), yin = zi.next(2), mao = zi.next(3);
     EXPECT_EQ(zw::palace_name(s.palace(yin)), "命◆身");
     EXPECT_EQ(zw::bureau_text(s), "火六局(炉中火)");
@@ -214,14 +210,14 @@ TEST(ZiweiPanel, CastOfTheWorkedLunarChart) {
 TEST(ZiweiPanel, LeapFlagOfAMonthWithoutLeapCastsTheOrdinaryMonth) {
     REQUIRE_CALENDAR();
     AppWindow app;
-    MessageCapture messages;
+    auto& messages = app.messages_from_here();
     fill_panel({"1990", "3", "10", "8", "0", true, false});
     click("确定");
-    const zw::Chart plain = ziwei_globals().chart;
+    const zw::Chart plain = app.page.chart();
     fill_panel({"1990", "3", "10", "8", "0", true, true});
     click("确定");
     EXPECT_TRUE(messages.messages.empty());
-    const zw::Chart& flagged = ziwei_globals().chart;
+    const zw::Chart& flagged = app.page.chart();
     auto solar_fields = [](const zw::Chart& c) {
         return std::array<int, 5>{c.solar.year, c.solar.month, c.solar.day, c.solar.hour, c.solar.minute};
     };
@@ -231,30 +227,30 @@ TEST(ZiweiPanel, LeapFlagOfAMonthWithoutLeapCastsTheOrdinaryMonth) {
     // The real leap month casts with its own date and the flag.
     fill_panel({"1990", "5", "10", "8", "0", true, true});
     click("确定");
-    EXPECT_TRUE(ziwei_globals().chart.lunar.leap);
-    EXPECT_EQ(ziwei_globals().chart.month(), 5);
+    EXPECT_TRUE(app.page.chart().lunar.leap);
+    EXPECT_EQ(app.page.chart().month(), 5);
 }
 
 TEST(ZiweiPanel, CastButtonClearsTheViewAndRecastKeepsIt) {
     REQUIRE_CALENDAR();
     AppWindow app;
     fill_panel({"1990", "6", "15", "10", "30"});
-    ZiweiGlobals& g = ziwei_globals();
-    g.view = zw::ViewState{};
-    g.view.selected_palace = Branch::from_index(3);
+    zw::ViewState looking;
+    looking.selected_palace = Branch::from_index(3);
+    app.page.take_chart(app.page.chart(), app.page.chart_text(), looking);
     click("确定");
-    EXPECT_EQ(g.view, zw::ViewState{});
+    EXPECT_EQ(app.page.view(), zw::ViewState{});
     zw::ViewState flow;
     flow.flow_year_palace = Branch::from_index(4);  // 辰
     flow.flow_year_stem = Stem::from_index(0);      // 甲
     flow.flow_decade = 2;
-    ASSERT_TRUE(recast_chart_with_view(flow));
-    EXPECT_EQ(g.view.flow_year_palace, Branch::from_index(4));
-    EXPECT_EQ(g.view.flow_decade, 2);
-    EXPECT_EQ(g.chart.decade_palace, zw::palace_of_decade(g.chart, 2));
-    EXPECT_TRUE(g.chart.decade_palace.has_value());
-    ASSERT_TRUE(recast_chart());
-    EXPECT_EQ(g.view.flow_year_palace, Branch::from_index(4));
+    ASSERT_TRUE(app.page.recast_with_view(flow));
+    EXPECT_EQ(app.page.view().flow_year_palace, Branch::from_index(4));
+    EXPECT_EQ(app.page.view().flow_decade, 2);
+    EXPECT_EQ(app.page.chart().decade_palace, zw::palace_of_decade(app.page.chart(), 2));
+    EXPECT_TRUE(app.page.chart().decade_palace.has_value());
+    ASSERT_TRUE(app.page.recast());
+    EXPECT_EQ(app.page.view().flow_year_palace, Branch::from_index(4));
 }
 
 TEST(ZiweiPanel, LateZiHourTakesTheNextLunarDayUnlessSplit) {
@@ -262,7 +258,7 @@ TEST(ZiweiPanel, LateZiHourTakesTheNextLunarDayUnlessSplit) {
     AppWindow app;
     fill_panel({"1990", "6", "15", "23", "30"});
     click("确定");
-    const zw::Chart& s = ziwei_globals().chart;
+    const zw::Chart& s = app.page.chart();
     const int late_day = s.day();
     const Branch hour = s.hour();
     const auto pillars = s.pillars;
@@ -286,7 +282,7 @@ std::string label_of_branch(int branch) { return ui::text_of(("透明标签" + s
 TEST(ZiweiPanel, LabelsCarryTheFlowStarsOfTheView) {
     REQUIRE_CALENDAR();
     AppWindow app;
-    MessageCapture messages;
+    auto& messages = app.messages_from_here();
     fill_panel({"1990", "6", "15", "10", "30"});
     click("确定");
     ASSERT_TRUE(messages.messages.empty());
@@ -295,7 +291,7 @@ TEST(ZiweiPanel, LabelsCarryTheFlowStarsOfTheView) {
     zw::ViewState flow;
     flow.flow_year_palace = Branch::from_index(4);  // 辰
     flow.flow_year_stem = Stem::from_index(0);      // 甲
-    ASSERT_TRUE(recast_chart_with_view(flow));
+    ASSERT_TRUE(app.page.recast_with_view(flow));
     EXPECT_EQ(label_of_branch(6), "\n\n\n\n\n流流\n昌喜");  // 巳: 流昌, then 流喜
     EXPECT_EQ(label_of_branch(2), "\n\n\n\n\n流流\n陀魁");  // 丑
     EXPECT_EQ(label_of_branch(1), "\n\n\n\n\n\n");
@@ -304,19 +300,19 @@ TEST(ZiweiPanel, LabelsCarryTheFlowStarsOfTheView) {
     click("确定");
     for (int b = 1; b <= 12; ++b) EXPECT_EQ(label_of_branch(b), "\n\n\n\n\n\n") << b;
     for (int b = 0; b < 12; ++b) {
-        const zw::PalaceLabels l = zw::palace_labels(ziwei_globals().chart, Branch::from_index(b));
+        const zw::PalaceLabels l = zw::palace_labels(app.page.chart(), Branch::from_index(b));
         for (std::string_view name : {l.focus_role, l.decade_role, l.flow_month}) EXPECT_EQ(name, "") << b;
     }
-    ASSERT_TRUE(recast_chart_with_view(flow));
+    ASSERT_TRUE(app.page.recast_with_view(flow));
     ASSERT_EQ(label_of_branch(6), "\n\n\n\n\n流流\n昌喜");
 
     // A level-0 recast of the same view draws no flow stars.
     ui::set_checked("单选框3", false);
     ui::set_checked("单选框6", true);
-    ASSERT_TRUE(recast_chart());
+    ASSERT_TRUE(app.page.recast());
     for (int b = 1; b <= 12; ++b) EXPECT_EQ(label_of_branch(b), "\n\n\n\n\n\n") << b;
     for (int b = 0; b < 12; ++b) {
-        const zw::PalaceLabels l = zw::palace_labels(ziwei_globals().chart, Branch::from_index(b));
+        const zw::PalaceLabels l = zw::palace_labels(app.page.chart(), Branch::from_index(b));
         for (std::string_view name : {l.doctor, l.year_front, l.general_front, l.focus_role, l.decade_role, l.flow_month})
             EXPECT_EQ(name, "") << b;
     }

@@ -6,7 +6,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"
-#include "tests/support/app_window.h"
+#include "tests/support/ziwei_page_host.h"
 #include "tests/support/document_check.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/panel_input.h"
@@ -16,15 +16,15 @@ namespace qv {
 namespace {
 
 TEST(ChartPixels, EveryBoxPaintsTheSameWithTheShapingEngine) {
-    test::AppWindow app;
-    test::MessageCapture messages;
+    test::ZiweiPageHost app;
+    auto& messages = app.messages_from_here();
     struct Birth {
         const char *y, *m, *d, *h, *mi;
     };
     for (const Birth& b : {Birth{"1984", "6", "15", "0", "30"}, Birth{"1990", "11", "3", "14", "10"},
                            Birth{"2003", "2", "28", "23", "45"}}) {
         test::type_birth_date(kZiweiPanelControls, b.y, b.m, b.d, b.h, b.mi);
-        on_cast_clicked();
+        app.page.cast();
         ASSERT_TRUE(messages.texts().empty());
         for (int p = 1; p <= 13; ++p) {
             auto* box = qobject_cast<ui::RichTextBox*>(ui::find_unit_by_tag(p));

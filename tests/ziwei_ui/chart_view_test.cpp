@@ -3,26 +3,23 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/drawing_board.h"
 #include "platform/ui/rich_text_box.h"
-#include "tests/support/app_window.h"
+#include "tests/support/ziwei_page_host.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/panel_input.h"
 #include "ziwei/core/chart_text.h"
-#include "ziwei/ui/ziwei_globals.h"
-#include "ziwei/ui/chart_view.h"
 #include "ziwei/ui/ziwei_page.h"
 
 namespace qv {
 namespace {
 
-using test::AppWindow;
-using test::MessageCapture;
+using AppWindow = test::ZiweiPageHost;
 using Line = ui::DrawingBoard::Line;
 
 ui::DrawingBoard* board() { return ui::control<ui::DrawingBoard>("画板1"); }
 
 // A chart laid by hand, so the screen can be checked apart from the cast:
 // 紫微 alone, in 子.
-void lay_small_chart() {
+void lay_small_chart(ZiweiPage& page) {
     zw::Chart c;
     c.bureau = Element::fire;
     for (int i = 0; i < 12; ++i) {
@@ -34,7 +31,7 @@ void lay_small_chart() {
     c.star(zw::StarId::ziwei) = {Branch::from_index(0), zw::Brightness::even, {}};
     c.solar.year = 1990;
     c.lunar = LunarDate{1984, 1, 1, false};
-    ziwei_globals().chart = c;
+    page.take_chart(c, "");
 }
 
 TEST(ChartArea, BoxesBoardAndLabelsCarryTheirTags) {
@@ -48,8 +45,8 @@ TEST(ChartArea, BoxesBoardAndLabelsCarryTheirTags) {
 
 TEST(ChartArea, RenderWritesColouredColumnsAndTheCentreText) {
     AppWindow app;
-    lay_small_chart();
-    const std::string plain = render_chart();
+    lay_small_chart(app.page);
+    const std::string plain = app.page.render();
     EXPECT_FALSE(plain.empty());
     auto* zi = ui::control<ui::RichTextBox>("超级编辑框2");
     const std::string text = zi->plain_text();
@@ -63,15 +60,15 @@ TEST(ChartArea, RenderWritesColouredColumnsAndTheCentreText) {
     EXPECT_EQ(board()->texts()[0].at, QPoint(20, 0));
     EXPECT_TRUE(board()->lines().empty());
     // Rendering again shows the same screen, not a doubled one.
-    lay_small_chart();
-    render_chart();
+    lay_small_chart(app.page);
+    app.page.render();
     EXPECT_EQ(zi->plain_text(), text);
 }
 
 TEST(PalaceView, PressBeforeAnyCastAsksForOne) {
     AppWindow app;
-    MessageCapture messages;
-    on_palace_pressed(2);
+    auto& messages = app.messages_from_here();
+    app.page.press_palace(2);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"请先排盘"});
     EXPECT_TRUE(board()->lines().empty());
 }
@@ -87,7 +84,7 @@ TEST(PalaceView, FiguresJoinOppositeAndTrinePalacesInRed) {
     };
     for (const auto& c : cases) {
         board()->clear();
-        draw_aspect_lines(c.palace);
+        app.page.draw_aspect_lines(c.palace);
         EXPECT_EQ(board()->lines(), c.want) << c.name;
         EXPECT_EQ(board()->pen_colour(), 0u) << c.name;
     }
@@ -96,9 +93,10 @@ TEST(PalaceView, FiguresJoinOppositeAndTrinePalacesInRed) {
 struct FlowFixture : ::testing::Test {
     void SetUp() override {
         test::type_birth_date(kZiweiPanelControls, "1990", "5", "1", "12", "0");
-        ziwei_globals().last_chart_text = "cast";
-        ziwei_globals().chart.bureau = Element::water;  // decades from age 2 to 121
-        ASSERT_EQ(ziwei_globals().chart.max_decade_age(), 121);
+        zw::Chart c;
+        c.bureau = Element::water;  // decades from age 2 to 121
+        app.page.take_chart(c, "cast");
+        ASSERT_EQ(app.page.chart().max_decade_age(), 121);
     }
     AppWindow app;
 };
@@ -117,38 +115,38 @@ TEST_F(FlowFixture, RefusedEntriesNameTheirRanges) {
         {"-99999999999999999999999999", "请输入年龄在1到121之间"},
     };
     for (const auto& c : cases) {
-        MessageCapture messages;
+        auto& messages = app.messages_from_here();
         ui::set_text("编辑框1", c.entry);
-        on_flow_entry_key(13, 0);
+        app.page.flow_key(13);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message}) << c.entry;
         EXPECT_EQ(ui::text_of("编辑框1"), c.entry);
     }
 }
 
 TEST_F(FlowFixture, OtherKeysAndStepsOnAnEmptyEntryDoNothing) {
-    MessageCapture messages;
+    auto& messages = app.messages_from_here();
     ui::set_text("编辑框1", "2024");
-    on_flow_entry_key('A', 0);
+    app.page.flow_key('A');
     ui::set_text("编辑框1", "");
-    on_flow_next_clicked();
-    on_flow_prev_clicked();
+    app.page.step_flow(1);
+    app.page.step_flow(-1);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(ui::text_of("编辑框1"), "");
 }
 
 TEST_F(FlowFixture, StepBackFromTheBirthYearIsReadAsAnAge) {
-    MessageCapture messages;
+    auto& messages = app.messages_from_here();
     ui::set_text("编辑框1", "1990");
-    on_flow_prev_clicked();
+    app.page.step_flow(-1);
     EXPECT_EQ(ui::text_of("编辑框1"), "1989");
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"请输入年龄在1到121之间"});
 }
 
 TEST_F(FlowFixture, EntryBeforeAnyCastAsksForOne) {
-    ziwei_globals().last_chart_text.clear();
-    MessageCapture messages;
+    app.page.take_chart(app.page.chart(), "");
+    auto& messages = app.messages_from_here();
     ui::set_text("编辑框1", "2024");
-    on_flow_entry_key(13, 0);
+    app.page.flow_key(13);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"请先排盘"});
 }
 
@@ -162,25 +160,25 @@ namespace {
 struct CastFixture : ::testing::Test {
     void SetUp() override {
         test::type_birth_date(kZiweiPanelControls, "1990", "5", "1", "12", "0");
-        on_cast_clicked();
-        ASSERT_FALSE(ziwei_globals().last_chart_text.empty());
+        app.page.cast();
+        ASSERT_FALSE(app.page.chart_text().empty());
     }
     void enter(const char* text) {
         ui::set_text("编辑框1", text);
-        on_flow_entry_key(13, 0);
+        app.page.flow_key(13);
     }
-    test::AppWindow app;
+    AppWindow app;
 };
 
 TEST_F(CastFixture, YearsAndAgesOpenTheSameFlowView) {
-    const zw::Chart& s = ziwei_globals().chart;
+    const zw::Chart& s = app.page.chart();
     const int first_age = s.bureau_number();
     const int b = 1990;
     for (const char* entry : {"2024", "35", "2024.7", "35.5"}) {
-        MessageCapture messages;
+        auto& messages = app.messages_from_here();
         enter(entry);
         EXPECT_TRUE(messages.messages.empty()) << entry;
-        const zw::ViewState& v = ziwei_globals().view;
+        const zw::ViewState& v = app.page.view();
         EXPECT_EQ(v.flow_year_stem, Stem::from_index(0)) << entry;       // 甲
         EXPECT_EQ(v.flow_year_palace, Branch::from_index(4)) << entry;   // 辰
         EXPECT_EQ(v.flow_decade, (2024 - b + 1 - first_age) / 10 + 1) << entry;
@@ -194,24 +192,24 @@ TEST_F(CastFixture, YearsAndAgesOpenTheSameFlowView) {
 
 TEST_F(CastFixture, StepButtonsMoveTheYearAndRecast) {
     enter("2024");
-    on_flow_next_clicked();
+    app.page.step_flow(1);
     EXPECT_EQ(ui::text_of("编辑框1"), "2025");
-    EXPECT_EQ(ziwei_globals().view.flow_year_palace, Branch::from_index(5));  // 巳
+    EXPECT_EQ(app.page.view().flow_year_palace, Branch::from_index(5));  // 巳
 }
 
 TEST_F(CastFixture, AnAgeBelowTheFirstDecadeShowsNoDecade) {
-    const int first_age = ziwei_globals().chart.bureau_number();
+    const int first_age = app.page.chart().bureau_number();
     ASSERT_GT(first_age, 1);
     enter("1");
-    EXPECT_FALSE(zw::palace_of_decade(ziwei_globals().chart, ziwei_globals().view.flow_decade).has_value());
-    EXPECT_FALSE(ziwei_globals().chart.decade_palace.has_value());
-    EXPECT_EQ(ziwei_globals().view.flow_year_palace, Branch::from_index(6));  // 1990 庚午
+    EXPECT_FALSE(zw::palace_of_decade(app.page.chart(), app.page.view().flow_decade).has_value());
+    EXPECT_FALSE(app.page.chart().decade_palace.has_value());
+    EXPECT_EQ(app.page.view().flow_year_palace, Branch::from_index(6));  // 1990 庚午
 }
 
 TEST_F(CastFixture, PressingAPalaceEndsTheFlowViewAndShowsOnlyItsFigure) {
     enter("2024");
-    on_palace_pressed(2);
-    const zw::ViewState& v = ziwei_globals().view;
+    app.page.press_palace(2);
+    const zw::ViewState& v = app.page.view();
     EXPECT_EQ(v.selected_palace, Branch::from_index(0));
     EXPECT_FALSE(v.flow_decade.has_value());
     EXPECT_FALSE(v.flow_year_palace.has_value());
@@ -221,15 +219,15 @@ TEST_F(CastFixture, PressingAPalaceEndsTheFlowViewAndShowsOnlyItsFigure) {
 }
 
 TEST_F(CastFixture, ARefusedRecastLeavesChartViewAndBoardAsTheyWere) {
-    on_palace_pressed(5);
-    const zw::ViewState before = ziwei_globals().view;
+    app.page.press_palace(5);
+    const zw::ViewState before = app.page.view();
     const auto lines_before = board()->lines();
     const std::string box_before = ui::control<ui::RichTextBox>("超级编辑框2")->plain_text();
     ui::set_text("组合框14", "2049");  // outside the calendar
-    MessageCapture messages;
-    on_palace_pressed(9);
+    auto& messages = app.messages_from_here();
+    app.page.press_palace(9);
     EXPECT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(ziwei_globals().view, before);
+    EXPECT_EQ(app.page.view(), before);
     EXPECT_EQ(board()->lines(), lines_before);
     EXPECT_EQ(ui::control<ui::RichTextBox>("超级编辑框2")->plain_text(), box_before);
 }
@@ -237,7 +235,7 @@ TEST_F(CastFixture, ARefusedRecastLeavesChartViewAndBoardAsTheyWere) {
 // Ages from the first decade's first age on find their decade; the year
 // birth + N is age N + 1, past the last decade, and shows no decade either.
 TEST_F(CastFixture, AgesAndYearsFindTheirDecade) {
-    const zw::Chart& s = ziwei_globals().chart;
+    const zw::Chart& s = app.page.chart();
     const int first_age = s.bureau_number();
     const int n = s.max_decade_age();
     ASSERT_EQ(n, first_age + 119);
@@ -252,10 +250,10 @@ TEST_F(CastFixture, AgesAndYearsFindTheirDecade) {
         {std::to_string(first_age - 1), 0},  // before the first decade: none
     };
     for (const Case& c : cases) {
-        MessageCapture messages;
+        auto& messages = app.messages_from_here();
         enter(c.entry.c_str());
         EXPECT_TRUE(messages.messages.empty()) << c.entry;
-        const zw::ViewState& v = ziwei_globals().view;
+        const zw::ViewState& v = app.page.view();
         if (c.decade == 0) {
             EXPECT_FALSE(s.decade_palace.has_value()) << c.entry;
             for (int b = 0; b < 12; ++b) EXPECT_EQ(zw::palace_labels(s, Branch::from_index(b)).decade_role, "") << c.entry;
@@ -278,29 +276,29 @@ TEST_F(CastFixture, ALateTwelfthMonthBirthCountsFromItsGregorianYear) {
     ui::set_text("组合框14", "1990");
     ui::set_text("组合框15", "12");
     ui::set_text("组合框16", "10");  // lunar 1990-12-10 is 1991-01-25
-    on_cast_clicked();
-    ASSERT_EQ(ziwei_globals().chart.solar.year, 1991);
+    app.page.cast();
+    ASSERT_EQ(app.page.chart().solar.year, 1991);
     for (const char* entry : {"1991", "1"}) {
-        MessageCapture messages;
+        auto& messages = app.messages_from_here();
         enter(entry);
         EXPECT_TRUE(messages.messages.empty()) << entry;
-        EXPECT_EQ(ziwei_globals().view.flow_year_stem, Stem::from_index(7)) << entry;      // 辛
-        EXPECT_EQ(ziwei_globals().view.flow_year_palace, Branch::from_index(7)) << entry;  // 未
+        EXPECT_EQ(app.page.view().flow_year_stem, Stem::from_index(7)) << entry;      // 辛
+        EXPECT_EQ(app.page.view().flow_year_palace, Branch::from_index(7)) << entry;  // 未
     }
-    MessageCapture messages;
+    auto& messages = app.messages_from_here();
     enter("1990");  // before the birth year: an age, and too large
-    EXPECT_EQ(messages.texts(), std::vector<std::string>{"请输入年龄在1到" + std::to_string(ziwei_globals().chart.max_decade_age()) + "之间"});
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"请输入年龄在1到" + std::to_string(app.page.chart().max_decade_age()) + "之间"});
 }
 
 // A press recasts from the panel as it is now and keeps the text of the last
 // 排盘; pressing shows only the pressed palace's figure.
 TEST_F(CastFixture, PressesReadThePanelAnewAndShowOnlyTheirFigure) {
-    const std::string text = ziwei_globals().last_chart_text;
-    on_palace_pressed(2);
+    const std::string text = app.page.chart_text();
+    app.page.press_palace(2);
     const auto first = board()->lines();
-    on_palace_pressed(2);
+    app.page.press_palace(2);
     EXPECT_EQ(board()->lines(), first);
-    on_palace_pressed(11);
+    app.page.press_palace(11);
     ASSERT_EQ(board()->lines().size(), 4u);
     EXPECT_EQ(board()->lines()[0], (Line{{317, 74}, {0, 222}, 0x0000FF}));
     // Edited birth data: the press casts them, 排盘's text stays.
@@ -308,12 +306,12 @@ TEST_F(CastFixture, PressesReadThePanelAnewAndShowOnlyTheirFigure) {
     ui::set_text("组合框15", "2");
     ui::set_text("组合框16", "2");
     ui::set_text("组合框17", "0");
-    on_palace_pressed(11);
-    EXPECT_EQ(ziwei_globals().chart.solar.year, 1984);
-    EXPECT_EQ(zw::bureau_text(ziwei_globals().chart), "火六局(炉中火)");
-    EXPECT_EQ(ziwei_globals().last_chart_text, text);
+    app.page.press_palace(11);
+    EXPECT_EQ(app.page.chart().solar.year, 1984);
+    EXPECT_EQ(zw::bureau_text(app.page.chart()), "火六局(炉中火)");
+    EXPECT_EQ(app.page.chart_text(), text);
     // 排盘 clears the figure: the board shows the centre text alone.
-    on_cast_clicked();
+    app.page.cast();
     EXPECT_TRUE(board()->lines().empty());
     EXPECT_EQ(board()->texts().size(), 1u);
 }
@@ -323,8 +321,8 @@ TEST_F(CastFixture, PressesReadThePanelAnewAndShowOnlyTheirFigure) {
 // stay blank, while the transformations and the figure are the same.
 TEST_F(CastFixture, APressEndsTheFlowViewAtEveryLevel) {
     enter("2024");
-    on_palace_pressed(2);  // 子
-    const zw::Chart& s = ziwei_globals().chart;
+    app.page.press_palace(2);  // 子
+    const zw::Chart& s = app.page.chart();
     for (int b = 1; b <= 12; ++b)
         EXPECT_EQ(ui::text_of(("透明标签" + std::to_string(b)).c_str()), "\n\n\n\n\n\n") << b;
     EXPECT_EQ(zw::palace_labels(s, Branch::from_index(0)).focus_role, "命宫");
@@ -339,7 +337,7 @@ TEST_F(CastFixture, APressEndsTheFlowViewAtEveryLevel) {
 
     ui::set_checked("单选框3", false);
     ui::set_checked("单选框6", true);
-    on_palace_pressed(2);
+    app.page.press_palace(2);
     for (int b = 0; b < 12; ++b) EXPECT_EQ(zw::palace_labels(s, Branch::from_index(b)).focus_role, "") << b;
     for (zw::StarId k : zw::kAllStars)
         if (zw::index_of(k) < 26) {
@@ -352,7 +350,7 @@ TEST_F(CastFixture, APressEndsTheFlowViewAtEveryLevel) {
 // its run's colour, in a flow view of the full chart.
 TEST_F(CastFixture, BoxesHoldTheirPalaceRunsCharacterByCharacter) {
     enter("2024");
-    const zw::Chart& s = ziwei_globals().chart;
+    const zw::Chart& s = app.page.chart();
     for (int p = 1; p <= 13; ++p) {
         auto* box = qobject_cast<ui::RichTextBox*>(ui::find_unit_by_tag(p));
         ASSERT_NE(box, nullptr) << p;
@@ -374,15 +372,15 @@ TEST_F(CastFixture, BoxesHoldTheirPalaceRunsCharacterByCharacter) {
 
 // Keys other than Enter leave the palace view on screen as it is.
 TEST_F(CastFixture, KeysOtherThanEnterChangeNothing) {
-    on_palace_pressed(4);
-    const zw::ViewState before = ziwei_globals().view;
+    app.page.press_palace(4);
+    const zw::ViewState before = app.page.view();
     const auto lines_before = board()->lines();
     ui::set_text("编辑框1", "2024");
     for (int key : {int('2'), int('A'), 27, 9, 0x01000012 /* left arrow */}) {
-        MessageCapture messages;
-        on_flow_entry_key(key, 0);
+        auto& messages = app.messages_from_here();
+        app.page.flow_key(key);
         EXPECT_TRUE(messages.messages.empty()) << key;
-        EXPECT_EQ(ziwei_globals().view, before) << key;
+        EXPECT_EQ(app.page.view(), before) << key;
         EXPECT_EQ(board()->lines(), lines_before) << key;
     }
 }
@@ -403,11 +401,11 @@ TEST_F(CastFixture, AnEntryTheCalendarRefusesLeavesChartViewAndBoardAsTheyWere) 
         {"birth_date_refused", true, "1990", "2", "31", "12", "0", "2024"},
     };
     for (const Case& c : cases) {
-        on_palace_pressed(5);
-        const zw::ViewState before = ziwei_globals().view;
+        app.page.press_palace(5);
+        const zw::ViewState before = app.page.view();
         ASSERT_EQ(before.selected_palace, Branch::from_index(3)) << c.name;
         const auto lines_before = board()->lines();
-        const zw::Chart chart_before = ziwei_globals().chart;
+        const zw::Chart chart_before = app.page.chart();
         ui::set_checked("选择框4", !c.lunar);
         ui::set_checked("选择框5", c.lunar);
         ui::set_text("组合框14", c.year);
@@ -415,13 +413,13 @@ TEST_F(CastFixture, AnEntryTheCalendarRefusesLeavesChartViewAndBoardAsTheyWere) 
         ui::set_text("组合框16", c.day);
         ui::set_text("组合框17", c.hour);
         ui::set_text("组合框18", c.minute);
-        MessageCapture messages;
+        auto& messages = app.messages_from_here();
         enter(c.entry);
         EXPECT_EQ(messages.messages.size(), 1u) << c.name;
-        EXPECT_EQ(ziwei_globals().view, before) << c.name;
+        EXPECT_EQ(app.page.view(), before) << c.name;
         EXPECT_EQ(board()->lines(), lines_before) << c.name;
-        EXPECT_EQ(ziwei_globals().chart.palaces, chart_before.palaces) << c.name;
-        EXPECT_EQ(ziwei_globals().chart.stars, chart_before.stars) << c.name;
+        EXPECT_EQ(app.page.chart().palaces, chart_before.palaces) << c.name;
+        EXPECT_EQ(app.page.chart().stars, chart_before.stars) << c.name;
         ui::set_checked("选择框4", true);
         ui::set_checked("选择框5", false);
         SetUp();  // back to the birth the fixture cast
@@ -433,7 +431,7 @@ TEST_F(CastFixture, ALunarBirthDateTheCalendarRefusesIsNamedAsSuch) {
     ui::set_checked("选择框5", true);
     ui::set_text("组合框15", "2");
     ui::set_text("组合框16", "31");  // no lunar month has a 31st day
-    MessageCapture messages;
+    auto& messages = app.messages_from_here();
     enter("2024");
     ASSERT_EQ(messages.messages.size(), 1u);
     EXPECT_EQ(messages.texts()[0].find("1899"), std::string::npos);
@@ -447,17 +445,17 @@ namespace qv {
 namespace {
 
 struct AgeJustUnderOne : ::testing::Test {
-    test::AppWindow app;
+    AppWindow app;
 };
 
 TEST_F(AgeJustUnderOne, IsNoAgeAndDrawsNoFlowFigure) {
     test::type_birth_date(kZiweiPanelControls, "1990", "5", "1", "12", "0");
-    on_cast_clicked();
+    app.page.cast();
     ui::set_text("编辑框1", "0.99999999");
-    MessageCapture messages;
-    on_flow_entry_key(13, 0);
+    auto& messages = app.messages_from_here();
+    app.page.flow_key(13);
     EXPECT_TRUE(messages.messages.empty());
-    EXPECT_FALSE(ziwei_globals().view.flow_decade.has_value());
+    EXPECT_FALSE(app.page.view().flow_decade.has_value());
     EXPECT_TRUE(board()->lines().empty());
 }
 

@@ -22,6 +22,7 @@
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/transparent_label.h"
 #include "tests/support/app_window.h"
+#include "tests/support/ziwei_page_host.h"
 #include "tests/support/message_capture.h"
 #include "tests/support/panel_input.h"
 #include "ziwei/core/chart_text.h"
@@ -31,7 +32,7 @@
 namespace qv {
 namespace {
 
-using test::AppWindow;
+using AppWindow = test::ZiweiPageHost;
 
 struct Glyph {
     QChar ch;
@@ -140,22 +141,21 @@ const char* const kLevels[] = {"单选框3", "单选框4", "单选框5", "单选
 class FlowLabels : public ::testing::Test {
 protected:
     void SetUp() override {
-        app_.window->show();
-        ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(1);
-        AppWindow::drain_events();
+        app_.widget->show();
+        test::AppWindow::drain_events();
     }
-    static void cast(const DateParts& birth, int level) {
+    void cast(const DateParts& birth, int level) {
         test::type_birth_date(kZiweiPanelControls, std::to_string(birth.year), std::to_string(birth.month),
                               std::to_string(birth.day), std::to_string(birth.hour), std::to_string(birth.minute));
         for (int i = 0; i < 4; ++i) ui::set_checked(kLevels[i], i == level);
-        on_cast_clicked();
+        app_.page.cast();
     }
-    static void enter_flow(int year) {
+    void enter_flow(int year) {
         ui::set_text("编辑框1", std::to_string(year));
-        on_flow_entry_key(13, 0);
+        app_.page.flow_key(13);
     }
     AppWindow app_;
-    test::MessageCapture capture_;
+    test::MessageLog& capture_ = app_.log;
 };
 
 // 1984-06-15 00:30, a man: every flow year of the chart at the full level,

@@ -1,5 +1,4 @@
 #include <QAbstractTextDocumentLayout>
-#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -12,13 +11,10 @@
 #include <vector>
 
 #include "platform/core/text.h"
-#include "platform/ui/controls.h"
 #include "platform/ui/drawing_board.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/transparent_label.h"
 #include "ziwei/core/chart_text.h"
-#include "ziwei/ui/chart_view.h"
-#include "ziwei/ui/ziwei_globals.h"
 #include "ziwei/ui/ziwei_page.h"
 
 namespace qv {
@@ -85,10 +81,10 @@ QTextBlockFormat line_pitch(const ui::RichTextBox* box, double size_pt) {
 
 }  // namespace
 
-void place_label_lines(int position) {
-    auto* box = qobject_cast<ui::RichTextBox*>(ui::find_unit_by_tag(position));
-    auto* label = qobject_cast<ui::TransparentLabel*>(ui::find_unit_by_tag(position + 19));
-    if (!box || !label) return;
+void ZiweiPage::place_label_lines(int position) {
+    if (position < 2 || position > 13) return;
+    ui::RichTextBox* box = boxes_[static_cast<std::size_t>(position - 1)];
+    ui::TransparentLabel* label = labels_[static_cast<std::size_t>(position - 2)];
     // The baselines of the box's text lines, as its own layout put them.
     struct TextLine {
         double baseline;
@@ -132,15 +128,17 @@ void place_label_lines(int position) {
     label->place_lines(font, std::move(origins));
 }
 
-void build_ziwei_chart_area(QWidget* chart_group, QWidget* page) {
-    auto* centre_box = chart_box(page, QStringLiteral("超级编辑框1"), 1, {197, 175 - kTabBarHeight, 321, 297});
+void ZiweiPage::build_chart_area(QWidget* chart_group) {
+    auto* centre_box = chart_box(page_, QStringLiteral("超级编辑框1"), 1, {197, 175 - kTabBarHeight, 321, 297});
     // It shows only blanks: the board with the centre text stays above it.
     centre_box->stackUnder(chart_group);
+    boxes_[0] = centre_box;
     for (int p = 2; p <= 13; ++p)
-        chart_box(chart_group, QStringLiteral("超级编辑框%1").arg(p), p, kBoxes[p - 2]);
-    auto* board = new ui::DrawingBoard(chart_group);
-    board->setObjectName(QStringLiteral("画板1"));
-    board->setGeometry(161, 155, 319, 295);
+        boxes_[static_cast<std::size_t>(p - 1)] =
+            chart_box(chart_group, QStringLiteral("超级编辑框%1").arg(p), p, kBoxes[p - 2]);
+    board_ = new ui::DrawingBoard(chart_group);
+    board_->setObjectName(QStringLiteral("画板1"));
+    board_->setGeometry(161, 155, 319, 295);
     for (int i = 1; i <= 12; ++i) {
         auto* l = new ui::TransparentLabel(chart_group);
         l->setObjectName(QStringLiteral("透明标签%1").arg(i));
@@ -150,18 +148,17 @@ void build_ziwei_chart_area(QWidget* chart_group, QWidget* page) {
         l->setFont(QFont(ui::font_family_for("宋体"), 9));
         l->raise();
         const int position = i + 1;
-        QObject::connect(l, &ui::TransparentLabel::leftButtonDown, l,
-                         [position](int, int, int) { on_palace_pressed(position); });
+        QObject::connect(l, &ui::TransparentLabel::leftButtonDown, this,
+                         [this, position](int, int, int) { press_palace(position); });
+        labels_[static_cast<std::size_t>(i - 1)] = l;
     }
 }
 
-std::string render_chart() {
-    ZiweiGlobals& g = ziwei_globals();
-    const zw::Chart& c = g.chart;
+std::string ZiweiPage::render() {
+    const zw::Chart& c = chart_;
     std::vector<std::string> plain;
     for (int p = 1; p <= 13; ++p) {
-        auto* box = qobject_cast<ui::RichTextBox*>(ui::find_unit_by_tag(p));
-        if (!box) continue;
+        ui::RichTextBox* box = boxes_[static_cast<std::size_t>(p - 1)];
         std::vector<TextRun> runs = p == 1 ? zw::centre_box_runs() : zw::palace_box_runs(c, branch_at(p));
         const double size = box_font_size(p == 1 ? 10 : zw::star_columns(c, branch_at(p)));
         std::string text;
@@ -176,10 +173,9 @@ std::string render_chart() {
         plain.push_back(text);
     }
     const std::string centre = zw::centre_text(c);
-    auto* board = ui::control<ui::DrawingBoard>("画板1");
-    board->clear();
-    board->write_at(20, 0, centre);
-    if (g.view.flow_decade && g.view.flow_year_palace) draw_aspect_lines(*g.view.flow_year_palace);
+    board_->clear();
+    board_->write_at(20, 0, centre);
+    if (view_.flow_decade && view_.flow_year_palace) draw_aspect_lines(*view_.flow_year_palace);
     return zw::plain_chart_text(plain, centre);
 }
 

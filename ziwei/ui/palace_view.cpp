@@ -1,11 +1,7 @@
 #include <array>
 
-#include "platform/core/message.h"
-#include "platform/ui/controls.h"
 #include "platform/ui/drawing_board.h"
-#include "ziwei/ui/chart_cast.h"
-#include "ziwei/ui/chart_view.h"
-#include "ziwei/ui/ziwei_globals.h"
+#include "ziwei/ui/ziwei_page.h"
 
 namespace qv {
 namespace {
@@ -35,24 +31,23 @@ constexpr std::uint32_t kRedPen = 0x0000FF;
 
 }  // namespace
 
-void draw_aspect_lines(Branch palace) {
-    auto* board = ui::control<ui::DrawingBoard>("画板1");
-    board->set_pen_colour(kRedPen);
-    for (const Segment& s : kFigures[static_cast<size_t>(palace.index())]) board->draw_line(s.x1, s.y1, s.x2, s.y2);
-    board->set_pen_colour(0);
+void ZiweiPage::draw_aspect_lines(Branch palace) {
+    board_->set_pen_colour(kRedPen);
+    for (const Segment& s : kFigures[static_cast<size_t>(palace.index())]) board_->draw_line(s.x1, s.y1, s.x2, s.y2);
+    board_->set_pen_colour(0);
 }
 
-void on_palace_pressed(int position) {
-    guarded([position] {
-        if (ziwei_globals().last_chart_text.empty()) {
-            message_box("请先排盘");
+void ZiweiPage::press_palace(int position) {
+    guarded([this, position] {
+        if (!has_chart()) {
+            tell("请先排盘");
             return false;
         }
         if (position < 2 || position > 13) return false;
         zw::ViewState wanted;  // every flow variable cleared
         wanted.selected_palace = branch_at(position);
         // A refused cast leaves the chart, the view and the board as they were.
-        if (recast_chart_with_view(wanted)) draw_aspect_lines(branch_at(position));
+        if (recast_with_view(wanted)) draw_aspect_lines(branch_at(position));
         return true;
     });
 }

@@ -1,22 +1,20 @@
 #include "ziwei/ui/ziwei_page.h"
 
-#include <QLabel>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QWidget>
-#include <algorithm>
-#include <cmath>
-#include <exception>
 
 #include "platform/core/calendar.h"
-#include "platform/core/message.h"
-#include "platform/core/text.h"
-#include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/transparent_label.h"
 #include "ziwei/core/birth_reading.h"
 #include "ziwei/core/cast.h"
 #include "ziwei/core/chart_text.h"
-#include "ziwei/ui/chart_cast.h"
-#include "ziwei/ui/chart_view.h"
-#include "ziwei/ui/ziwei_globals.h"
 
 namespace qv {
 namespace {
@@ -32,103 +30,126 @@ std::string lunar_refusal(const LunarDate& lunar) {
     return out_of_range_message();
 }
 
-// The flow stars of each palace in its transparent label; on screen they
-// fall into the room under the palace box's own lines. The labels are
-// created with the chart area; a missing one is left out.
-void write_palace_labels(const zw::Chart& c) {
-    QWidget* root = ui::main_window();
-    if (!root) return;
-    const auto all = root->findChildren<QLabel*>();
-    for (int b = 1; b <= 12; ++b) {
-        const int position = b + 1;
-        const QString text = ui::qs(zw::palace_label_text(c, branch_at(position)));
-        for (QLabel* l : all) {
-            const QVariant tag = l->property("tag");
-            if (tag.isValid() && static_cast<int>(to_number(tag.toString().toStdString())) == 20 + b) {
-                l->setText(text);
-                place_label_lines(position);
-                break;
-            }
-        }
-    }
-}
-
-// The cast builds a new chart, so nothing changes unless it succeeds; then
-// the new chart and view are taken over and drawn.
-bool cast_into_globals(const zw::ViewState& wanted, bool keep_text) {
-    std::string refusal;
-    const auto input = read_chart_input(&refusal);
-    if (!input) {
-        message_box(refusal);
-        return false;
-    }
-    std::optional<zw::Chart> next = zw::cast_chart(*input, wanted);
-    if (!next) {
-        message_box(out_of_range_message());
-        return false;
-    }
-    ZiweiGlobals& g = ziwei_globals();
-    g.chart = std::move(*next);
-    g.view = wanted;
-    std::string text = render_chart();
-    if (!keep_text) g.last_chart_text = std::move(text);
-    write_palace_labels(g.chart);
-    return true;
-}
-
 }  // namespace
-
-void report_chart_fault(const std::exception& e) { message_box(std::string("排盘出错：") + e.what()); }
 
 std::string out_of_range_message() {
     return "出生日期超出可排盘的范围（公历1901年2月19日至2048年12月31日），请重新输入";
 }
 
-std::optional<zw::ChartInput> read_chart_input(std::string* refusal) {
+ZiweiPage::ZiweiPage(QWidget* page, MessageSink notify) : QObject(page), notify_(std::move(notify)), page_(page) {}
+
+void ZiweiPage::tell(const std::string& text) const { notify_(Message{text, kDefaultCaption}); }
+
+void ZiweiPage::take_panel(const ZiweiPanel& panel) {
+    panel_ = panel;
+    auto on_click = [this](QAbstractButton* b, auto handler) {
+        QObject::connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
+    };
+    on_click(panel.cast, &ZiweiPage::cast);
+    on_click(panel.solar, &ZiweiPage::show_solar);
+    on_click(panel.lunar, &ZiweiPage::show_lunar);
+    QObject::connect(panel.flow_prev, &QAbstractButton::clicked, this, [this] { step_flow(-1); });
+    QObject::connect(panel.flow_next, &QAbstractButton::clicked, this, [this] { step_flow(1); });
+    panel.flow_entry->installEventFilter(this);
+    QObject::connect(panel.save, &QAbstractButton::clicked, this, &ZiweiPage::saveRequested);
+    QObject::connect(panel.calibrate, &QAbstractButton::clicked, this, &ZiweiPage::calibrateRequested);
+    QObject::connect(panel.city, &QLineEdit::textChanged, this, &ZiweiPage::cityEdited);
+}
+
+bool ZiweiPage::eventFilter(QObject* watched, QEvent* e) {
+    // The key goes on to the entry after the page has seen it.
+    if (watched == panel_.flow_entry && e->type() == QEvent::KeyPress) flow_key(static_cast<QKeyEvent*>(e)->key());
+    return QObject::eventFilter(watched, e);
+}
+
+BirthTexts ZiweiPage::birth_texts() const {
+    BirthTexts t;
+    std::string* parts[5] = {&t.year, &t.month, &t.day, &t.hour, &t.minute};
+    for (std::size_t i = 0; i < 5; ++i) *parts[i] = ui::ss(panel_.date[i]->currentText());
+    t.solar = panel_.solar->isChecked();
+    t.leap = panel_.leap->isChecked();
+    return t;
+}
+
+std::optional<zw::ChartInput> ZiweiPage::read_input(std::string* refusal) const {
     zw::ChartInput in;
-    const BirthPanelControls& p = kZiweiPanelControls;
     LunarDate lunar;
-    if (!zw::chart_moment_of(read_birth_texts(p), in.moment, lunar)) {
+    if (!zw::chart_moment_of(birth_texts(), in.moment, lunar)) {
         if (refusal) *refusal = lunar_refusal(lunar);
         return std::nullopt;
     }
-    in.detail = ui::is_checked("单选框3")   ? zw::ChartDetail::full
-                : ui::is_checked("单选框4") ? zw::ChartDetail::common
-                : ui::is_checked("单选框5") ? zw::ChartDetail::simple
-                                            : zw::ChartDetail::minimal;
-    in.sex = ui::is_checked(p.female) ? Sex::female : Sex::male;
+    in.detail = panel_.detail[0]->isChecked()   ? zw::ChartDetail::full
+                : panel_.detail[1]->isChecked() ? zw::ChartDetail::common
+                : panel_.detail[2]->isChecked() ? zw::ChartDetail::simple
+                                                : zw::ChartDetail::minimal;
+    in.sex = panel_.female->isChecked() ? Sex::female : Sex::male;
     in.mode = zw::ChartMode::all_brightness;
-    in.split_zi_hour = ui::is_checked("选择框7");
-    in.tianshang_by_yinyang = ui::is_checked("选择框8");
+    in.split_zi_hour = panel_.split_zi_hour->isChecked();
+    in.tianshang_by_yinyang = panel_.tianshang_by_yinyang->isChecked();
     return in;
 }
 
-// 排盘: a fresh chart with no view. The view is cleared only by a cast that
-// succeeds, so a refused date leaves the chart on screen as it was.
-void on_cast_clicked() {
-    guarded([] { return cast_into_globals(zw::ViewState{}, false); });
+void ZiweiPage::take_chart(zw::Chart chart, std::string text, zw::ViewState view) {
+    chart_ = std::move(chart);
+    view_ = std::move(view);
+    chart_text_ = std::move(text);
 }
 
-bool recast_chart() {
-    return guarded([] { return cast_into_globals(ziwei_globals().view, true); });
+// The flow stars of each palace in its transparent label; on screen they
+// fall into the room under the palace box's own lines.
+void ZiweiPage::write_palace_labels() {
+    for (int b = 0; b < 12; ++b) {
+        const int position = b + 2;
+        labels_[static_cast<std::size_t>(b)]->setText(ui::qs(zw::palace_label_text(chart_, branch_at(position))));
+        place_label_lines(position);
+    }
 }
 
-bool recast_chart_with_view(const zw::ViewState& view) {
-    return guarded([&] { return cast_into_globals(view, true); });
+// The cast builds a new chart, so nothing changes unless it succeeds; then
+// the new chart and view are taken over and drawn.
+bool ZiweiPage::cast_with(const zw::ViewState& wanted, bool keep_text) {
+    std::string refusal;
+    const auto input = read_input(&refusal);
+    if (!input) {
+        tell(refusal);
+        return false;
+    }
+    std::optional<zw::Chart> next = zw::cast_chart(*input, wanted);
+    if (!next) {
+        tell(out_of_range_message());
+        return false;
+    }
+    chart_ = std::move(*next);
+    view_ = wanted;
+    std::string text = render();
+    if (!keep_text) chart_text_ = std::move(text);
+    write_palace_labels();
+    return true;
 }
 
-void on_solar_checked() {
-    guarded([] {
-        show_solar_calendar(kZiweiPanelControls);
-        return true;
-    });
+void ZiweiPage::cast() {
+    guarded([this] { return cast_with(zw::ViewState{}, false); });
 }
 
-void on_lunar_checked() {
-    guarded([] {
-        show_lunar_calendar(kZiweiPanelControls);
-        return true;
-    });
+bool ZiweiPage::recast() {
+    return guarded([this] { return cast_with(view_, true); });
+}
+
+bool ZiweiPage::recast_with_view(const zw::ViewState& view) {
+    return guarded([&] { return cast_with(view, true); });
+}
+
+void ZiweiPage::show_solar() {
+    ui::set_checked(panel_.solar, true);
+    ui::set_checked(panel_.lunar, false);
+    ui::set_checked(panel_.leap, false);
+    panel_.leap->setEnabled(false);
+}
+
+void ZiweiPage::show_lunar() {
+    ui::set_checked(panel_.lunar, true);
+    ui::set_checked(panel_.solar, false);
+    panel_.leap->setEnabled(true);
 }
 
 }  // namespace qv

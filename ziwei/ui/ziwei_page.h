@@ -1,18 +1,169 @@
 #pragma once
+// The Zi Wei page: its chart area, its birth panel and the chart it shows.
+// The page holds its controls and its model; nothing of it is looked up by
+// name. It is set up in order: construct it on the page widget, build the
+// chart area into the chart group, then take the birth panel the layout
+// built. Messages go to the sink it was given.
+#include <QObject>
+#include <array>
+#include <exception>
+#include <optional>
 #include <string>
 
+#include "platform/core/birth_texts.h"
+#include "platform/core/message.h"
+#include "platform/core/sexagenary.h"
+#include "ziwei/core/chart.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
 class QWidget;
+
 namespace qv {
-// Places the chart area (drawing board, palace boxes, transparent labels)
-// into the chart group box and the centre box onto the page.
-void build_ziwei_chart_area(QWidget* chart_group, QWidget* page);
-void on_cast_clicked();
-void on_solar_checked();
-void on_lunar_checked();
-// Draws the cast chart into the palace boxes and the centre board; returns
-// the plain-text copy of the chart (never empty).
-std::string render_chart();
-void on_flow_entry_key(int key, int modifiers);
-void on_flow_prev_clicked();
-void on_flow_next_clicked();
+namespace ui {
+class DrawingBoard;
+class RichTextBox;
+class TransparentLabel;
+}  // namespace ui
+
+// The boxes are numbered as the layout numbers them: 1 the centre, 2..13 the
+// palaces of 子..亥.
+constexpr Branch branch_at(int position) { return Branch::from_index(position - 2); }
+constexpr int position_of(Branch b) { return b.index() + 2; }
+
+// The controls of the Zi Wei birth panel (分组框1), as the layout builds them.
+struct ZiweiPanel {
+    std::array<QComboBox*, 5> date{};  // 组合框14..18: year, month, day, hour, minute
+    QRadioButton* male = nullptr;      // 单选框1
+    QRadioButton* female = nullptr;    // 单选框2
+    QCheckBox* solar = nullptr;        // 选择框4 公历
+    QCheckBox* lunar = nullptr;        // 选择框5 农历
+    QCheckBox* leap = nullptr;         // 选择框6 是否闰月
+    QCheckBox* split_zi_hour = nullptr;         // 选择框7
+    QCheckBox* tianshang_by_yinyang = nullptr;  // 选择框8
+    QLineEdit* city = nullptr;         // 编辑框2
+    QPushButton* calibrate = nullptr;  // 按钮2
+    QLineEdit* flow_entry = nullptr;   // 编辑框1
+    QPushButton* flow_prev = nullptr;  // 按钮4
+    QPushButton* flow_next = nullptr;  // 按钮5
+    // 单选框3..6: full, common, simple, minimal.
+    std::array<QRadioButton*, 4> detail{};
+    QPushButton* cast = nullptr;  // 确定
+    QPushButton* save = nullptr;  // 按钮9
+};
+
+class ZiweiPage : public QObject {
+    Q_OBJECT
+public:
+    // `page` is the tab page the centre box stands on; `notify` shows a
+    // message to the user.
+    ZiweiPage(QWidget* page, MessageSink notify);
+
+    // Places the drawing board, the palace boxes and the transparent labels
+    // into the chart group, and the centre box onto the page.
+    void build_chart_area(QWidget* chart_group);
+    // Takes the birth panel over and binds its buttons, boxes and the flow
+    // entry to the page.
+    void take_panel(const ZiweiPanel& panel);
+
+    // 排盘: a fresh chart with no view. The view is cleared only by a cast
+    // that succeeds, so a refused date leaves the chart on screen as it was.
+    void cast();
+    // Re-reads the panel and casts with the current view state. False when
+    // the cast was refused: chart, view state and screen are as they were.
+    bool recast();
+    // Casts with `view`, which becomes the view state only when the cast
+    // succeeds; on a refusal the chart, the labels and the view stay as they
+    // were, and the user is told why.
+    bool recast_with_view(const zw::ViewState& view);
+    // A press on the palace at a position (2..13 = 子..亥).
+    void press_palace(int position);
+    // A key pressed in the flow entry; Enter (13 or Qt's Return / Enter)
+    // shows the flow year or age it holds.
+    void flow_key(int key);
+    // The arrows beside the flow entry: one year earlier or later, entered.
+    void step_flow(int delta);
+    // The calendar boxes as a click on 公历 / 农历 leaves them.
+    void show_solar();
+    void show_lunar();
+
+    // The panel read as a chart input: the date combos as numbers (range-
+    // checked before they become integers), 公历 or a lunar date with 是否闰月,
+    // sex, level of detail, 选择框7 and 选择框8. Nothing when the lunar date
+    // cannot be turned into a Gregorian one; *refusal then says why.
+    std::optional<zw::ChartInput> read_input(std::string* refusal = nullptr) const;
+    // The panel's date and time texts as typed and its calendar boxes.
+    BirthTexts birth_texts() const;
+
+    // Draws the chart into the palace boxes and the centre board; returns the
+    // plain-text copy of the chart (never empty).
+    std::string render();
+    // Draws the red figure joining a palace to its opposite and trine
+    // palaces on the centre board; leaves the pen black.
+    void draw_aspect_lines(Branch palace);
+    // Places the flow-star lines of the label over the box at a position
+    // (2..13) into the room under the box's text: the two lines after its
+    // last one, at its font and line pitch.
+    void place_label_lines(int position);
+
+    const zw::Chart& chart() const { return chart_; }
+    const zw::ViewState& view() const { return view_; }
+    // Whether 排盘 has cast a chart, and its text chart.
+    bool has_chart() const { return !chart_text_.empty(); }
+    const std::string& chart_text() const { return chart_text_; }
+    // Takes a chart with its text and the view on it, without drawing them;
+    // an empty text leaves the page without a cast chart.
+    void take_chart(zw::Chart chart, std::string text, zw::ViewState view = {});
+
+signals:
+    // The panel's requests that other parts of the program serve.
+    void saveRequested();
+    void calibrateRequested();
+    void cityEdited();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void tell(const std::string& text) const;
+    // No exception leaves a handler: a fault of the program is reported
+    // with "排盘出错：…", and the chart stays as it was.
+    template <class F>
+    bool guarded(F&& f);
+    bool cast_with(const zw::ViewState& wanted, bool keep_text);
+    void write_palace_labels();
+    void enter_flow(int key);
+    bool birth_year(int& year);
+
+    MessageSink notify_;
+    QWidget* page_;
+    // Boxes by position 1..13 at index 0..12; labels 透明标签1..12 = 子..亥.
+    std::array<ui::RichTextBox*, 13> boxes_{};
+    std::array<ui::TransparentLabel*, 12> labels_{};
+    ui::DrawingBoard* board_ = nullptr;
+    ZiweiPanel panel_;
+
+    zw::Chart chart_;
+    zw::ViewState view_;
+    // The text chart of the last cast of 排盘; empty until a chart was cast,
+    // which the palace presses and the flow entry check.
+    std::string chart_text_;
+};
+
+template <class F>
+bool ZiweiPage::guarded(F&& f) {
+    try {
+        return f();
+    } catch (const std::exception& e) {
+        tell(std::string("排盘出错：") + e.what());
+        return false;
+    }
+}
+
+// The message of a cast refused for its date.
+std::string out_of_range_message();
+
 }  // namespace qv
