@@ -385,10 +385,13 @@ std::uint64_t calib_group(std::size_t block, const std::string& db, bool echo) {
         m.minute = random_number_text(rng, 0, 59);
         const std::string& c = cities[city(rng)];
         const Calibration r = calibrate_panel(m, c, db);
+        // An uncorrected answer wrote no texts.
+        const auto shown = [&r](int v) { return r.corrected() ? std::to_string(v) : std::string(); };
         sink.put(LABEL(std::to_string(i)), c + " " + m.year + "/" + m.month + "/" + m.day + " " + m.hour + ":" + m.minute +
                                         " s" + std::to_string(m.solar) + "l" + std::to_string(m.leap) + " -> " +
-                                        std::to_string(r.corrected) + " " + r.year + "/" + r.month + "/" + r.day +
-                                        " " + r.hour + ":" + r.minute + " l" + std::to_string(r.leap));
+                                        std::to_string(r.corrected()) + " " + shown(r.moment.year) + "/" + shown(r.moment.month) + "/" +
+                                        shown(r.moment.day) + " " + shown(r.moment.hour) + ":" + shown(r.moment.minute) +
+                                        " l" + std::to_string(r.leap));
     }
     return sink.digest();
 }
