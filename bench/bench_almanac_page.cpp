@@ -16,9 +16,6 @@ namespace {
 void BM_AlmanacPageRefresh(benchmark::State& state) {
     qv::create_name_tables();
     qv::assign_name_tables();
-    qv::init_almanac_globals();
-    qv::fill_god_tables();
-    qv::build_day_almanac();
     const int year = 2025, month = 3, day = 15;
     qv::DayViewInput in;
     in.year = year;
@@ -29,7 +26,7 @@ void BM_AlmanacPageRefresh(benchmark::State& state) {
     in.lunar = qv::solar_to_lunar(qv::join(year, month, day)).value_or(qv::LunarDate{});
     in.lunar_month_name = qv::lunar_month_name(in.lunar.month, in.lunar.leap);
     in.lunar_day_name = qv::lunar_day_name(in.lunar.day);
-    const auto& table = qv::almanac_tables().day_almanac;
+    const qv::DayAlmanac& table = qv::day_almanac();
     for (auto _ : state) {
         qv::DayView view = qv::compute_day_view(in, qv::name_tables(), table);
         auto cells = qv::month_grid_days(year, month);
@@ -41,7 +38,6 @@ void BM_AlmanacPageRefresh(benchmark::State& state) {
         benchmark::DoNotOptimize(lucky);
         benchmark::DoNotOptimize(hits);
     }
-    qv::release_almanac_globals();
     qv::release_name_tables();
 }
 BENCHMARK(BM_AlmanacPageRefresh);
@@ -51,9 +47,6 @@ BENCHMARK(BM_AlmanacPageRefresh);
 void BM_AlmanacDayContent(benchmark::State& state) {
     qv::create_name_tables();
     qv::assign_name_tables();
-    qv::init_almanac_globals();
-    qv::fill_god_tables();
-    qv::build_day_almanac();
     std::vector<qv::DayViewInput> days;
     for (int m = 1; m <= 12; ++m)
         for (int d = 1; d <= qv::days_in_month(2025, m); ++d) {
@@ -68,14 +61,13 @@ void BM_AlmanacDayContent(benchmark::State& state) {
             in.lunar_day_name = qv::lunar_day_name(in.lunar.day);
             days.push_back(in);
         }
-    const auto& table = qv::almanac_tables().day_almanac;
+    const qv::DayAlmanac& table = qv::day_almanac();
     std::size_t i = 0;
     for (auto _ : state) {
         qv::DayView view = qv::compute_day_view(days[i], qv::name_tables(), table);
         benchmark::DoNotOptimize(view);
         i = (i + 1) % days.size();
     }
-    qv::release_almanac_globals();
     qv::release_name_tables();
 }
 BENCHMARK(BM_AlmanacDayContent);

@@ -26,22 +26,6 @@ std::string pair_nayin(int n) {
     return g ? std::string(g->nayin()) : std::string();
 }
 
-}  // namespace
-
-int month_index_of(int month_pillar) {
-    if (month_pillar < 1 || month_pillar > 60) return 0;
-    return cycle_index(month_pillar, 12);
-}
-
-namespace {
-const std::string& day_table_cell(const RtArray<std::string>& t, int month_index, int day, int column) {
-    static const std::string none;
-    const auto& d = t.dims();
-    if (d.size() != 3 || month_index < 1 || month_index > d[0] || day < 1 || day > d[1] || column < 1 || column > d[2])
-        return none;
-    return t(month_index, day, column);
-}
-
 // A caption and its (often long) text, copied once.
 std::string captioned(std::string_view caption, const std::string& text) {
     std::string s;
@@ -51,11 +35,7 @@ std::string captioned(std::string_view caption, const std::string& text) {
 }
 }  // namespace
 
-std::string day_table_text(const RtArray<std::string>& t, int month_index, int day, int column) {
-    return day_table_cell(t, month_index, day, column);
-}
-
-DayView compute_day_view(const DayViewInput& in, const NameTables& names, const RtArray<std::string>& day_almanac) {
+DayView compute_day_view(const DayViewInput& in, const NameTables& names, const DayAlmanac& day_almanac) {
     DayView v;
     const std::string hour_text = to_text(in.hour);
     v.pillar_cells[0] = {to_text(in.year), to_text(in.month), to_text(in.day), hour_text};
@@ -105,12 +85,13 @@ DayView compute_day_view(const DayViewInput& in, const NameTables& names, const 
         v.hour_spirit_colours[i] = (spirit >= 1 && spirit <= 12) ? kHourSpiritColours[static_cast<std::size_t>(spirit - 1)] : 0;
     }
 
-    v.month_index = month_index_of(month_pillar);
-    const int d = day_pillar;
-    v.good_gods_caption = captioned("值日吉星：", day_table_cell(day_almanac, v.month_index, d, 3));
-    v.evil_gods_caption = captioned("值日凶煞：", day_table_cell(day_almanac, v.month_index, d, 4));
-    v.suitable_caption = captioned("今日宜：", day_table_cell(day_almanac, v.month_index, d, 1));
-    v.unsuitable_caption = captioned("今日忌：", day_table_cell(day_almanac, v.month_index, d, 2));
+    // The day table's texts of the month and day; none without pillars.
+    static const DayTexts kNoDay;
+    const DayTexts& texts = v.pillars ? day_almanac.at(v.pillars->month.branch(), v.pillars->day) : kNoDay;
+    v.good_gods_caption = captioned("值日吉星：", texts.good_gods);
+    v.evil_gods_caption = captioned("值日凶煞：", texts.evil_gods);
+    v.suitable_caption = captioned("今日宜：", texts.suitable);
+    v.unsuitable_caption = captioned("今日忌：", texts.unsuitable);
     return v;
 }
 

@@ -36,12 +36,12 @@ bool activity_suits(std::string_view suitable, std::string_view keyword) {
     return !keyword.empty() && suitable.find(keyword) != std::string_view::npos;
 }
 
-std::vector<int> activity_days(int year, int month, std::string_view keyword, const RtArray<std::string>& day_almanac) {
+std::vector<int> activity_days(int year, int month, std::string_view keyword, const DayAlmanac& day_almanac) {
     std::vector<int> days;
     for (const MonthGridDay& g : month_grid_days(year, month)) {
         const std::optional<FourPillars> p = four_pillars(g.date);
         if (!p) continue;
-        if (activity_suits(day_table_text(day_almanac, month_index_of(p->month.number()), p->day.number(), 1), keyword))
+        if (activity_suits(day_almanac.at(p->month.branch(), p->day).suitable, keyword))
             days.push_back(g.day);
     }
     return days;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "almanac/core/almanac_tables.h"
 #include "platform/core/datetime.h"
 #include "platform/core/rt_array.h"
 
@@ -32,6 +33,6 @@ std::vector<int> lucky_star_days(const std::vector<int>& day_stars, const RtArra
 bool activity_suits(std::string_view suitable, std::string_view keyword);
 // Days of the month (1-based) whose suitable activities, judged by the day's
 // pillars at 00:00:00, hold the keyword. Days without pillars are skipped.
-std::vector<int> activity_days(int year, int month, std::string_view keyword, const RtArray<std::string>& day_almanac);
+std::vector<int> activity_days(int year, int month, std::string_view keyword, const DayAlmanac& day_almanac);
 
 }  // namespace qv

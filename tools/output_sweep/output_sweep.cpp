@@ -294,7 +294,7 @@ std::uint64_t almanac_group(DateTime day, bool echo) {
         in.lunar = lunar;
         in.lunar_month_name = lunar_month_name(lunar.month, lunar.leap);
         in.lunar_day_name = lunar_day_name(lunar.day);
-        const DayView v = compute_day_view(in, name_tables(), almanac_tables().day_almanac);
+        const DayView v = compute_day_view(in, name_tables(), day_almanac());
         const std::string tag = "t" + std::to_string(c[0]);
         for (std::size_t r = 0; r < v.pillar_cells.size(); ++r)
             for (std::size_t col = 0; col < 4; ++col)
@@ -337,7 +337,7 @@ std::uint64_t month_group(int year, int month, bool echo) {
     sink.put(LABEL("lucky"), lucky);
     for (const char* a : kActivities) {
         std::string days;
-        for (int d : activity_days(year, month, a, almanac_tables().day_almanac)) days += std::to_string(d) + ",";
+        for (int d : activity_days(year, month, a, day_almanac())) days += std::to_string(d) + ",";
         sink.put(LABEL(std::string("activity.") + a), days);
     }
     return sink.digest();
@@ -436,9 +436,8 @@ void prepare_tables() {
     set_message_sink([](const Message& m) { std::cerr << "message: " << m.text << '\n'; });
     create_name_tables();
     assign_name_tables();
-    init_almanac_globals();
-    fill_god_tables();
-    build_day_almanac();
+    for (const IncompleteDay& d : days_without_activities(day_almanac()))
+        std::cerr << "message: " << d.month.number() << "和" << d.day.number() << '\n';
 }
 
 }  // namespace
