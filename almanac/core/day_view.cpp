@@ -1,20 +1,14 @@
 #include "almanac/core/day_view.h"
 
 #include "almanac/core/day_officer.h"
+#include "almanac/core/display_tables.h"
 #include "platform/core/text.h"
 
 namespace qv {
 namespace {
 
-template <class T>
-T table_at(const RtArray<T>& t, int i, T fallback) {
-    if (t.dims().size() != 1 || i < 1 || i > t.dims()[0]) return fallback;
-    return t.elements()[static_cast<std::size_t>(i - 1)];  // checked just above
-}
-
-std::uint32_t colour_at(const RtArray<int>& t, int i) {
-    return static_cast<std::uint32_t>(table_at(t, i, 0));
-}
+std::uint32_t star_colour(int star) { return numbered(kStarColours, star, 0u); }
+std::uint32_t mansion_colour(int mansion) { return numbered(kMansionColours, mansion, 0u); }
 
 // Name and sound element of a pair by its table number; "" for 0 (no pillar).
 std::string pair_name(int n) {
@@ -35,7 +29,7 @@ std::string captioned(std::string_view caption, const std::string& text) {
 }
 }  // namespace
 
-DayView compute_day_view(const DayViewInput& in, const NameTables& names, const DayAlmanac& day_almanac) {
+DayView compute_day_view(const DayViewInput& in, const DayAlmanac& day_almanac) {
     DayView v;
     const std::string hour_text = to_text(in.hour);
     v.pillar_cells[0] = {to_text(in.year), to_text(in.month), to_text(in.day), hour_text};
@@ -58,14 +52,14 @@ DayView compute_day_view(const DayViewInput& in, const NameTables& names, const 
     const int stars[4] = {v.stars.year_star, v.stars.month_star, v.stars.day_star, v.stars.hour_star};
     for (std::size_t k = 0; k < 4; ++k) {
         v.pillar_cells[4][k] = nine_star_name(stars[k]);
-        v.star_colours[k] = colour_at(names.star_colours, stars[k]);
+        v.star_colours[k] = star_colour(stars[k]);
     }
 
     DateTime lunar_as_date = make_date_time(in.lunar.year, in.lunar.month, in.lunar.day, in.hour, in.minute, in.second);
-    v.mansions = compute_mansions(lunar_as_date, v.moment, v.pillars, names);
+    v.mansions = compute_mansions(lunar_as_date, v.moment, v.pillars);
     for (std::size_t k = 0; k < 4; ++k) {
         v.pillar_cells[5][k] = v.mansions.names[k];
-        v.mansion_colours[k] = colour_at(names.mansion_colours, v.mansions.numbers[k]);
+        v.mansion_colours[k] = mansion_colour(v.mansions.numbers[k]);
     }
 
     v.officer_caption = "当日建星为：" + day_officer(month_pillar, day_pillar);
@@ -77,11 +71,11 @@ DayView compute_day_view(const DayViewInput& in, const NameTables& names, const 
         row[1] = pair_nayin(hour_pillars[i]);
         int star = v.stars.hour_stars[i];
         row[2] = nine_star_name(star);
-        v.hour_star_colours[i] = colour_at(names.star_colours, star);
+        v.hour_star_colours[i] = star_colour(star);
         row[3] = v.mansions.hour_names[i];
-        v.hour_mansion_colours[i] = colour_at(names.mansion_colours, v.mansions.hour_numbers[i]);
+        v.hour_mansion_colours[i] = mansion_colour(v.mansions.hour_numbers[i]);
         int spirit = spirits[i];
-        row[4] = table_at(names.hour_spirit_names, spirit, std::string());
+        row[4] = numbered(kHourSpiritNames, spirit, std::string_view());
         v.hour_spirit_colours[i] = (spirit >= 1 && spirit <= 12) ? kHourSpiritColours[static_cast<std::size_t>(spirit - 1)] : 0;
     }
 

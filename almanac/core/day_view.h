@@ -11,8 +11,6 @@
 #include "almanac/core/mansions.h"
 #include "almanac/core/nine_stars.h"
 #include "platform/core/calendar.h"
-#include "platform/core/name_tables.h"
-#include "platform/core/rt_array.h"
 
 namespace qv {
 
@@ -51,6 +49,6 @@ inline constexpr std::array<const char*, 12> kHourRanges = {"23-01", "01-03", "0
 // 黄道 spirits red, 黑道 black, by spirit number.
 inline constexpr std::array<std::uint32_t, 12> kHourSpiritColours = {255, 255, 0, 0, 255, 255, 0, 255, 0, 0, 255, 0};
 
-DayView compute_day_view(const DayViewInput& in, const NameTables& names, const DayAlmanac& day_almanac);
+DayView compute_day_view(const DayViewInput& in, const DayAlmanac& day_almanac);
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "almanac/core/mansions.h"
 
+#include "almanac/core/display_tables.h"
 #include "platform/core/calendar.h"
 #include "platform/core/text.h"
 
@@ -30,11 +31,7 @@ int triad_of_branch(int branch) {
     }
 }
 
-std::string name_of(const NameTables& t, int n) {
-    if (n < 1 || n > static_cast<int>(t.mansion_names.size())) return "";
-    if (t.mansion_names.dims().size() == 1) return t.mansion_names.elements()[static_cast<std::size_t>(n - 1)];
-    return t.mansion_names(n);
-}
+std::string name_of(int mansion) { return std::string(numbered(kMansionNames, mansion, std::string_view())); }
 
 }  // namespace
 
@@ -80,12 +77,11 @@ MansionNumbers mansion_numbers(int lunar_year, int lunar_month, int day_number, 
     return m;
 }
 
-MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const NameTables& names) {
-    return compute_mansions(lunar_as_date, moment, four_pillars(moment), names);
+MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment) {
+    return compute_mansions(lunar_as_date, moment, four_pillars(moment));
 }
 
-MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const std::optional<FourPillars>& p,
-                                const NameTables& names) {
+MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const std::optional<FourPillars>& p) {
     // From 23:00 the day pillar is already the next day's; the weekday goes with it.
     DateTime day = hour_of(moment) == 23 ? add_to_date(moment, DateUnit::day, 1) : moment;
     // 0 for both where the calendar gives no pillars.
@@ -95,11 +91,11 @@ MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const s
     MansionReading r;
     for (std::size_t k = 0; k < 4; ++k) {
         r.numbers[k] = m.numbers[k];
-        r.names[k] = name_of(names, m.numbers[k]);
+        r.names[k] = name_of(m.numbers[k]);
     }
     for (std::size_t i = 0; i < 12; ++i) {
         r.hour_numbers[i] = m.hour_numbers[i];
-        r.hour_names[i] = name_of(names, m.hour_numbers[i]);
+        r.hour_names[i] = name_of(m.hour_numbers[i]);
     }
     return r;
 }

@@ -7,7 +7,6 @@
 
 #include "platform/core/calendar.h"
 #include "platform/core/datetime.h"
-#include "platform/core/name_tables.h"
 
 namespace qv {
 
@@ -37,11 +36,10 @@ MansionNumbers mansion_numbers(int lunar_year, int lunar_month, int day_number, 
 
 // The reading of a moment. lunar_as_date carries the lunar year and month in
 // its year and month parts. From 23:00 the day and its periods are those of
-// the next date, as for the day pillar. Names come from the shared tables.
-MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const NameTables& names);
+// the next date, as for the day pillar.
+MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment);
 // The same with the moment's pillars known already (none where the calendar
 // gives none).
-MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const std::optional<FourPillars>& pillars,
-                                const NameTables& names);
+MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const std::optional<FourPillars>& pillars);
 
 }  // namespace qv

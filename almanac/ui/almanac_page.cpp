@@ -16,7 +16,6 @@
 #include "almanac/core/nine_stars.h"
 #include "app/ui/layout.h"
 #include "platform/core/message.h"
-#include "platform/core/name_tables.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid_control.h"
@@ -222,7 +221,7 @@ void show_day_view() {
     in.lunar = box->lunar();
     in.lunar_month_name = box->month_name();
     in.lunar_day_name = box->day_name();
-    const DayView v = compute_day_view(in, name_tables(), day_table());
+    const DayView v = compute_day_view(in, day_table());
 
     ui::GridControl* pillars = pillar_table();
     pillars->set_font_name(kAllCells, "宋体");
@@ -352,7 +351,7 @@ void apply_day_filters() {
     if (ui::is_checked("选择框10")) {
         const std::vector<int> stars = compute_month_day_stars(first, n);
         state.month_day_stars.assign(stars);
-        state.lucky_days = lucky_star_days(stars, name_tables().star_colours);
+        state.lucky_days = lucky_star_days(stars);
         for (int day : state.lucky_days) {
             const MonthGridDay& d = days[static_cast<std::size_t>(day - 1)];
             grid->set_back_colour({d.row, d.col}, kYellow);

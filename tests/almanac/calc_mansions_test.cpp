@@ -2,7 +2,7 @@
 
 #include "almanac/core/mansions.h"
 #include "calc_support.h"
-#include "platform/core/name_tables.h"
+#include "almanac/core/display_tables.h"
 
 namespace qv {
 namespace {
@@ -10,11 +10,6 @@ using test::at;
 
 class MansionNames : public ::testing::Test {
 protected:
-    void SetUp() override {
-        create_name_tables();
-        assign_name_tables();
-    }
-    void TearDown() override { release_name_tables(); }
 };
 
 TEST(Mansions, WorkedDay2024_02_10AtNoon) {
@@ -84,11 +79,11 @@ TEST(Mansions, MissingInputsGiveNoMansion) {
 }
 
 TEST_F(MansionNames, DayTableAgreesWithTheSharedTables) {
-    const NameTables& t = name_tables();
     const int triad_branches[4] = {1, 2, 3, 4};  // 子 丑 寅 卯: one branch of each triad
     for (int k = 0; k < 4; ++k)
         for (int w = 1; w <= 7; ++w)
-            EXPECT_EQ(t.mansion_names(day_mansion(triad_branches[k], w)), t.day_mansion_tables[static_cast<std::size_t>(k)](w))
+            EXPECT_EQ(numbered(kMansionNames, day_mansion(triad_branches[k], w), std::string_view()),
+                      kDayMansionTables[static_cast<std::size_t>(k)][static_cast<std::size_t>(w - 1)])
                 << "table " << k + 1 << " weekday " << w;
 }
 
@@ -103,15 +98,15 @@ TEST_F(MansionNames, ReadingOfTheCalendar) {
         {"2024-03-01 00:10", at(2024, 1, 21), at(2024, 3, 1, 0, 10), {"鬼金羊", "胃土雉", "鬼金羊", "鬼金羊"}, "鬼金羊"},
     };
     for (const auto& c : cases) {
-        MansionReading r = compute_mansions(c.lunar, c.moment, name_tables());
+        MansionReading r = compute_mansions(c.lunar, c.moment);
         for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(r.names[k], c.names[k]) << c.name << " field " << k + 1;
         EXPECT_EQ(r.hour_names[0], c.zi) << c.name;
-        for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(name_tables().mansion_names(r.numbers[k]), r.names[k]) << c.name;
+        for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(numbered(kMansionNames, r.numbers[k], std::string_view()), r.names[k]) << c.name;
     }
 }
 
 TEST_F(MansionNames, LastEveningOfTheCalendarStillHasMansions) {
-    MansionReading r = compute_mansions(at(2048, 11, 28, 23, 30), at(2048, 12, 31, 23, 30), name_tables());
+    MansionReading r = compute_mansions(at(2048, 11, 28, 23, 30), at(2048, 12, 31, 23, 30));
     for (std::size_t k = 0; k < 4; ++k) EXPECT_GE(r.numbers[k], 1) << k;
     EXPECT_EQ(r.numbers[3], r.hour_numbers[0]);
 }

@@ -294,7 +294,7 @@ std::uint64_t almanac_group(DateTime day, bool echo) {
         in.lunar = lunar;
         in.lunar_month_name = lunar_month_name(lunar.month, lunar.leap);
         in.lunar_day_name = lunar_day_name(lunar.day);
-        const DayView v = compute_day_view(in, name_tables(), day_almanac());
+        const DayView v = compute_day_view(in, day_almanac());
         const std::string tag = "t" + std::to_string(c[0]);
         for (std::size_t r = 0; r < v.pillar_cells.size(); ++r)
             for (std::size_t col = 0; col < 4; ++col)
@@ -333,7 +333,7 @@ std::uint64_t month_group(int year, int month, bool echo) {
     for (int s : stars) st += std::to_string(s) + ",";
     sink.put(LABEL("stars"), st);
     std::string lucky;
-    for (int d : lucky_star_days(stars, name_tables().star_colours)) lucky += std::to_string(d) + ",";
+    for (int d : lucky_star_days(stars)) lucky += std::to_string(d) + ",";
     sink.put(LABEL("lucky"), lucky);
     for (const char* a : kActivities) {
         std::string days;
