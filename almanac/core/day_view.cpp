@@ -10,16 +10,6 @@ namespace {
 std::uint32_t star_colour(int star) { return numbered(kStarColours, star, 0u); }
 std::uint32_t mansion_colour(int mansion) { return numbered(kMansionColours, mansion, 0u); }
 
-// Name and sound element of a pair by its table number; "" for 0 (no pillar).
-std::string pair_name(int n) {
-    const std::optional<GanZhi> g = GanZhi::from_number(n);
-    return g ? g->name() : std::string();
-}
-std::string pair_nayin(int n) {
-    const std::optional<GanZhi> g = GanZhi::from_number(n);
-    return g ? std::string(g->nayin()) : std::string();
-}
-
 // A caption and its (often long) text, copied once.
 std::string captioned(std::string_view caption, const std::string& text) {
     std::string s;
@@ -44,10 +34,6 @@ DayView compute_day_view(const DayViewInput& in, const DayAlmanac& day_almanac) 
             v.pillar_cells[3][k] = pairs[k].nayin();
         }
     }
-    // Table numbers (1 = 甲子) of the month and day, 0 where the calendar gives none.
-    const int month_pillar = v.pillars ? v.pillars->month.number() : 0;
-    const int day_pillar = v.pillars ? v.pillars->day.number() : 0;
-
     v.stars = nine_stars_from(v.moment, v.pillars, star_terms_of_year(year_of(v.moment)));
     const int stars[4] = {v.stars.year_star, v.stars.month_star, v.stars.day_star, v.stars.hour_star};
     for (std::size_t k = 0; k < 4; ++k) {
@@ -62,13 +48,20 @@ DayView compute_day_view(const DayViewInput& in, const DayAlmanac& day_almanac) 
         v.mansion_colours[k] = mansion_colour(v.mansions.numbers[k]);
     }
 
-    v.officer_caption = "当日建星为：" + day_officer(month_pillar, day_pillar);
-    const std::array<int, 12> hour_pillars = hour_pillars_of_day(day_pillar);
-    const std::array<int, 12> spirits = compute_hour_spirits(day_pillar);
+    // Without pillars the officer, the hour pillars and the spirits are blank.
+    v.officer_caption = "当日建星为：";
+    std::array<int, 12> spirits{};
+    if (v.pillars) {
+        v.officer_caption += day_officer(v.pillars->month.branch(), v.pillars->day.branch());
+        const std::array<GanZhi, 12> hour_pillars = hour_pillars_of_day(v.pillars->day.stem());
+        for (std::size_t i = 0; i < 12; ++i) {
+            v.hour_cells[i][0] = hour_pillars[i].name();
+            v.hour_cells[i][1] = hour_pillars[i].nayin();
+        }
+        spirits = compute_hour_spirits(v.pillars->day.branch());
+    }
     for (std::size_t i = 0; i < 12; ++i) {
         auto& row = v.hour_cells[i];
-        row[0] = pair_name(hour_pillars[i]);
-        row[1] = pair_nayin(hour_pillars[i]);
         int star = v.stars.hour_stars[i];
         row[2] = nine_star_name(star);
         v.hour_star_colours[i] = star_colour(star);
@@ -76,7 +69,7 @@ DayView compute_day_view(const DayViewInput& in, const DayAlmanac& day_almanac) 
         v.hour_mansion_colours[i] = mansion_colour(v.mansions.hour_numbers[i]);
         int spirit = spirits[i];
         row[4] = numbered(kHourSpiritNames, spirit, std::string_view());
-        v.hour_spirit_colours[i] = (spirit >= 1 && spirit <= 12) ? kHourSpiritColours[static_cast<std::size_t>(spirit - 1)] : 0;
+        v.hour_spirit_colours[i] = numbered(kHourSpiritColours, spirit, 0u);
     }
 
     // The day table's texts of the month and day; none without pillars.

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "almanac/core/almanac_tables.h"
+#include "almanac/core/display_tables.h"
 #include "almanac/core/mansions.h"
 #include "almanac/core/nine_stars.h"
 #include "platform/core/calendar.h"
@@ -46,8 +47,6 @@ struct DayView {
 inline constexpr std::array<const char*, 6> kHourTableHeads = {"时  辰", "时干支", "时纳音", "时九星", "时星宿", "时黄道"};
 inline constexpr std::array<const char*, 12> kHourRanges = {"23-01", "01-03", "03-05", "05-07", "07-09", "09-11",
                                                             "11-13", "13-15", "15-17", "17-19", "19-21", "21-23"};
-// 黄道 spirits red, 黑道 black, by spirit number.
-inline constexpr std::array<std::uint32_t, 12> kHourSpiritColours = {255, 255, 0, 0, 255, 255, 0, 255, 0, 0, 255, 0};
 
 DayView compute_day_view(const DayViewInput& in, const DayAlmanac& day_almanac);
 

@@ -9,9 +9,11 @@
 
 namespace qv {
 
-// Spirits 1..12 of the two-hour periods; 黄道 spirits and 黑道 spirits alternate unevenly.
+// Spirits 1..12 of the two-hour periods.
 inline constexpr std::array<std::string_view, 12> kHourSpiritNames = {
     "青龙", "明堂", "天刑", "朱雀", "金匮", "天德", "白虎", "玉堂", "天牢", "玄武", "司命", "勾陈"};
+// 黄道 spirits red, 黑道 black, by spirit number.
+inline constexpr std::array<std::uint32_t, 12> kHourSpiritColours = {255, 255, 0, 0, 255, 255, 0, 255, 0, 0, 255, 0};
 
 // Nine stars 1 = 一白 .. 9 = 九紫: 一白, 六白, 八白 and 九紫 are lucky.
 inline constexpr std::array<std::uint32_t, 9> kStarColours = {255, 0, 0, 0, 0, 255, 0, 255, 255};
