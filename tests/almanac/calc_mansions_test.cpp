@@ -8,13 +8,18 @@ namespace qv {
 namespace {
 using test::at;
 
+// A pair by its table number (1 = 甲子) and a branch by its number (1 = 子),
+// as the cases below name them.
+GanZhi pair(int number) { return *GanZhi::from_number(number); }
+Branch branch(int number) { return *Branch::from_number(number); }
+
 class MansionNames : public ::testing::Test {
 protected:
 };
 
 TEST(Mansions, WorkedDay2024_02_10AtNoon) {
     // Lunar 2024 month 1, 甲辰 (41), a Saturday, 午 period.
-    MansionNumbers m = mansion_numbers(2024, 1, 41, 7, 7);
+    MansionNumbers m = mansion_numbers(2024, 1, pair(41), 7, branch(7));
     EXPECT_EQ(m.numbers, (std::array<int, 4>{23, 17, 3, 1}));
     EXPECT_EQ(m.hour_numbers, (std::array<int, 12>{23, 24, 25, 26, 27, 28, 1, 2, 3, 4, 5, 6}));
 }
@@ -38,15 +43,15 @@ TEST(Mansions, MonthMansionStartsByYearMansionAndWraps) {
 
 TEST(Mansions, HourMansionsRunOnAcrossDaysAndRestartOnJiaZi) {
     // 2024-02-29 is 癸亥 (60) on a Thursday; 2024-03-01 甲子 (1) on a Friday.
-    MansionNumbers last = mansion_numbers(2024, 1, 60, 5, 1);
-    MansionNumbers first = mansion_numbers(2024, 1, 1, 6, 1);
+    MansionNumbers last = mansion_numbers(2024, 1, pair(60), 5, branch(1));
+    MansionNumbers first = mansion_numbers(2024, 1, pair(1), 6, branch(1));
     EXPECT_EQ(last.hour_numbers[11], 10);  // 女土蝠
     EXPECT_EQ(first.hour_numbers[0], 23);  // 鬼金羊
     // Inside a cycle the 子 period follows the previous 亥 by one mansion.
     for (int d = 1; d < 60; ++d) {
         int w = (d % 7) + 1;
-        MansionNumbers today = mansion_numbers(2024, 1, d, w, 1);
-        MansionNumbers tomorrow = mansion_numbers(2024, 1, d + 1, w % 7 + 1, 1);
+        MansionNumbers today = mansion_numbers(2024, 1, pair(d), w, branch(1));
+        MansionNumbers tomorrow = mansion_numbers(2024, 1, pair(d + 1), w % 7 + 1, branch(1));
         EXPECT_EQ(tomorrow.hour_numbers[0], today.hour_numbers[11] % 28 + 1) << "day " << d;
     }
 }
@@ -54,25 +59,25 @@ TEST(Mansions, HourMansionsRunOnAcrossDaysAndRestartOnJiaZi) {
 TEST(Mansions, DayMansionStepsOneMansionPerDay) {
     for (int d = 1; d <= 60; ++d)
         for (int w = 1; w <= 7; ++w) {
-            int today = day_mansion((d - 1) % 12 + 1, w);
-            int tomorrow = day_mansion(d % 12 + 1, w % 7 + 1);
+            int today = day_mansion(Branch::from_index(d - 1), w);
+            int tomorrow = day_mansion(Branch::from_index(d), w % 7 + 1);
             EXPECT_EQ(tomorrow, today % 28 + 1) << "branch " << (d - 1) % 12 + 1 << " weekday " << w;
         }
 }
 
 TEST(Mansions, PeriodMansionFollowsTheHourBranch) {
-    MansionNumbers zi = mansion_numbers(2024, 1, 41, 7, 1);
-    MansionNumbers hai = mansion_numbers(2024, 1, 41, 7, 12);
+    MansionNumbers zi = mansion_numbers(2024, 1, pair(41), 7, branch(1));
+    MansionNumbers hai = mansion_numbers(2024, 1, pair(41), 7, branch(12));
     EXPECT_EQ(zi.numbers[3], zi.hour_numbers[0]);
     EXPECT_EQ(hai.numbers[3], hai.hour_numbers[11]);
 }
 
 TEST(Mansions, MissingInputsGiveNoMansion) {
-    MansionNumbers no_lunar = mansion_numbers(0, 0, 41, 7, 7);
+    MansionNumbers no_lunar = mansion_numbers(0, 0, pair(41), 7, branch(7));
     EXPECT_EQ(no_lunar.numbers[0], 0);
     EXPECT_EQ(no_lunar.numbers[1], 0);
     EXPECT_EQ(no_lunar.numbers[2], 3);
-    MansionNumbers m = mansion_numbers(1901, 1, 0, 3, 0);
+    MansionNumbers m = mansion_numbers(1901, 1, std::nullopt, 3, std::nullopt);
     EXPECT_EQ(m.numbers[2], 0);
     EXPECT_EQ(m.numbers[3], 0);
     EXPECT_EQ(m.hour_numbers, (std::array<int, 12>{}));
@@ -82,7 +87,7 @@ TEST_F(MansionNames, DayTableAgreesWithTheSharedTables) {
     const int triad_branches[4] = {1, 2, 3, 4};  // 子 丑 寅 卯: one branch of each triad
     for (int k = 0; k < 4; ++k)
         for (int w = 1; w <= 7; ++w)
-            EXPECT_EQ(numbered(kMansionNames, day_mansion(triad_branches[k], w), std::string_view()),
+            EXPECT_EQ(numbered(kMansionNames, day_mansion(branch(triad_branches[k]), w), std::string_view()),
                       kDayMansionTables[static_cast<std::size_t>(k)][static_cast<std::size_t>(w - 1)])
                 << "table " << k + 1 << " weekday " << w;
 }
