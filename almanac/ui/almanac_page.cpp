@@ -146,6 +146,11 @@ void set_date_cell(int row, int col, DateTime date) { almanac_page_state().month
 
 void set_almanac_day_table(const DayAlmanac* table) { day_table_ref() = table; }
 
+void report_days_without_activities(const DayAlmanac& table) {
+    for (const IncompleteDay& d : days_without_activities(table))
+        message_box(to_text(d.month.number()) + "和" + to_text(d.day.number()));
+}
+
 void set_almanac_clock(std::function<DateTime()> clock) {
     clock_ref() = clock ? std::move(clock) : std::function<DateTime()>([] { return now(); });
 }

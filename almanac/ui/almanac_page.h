@@ -35,6 +35,11 @@ void on_star_filter_clicked();
 void on_activity_filter_clicked();
 void on_activity_selected();
 
+// The completeness check of a day table, as the window's creation shows it:
+// one box "<month>和<day>" (month 1 = 子, day 1 = 甲子) for every day its texts
+// leave without any activity.
+void report_days_without_activities(const DayAlmanac& table);
+
 // The day table the page reads (the program's own when null); the table
 // must outlive its use.
 void set_almanac_day_table(const DayAlmanac* table);

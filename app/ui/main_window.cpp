@@ -17,7 +17,6 @@
 #include "cases/core/case_date.h"
 #include "cases/ui/case_lists.h"
 #include "platform/core/datetime.h"
-#include "platform/core/message.h"
 #include "platform/core/name_tables.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
@@ -171,10 +170,8 @@ void on_window_created() {
     ui::set_enabled("选择框3", false);
     ui::set_checked("单选框男", true);
     refresh_case_lists();
-    // The day table is built here, on its first use; a day its texts leave
-    // without any activity is named in a box of its own.
-    for (const IncompleteDay& d : days_without_activities(day_almanac()))
-        message_box(to_text(d.month.number()) + "和" + to_text(d.day.number()));
+    // The day table is built here, on its first use.
+    report_days_without_activities(day_almanac());
     auto* tabs = ui::control<QTabWidget>("高级选择夹1");
     if (ui::ss(tabs->tabText(tabs->currentIndex())) == kAlmanacPageTitle) setup_almanac_tab();
     // Nothing waits for the worker, but it runs in the application's pool,
