@@ -37,7 +37,7 @@ BENCHMARK(BM_CorrectEveryDayOfAYear);
 void BM_GregorianCalibration(benchmark::State& state) {
     const std::string path = qv::city_database_path();
     const qv::PanelMoment panel{"2000", "3", "1", "0", "5", true, false};
-    for (auto _ : state) benchmark::DoNotOptimize(qv::calibrate_panel(panel, "上海", path).corrected);
+    for (auto _ : state) benchmark::DoNotOptimize(qv::calibrate_panel(panel, "上海", path).corrected());
 }
 BENCHMARK(BM_GregorianCalibration);
 }  // namespace

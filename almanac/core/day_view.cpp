@@ -1,46 +1,14 @@
 #include "almanac/core/day_view.h"
 
 #include "almanac/core/day_officer.h"
+#include "almanac/core/display_tables.h"
 #include "platform/core/text.h"
 
 namespace qv {
 namespace {
 
-template <class T>
-T table_at(const RtArray<T>& t, int i, T fallback) {
-    if (t.dims().size() != 1 || i < 1 || i > t.dims()[0]) return fallback;
-    return t.elements()[static_cast<std::size_t>(i - 1)];  // checked just above
-}
-
-std::uint32_t colour_at(const RtArray<int>& t, int i) {
-    return static_cast<std::uint32_t>(table_at(t, i, 0));
-}
-
-// Name and sound element of a pair by its table number; "" for 0 (no pillar).
-std::string pair_name(int n) {
-    const std::optional<GanZhi> g = GanZhi::from_number(n);
-    return g ? g->name() : std::string();
-}
-std::string pair_nayin(int n) {
-    const std::optional<GanZhi> g = GanZhi::from_number(n);
-    return g ? std::string(g->nayin()) : std::string();
-}
-
-}  // namespace
-
-int month_index_of(int month_pillar) {
-    if (month_pillar < 1 || month_pillar > 60) return 0;
-    return cycle_index(month_pillar, 12);
-}
-
-namespace {
-const std::string& day_table_cell(const RtArray<std::string>& t, int month_index, int day, int column) {
-    static const std::string none;
-    const auto& d = t.dims();
-    if (d.size() != 3 || month_index < 1 || month_index > d[0] || day < 1 || day > d[1] || column < 1 || column > d[2])
-        return none;
-    return t(month_index, day, column);
-}
+std::uint32_t star_colour(int star) { return numbered(kStarColours, star, 0u); }
+std::uint32_t mansion_colour(int mansion) { return numbered(kMansionColours, mansion, 0u); }
 
 // A caption and its (often long) text, copied once.
 std::string captioned(std::string_view caption, const std::string& text) {
@@ -51,11 +19,7 @@ std::string captioned(std::string_view caption, const std::string& text) {
 }
 }  // namespace
 
-std::string day_table_text(const RtArray<std::string>& t, int month_index, int day, int column) {
-    return day_table_cell(t, month_index, day, column);
-}
-
-DayView compute_day_view(const DayViewInput& in, const NameTables& names, const RtArray<std::string>& day_almanac) {
+DayView compute_day_view(const DayViewInput& in, const DayAlmanac& day_almanac) {
     DayView v;
     const std::string hour_text = to_text(in.hour);
     v.pillar_cells[0] = {to_text(in.year), to_text(in.month), to_text(in.day), hour_text};
@@ -70,47 +34,51 @@ DayView compute_day_view(const DayViewInput& in, const NameTables& names, const 
             v.pillar_cells[3][k] = pairs[k].nayin();
         }
     }
-    // Table numbers (1 = 甲子) of the month and day, 0 where the calendar gives none.
-    const int month_pillar = v.pillars ? v.pillars->month.number() : 0;
-    const int day_pillar = v.pillars ? v.pillars->day.number() : 0;
-
     v.stars = nine_stars_from(v.moment, v.pillars, star_terms_of_year(year_of(v.moment)));
     const int stars[4] = {v.stars.year_star, v.stars.month_star, v.stars.day_star, v.stars.hour_star};
     for (std::size_t k = 0; k < 4; ++k) {
         v.pillar_cells[4][k] = nine_star_name(stars[k]);
-        v.star_colours[k] = colour_at(names.star_colours, stars[k]);
+        v.star_colours[k] = star_colour(stars[k]);
     }
 
     DateTime lunar_as_date = make_date_time(in.lunar.year, in.lunar.month, in.lunar.day, in.hour, in.minute, in.second);
-    v.mansions = compute_mansions(lunar_as_date, v.moment, v.pillars, names);
+    v.mansions = compute_mansions(lunar_as_date, v.moment, v.pillars);
     for (std::size_t k = 0; k < 4; ++k) {
         v.pillar_cells[5][k] = v.mansions.names[k];
-        v.mansion_colours[k] = colour_at(names.mansion_colours, v.mansions.numbers[k]);
+        v.mansion_colours[k] = mansion_colour(v.mansions.numbers[k]);
     }
 
-    v.officer_caption = "当日建星为：" + day_officer(month_pillar, day_pillar);
-    const std::array<int, 12> hour_pillars = hour_pillars_of_day(day_pillar);
-    const std::array<int, 12> spirits = compute_hour_spirits(day_pillar);
+    // Without pillars the officer, the hour pillars and the spirits are blank.
+    v.officer_caption = "当日建星为：";
+    std::array<int, 12> spirits{};
+    if (v.pillars) {
+        v.officer_caption += day_officer(v.pillars->month.branch(), v.pillars->day.branch());
+        const std::array<GanZhi, 12> hour_pillars = hour_pillars_of_day(v.pillars->day.stem());
+        for (std::size_t i = 0; i < 12; ++i) {
+            v.hour_cells[i][0] = hour_pillars[i].name();
+            v.hour_cells[i][1] = hour_pillars[i].nayin();
+        }
+        spirits = compute_hour_spirits(v.pillars->day.branch());
+    }
     for (std::size_t i = 0; i < 12; ++i) {
         auto& row = v.hour_cells[i];
-        row[0] = pair_name(hour_pillars[i]);
-        row[1] = pair_nayin(hour_pillars[i]);
         int star = v.stars.hour_stars[i];
         row[2] = nine_star_name(star);
-        v.hour_star_colours[i] = colour_at(names.star_colours, star);
+        v.hour_star_colours[i] = star_colour(star);
         row[3] = v.mansions.hour_names[i];
-        v.hour_mansion_colours[i] = colour_at(names.mansion_colours, v.mansions.hour_numbers[i]);
+        v.hour_mansion_colours[i] = mansion_colour(v.mansions.hour_numbers[i]);
         int spirit = spirits[i];
-        row[4] = table_at(names.hour_spirit_names, spirit, std::string());
-        v.hour_spirit_colours[i] = (spirit >= 1 && spirit <= 12) ? kHourSpiritColours[static_cast<std::size_t>(spirit - 1)] : 0;
+        row[4] = numbered(kHourSpiritNames, spirit, std::string_view());
+        v.hour_spirit_colours[i] = numbered(kHourSpiritColours, spirit, 0u);
     }
 
-    v.month_index = month_index_of(month_pillar);
-    const int d = day_pillar;
-    v.good_gods_caption = captioned("值日吉星：", day_table_cell(day_almanac, v.month_index, d, 3));
-    v.evil_gods_caption = captioned("值日凶煞：", day_table_cell(day_almanac, v.month_index, d, 4));
-    v.suitable_caption = captioned("今日宜：", day_table_cell(day_almanac, v.month_index, d, 1));
-    v.unsuitable_caption = captioned("今日忌：", day_table_cell(day_almanac, v.month_index, d, 2));
+    // The day table's texts of the month and day; none without pillars.
+    static const DayTexts kNoDay;
+    const DayTexts& texts = v.pillars ? day_almanac.at(v.pillars->month.branch(), v.pillars->day) : kNoDay;
+    v.good_gods_caption = captioned("值日吉星：", texts.good_gods);
+    v.evil_gods_caption = captioned("值日凶煞：", texts.evil_gods);
+    v.suitable_caption = captioned("今日宜：", texts.suitable);
+    v.unsuitable_caption = captioned("今日忌：", texts.unsuitable);
     return v;
 }
 

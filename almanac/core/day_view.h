@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "almanac/core/almanac_tables.h"
+#include "almanac/core/display_tables.h"
 #include "almanac/core/mansions.h"
 #include "almanac/core/nine_stars.h"
 #include "platform/core/calendar.h"
-#include "platform/core/name_tables.h"
-#include "platform/core/rt_array.h"
 
 namespace qv {
 
@@ -42,20 +42,12 @@ struct DayView {
     std::string evil_gods_caption;   // 标签9
     std::string suitable_caption;    // 标签10
     std::string unsuitable_caption;  // 标签11
-    int month_index = 0;             // row of the day table (1 = 子 .. 12 = 亥), 0 = none
 };
 
 inline constexpr std::array<const char*, 6> kHourTableHeads = {"时  辰", "时干支", "时纳音", "时九星", "时星宿", "时黄道"};
 inline constexpr std::array<const char*, 12> kHourRanges = {"23-01", "01-03", "03-05", "05-07", "07-09", "09-11",
                                                             "11-13", "13-15", "15-17", "17-19", "19-21", "21-23"};
-// 黄道 spirits red, 黑道 black, by spirit number.
-inline constexpr std::array<std::uint32_t, 12> kHourSpiritColours = {255, 255, 0, 0, 255, 255, 0, 255, 0, 0, 255, 0};
 
-// The day-table row of a month pillar: its branch, 1 = 子 .. 12 = 亥; 0 for none.
-int month_index_of(int month_pillar);
-// A cell of the day table; "" when the table or the index does not hold it.
-std::string day_table_text(const RtArray<std::string>& day_almanac, int month_index, int day, int column);
-
-DayView compute_day_view(const DayViewInput& in, const NameTables& names, const RtArray<std::string>& day_almanac);
+DayView compute_day_view(const DayViewInput& in, const DayAlmanac& day_almanac);
 
 }  // namespace qv

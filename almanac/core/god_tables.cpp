@@ -86,13 +86,4 @@ std::span<const GodRow> good_god_rows_by_branch() { return kGoodByBranch; }
 std::span<const GodRow> good_god_rows_by_stem() { return kGoodByStem; }
 std::span<const GodRow> evil_god_rows_by_branch() { return kEvilByBranch; }
 
-// 天愿: 子月癸丑, 丑月甲子, 寅月乙亥, 卯月甲戌 ...
-const std::array<int, 12> kHeavenWishDay = {50, 1, 12, 11, 22, 33, 44, 55, 6, 17, 28, 39};
-// 天赦: 春戊寅, 夏甲午, 秋戊申, 冬甲子.
-const std::array<int, 12> kHeavenPardonDay = {1, 1, 15, 15, 15, 31, 31, 31, 45, 45, 45, 1};
-const std::array<int, 15> kHeavenGraceDays = {1, 2, 3, 4, 5, 16, 17, 18, 19, 20, 46, 47, 48, 49, 50};
-const std::array<int, 4> kFiveUnionDays = {51, 52, 15, 16};
-const std::array<int, 13> kCryBarkDays = {7, 9, 10, 19, 21, 22, 31, 33, 34, 43, 46, 57, 58};
-const std::array<int, 11> kCryBarkPairDays = {3, 4, 13, 27, 28, 37, 39, 40, 49, 51, 52};
-
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "almanac/core/mansions.h"
 
+#include "almanac/core/display_tables.h"
 #include "platform/core/calendar.h"
 #include "platform/core/text.h"
 
@@ -21,20 +22,10 @@ constexpr int kZiHourMansions[7] = {11, 23, 7, 19, 3, 15, 27};
 // The first lunar month's mansion by the year mansion's number mod 7 (1..6, then 0).
 constexpr int kMonthStarts[7] = {21, 5, 17, 1, 13, 25, 9};
 
-int triad_of_branch(int branch) {
-    switch (branch) {
-        case 9: case 1: case 5: return 0;   // 申子辰
-        case 6: case 10: case 2: return 1;  // 巳酉丑
-        case 3: case 7: case 11: return 2;  // 寅午戌
-        default: return 3;                  // 亥卯未
-    }
-}
+// 申子辰 0, 巳酉丑 1, 寅午戌 2, 亥卯未 3: branches four apart share a triad.
+int triad_of_branch(Branch b) { return b.index() % 4; }
 
-std::string name_of(const NameTables& t, int n) {
-    if (n < 1 || n > static_cast<int>(t.mansion_names.size())) return "";
-    if (t.mansion_names.dims().size() == 1) return t.mansion_names.elements()[static_cast<std::size_t>(n - 1)];
-    return t.mansion_names(n);
-}
+std::string name_of(int mansion) { return std::string(numbered(kMansionNames, mansion, std::string_view())); }
 
 }  // namespace
 
@@ -46,60 +37,62 @@ int month_mansion(int year_mansion_number, int lunar_month) {
     return cycle_index(start + lunar_month - 1, 28);
 }
 
-int day_mansion(int day_branch, int weekday) {
-    if (day_branch < 1 || day_branch > 12 || weekday < 1 || weekday > 7) return 0;
-    return kDayMansions[triad_of_branch(day_branch)][weekday - 1];
+int day_mansion(Branch day, int weekday) {
+    if (weekday < 1 || weekday > 7) return 0;
+    return kDayMansions[triad_of_branch(day)][weekday - 1];
 }
 
-int zi_hour_mansion(int day_number, int weekday) {
-    if (day_number < 1 || day_number > 60 || weekday < 1 || weekday > 7) return 0;
+int zi_hour_mansion(GanZhi day, int weekday) {
+    if (weekday < 1 || weekday > 7) return 0;
     // The last 甲子 day at or before this day, and its weekday.
-    int ref_weekday = floor_mod(weekday - 1 - (day_number - 1), 7) + 1;
+    int ref_weekday = floor_mod(weekday - 1 - day.index(), 7) + 1;
     int t = kDayMansions[0][ref_weekday - 1];
     int j = 1;
     while (kCycleStarts[j - 1] != t) ++j;  // every 子-day mansion is one of the seven
     return kZiHourMansions[(j + weekday - 2) % 7];
 }
 
-MansionNumbers mansion_numbers(int lunar_year, int lunar_month, int day_number, int weekday, int hour_branch) {
+MansionNumbers mansion_numbers(int lunar_year, int lunar_month, std::optional<GanZhi> day, int weekday,
+                               std::optional<Branch> hour) {
     MansionNumbers m;
     // A lunar date the calendar could not give (month 0) has no year or month mansion.
     if (lunar_month >= 1 && lunar_month <= 12) {
         m.numbers[0] = year_mansion(lunar_year);
         m.numbers[1] = month_mansion(m.numbers[0], lunar_month);
     }
-    if (day_number >= 1 && day_number <= 60) m.numbers[2] = day_mansion(cycle_index(day_number, 12), weekday);
-    int p = zi_hour_mansion(day_number, weekday);
+    if (!day) return m;
+    m.numbers[2] = day_mansion(day->branch(), weekday);
+    int p = zi_hour_mansion(*day, weekday);
     if (p != 0) {
         for (int i = 0; i < 12; ++i) {
             m.hour_numbers[static_cast<std::size_t>(i)] = p;
             p = p == 28 ? 1 : p + 1;
         }
-        if (hour_branch >= 1 && hour_branch <= 12) m.numbers[3] = m.hour_numbers[static_cast<std::size_t>(hour_branch - 1)];
+        if (hour) m.numbers[3] = m.hour_numbers[static_cast<std::size_t>(hour->index())];
     }
     return m;
 }
 
-MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const NameTables& names) {
-    return compute_mansions(lunar_as_date, moment, four_pillars(moment), names);
+MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment) {
+    return compute_mansions(lunar_as_date, moment, four_pillars(moment));
 }
 
-MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const std::optional<FourPillars>& p,
-                                const NameTables& names) {
+MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const std::optional<FourPillars>& p) {
     // From 23:00 the day pillar is already the next day's; the weekday goes with it.
     DateTime day = hour_of(moment) == 23 ? add_to_date(moment, DateUnit::day, 1) : moment;
-    // 0 for both where the calendar gives no pillars.
-    const int hour_branch = p ? p->hour.branch().number() : 0;
-    const int day_number = p ? p->day.number() : 0;
-    MansionNumbers m = mansion_numbers(year_of(lunar_as_date), month_of(lunar_as_date), day_number, weekday_of(day), hour_branch);
+    // Neither where the calendar gives no pillars.
+    const std::optional<GanZhi> day_pair = p ? std::optional(p->day) : std::nullopt;
+    const std::optional<Branch> hour_branch = p ? std::optional(p->hour.branch()) : std::nullopt;
+    MansionNumbers m =
+        mansion_numbers(year_of(lunar_as_date), month_of(lunar_as_date), day_pair, weekday_of(day), hour_branch);
     MansionReading r;
     for (std::size_t k = 0; k < 4; ++k) {
         r.numbers[k] = m.numbers[k];
-        r.names[k] = name_of(names, m.numbers[k]);
+        r.names[k] = name_of(m.numbers[k]);
     }
     for (std::size_t i = 0; i < 12; ++i) {
         r.hour_numbers[i] = m.hour_numbers[i];
-        r.hour_names[i] = name_of(names, m.hour_numbers[i]);
+        r.hour_names[i] = name_of(m.hour_numbers[i]);
     }
     return r;
 }

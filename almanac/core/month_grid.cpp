@@ -1,6 +1,7 @@
 #include "almanac/core/month_grid.h"
 
 #include "almanac/core/day_view.h"
+#include "almanac/core/display_tables.h"
 #include "platform/core/calendar.h"
 
 namespace qv {
@@ -20,12 +21,10 @@ std::vector<MonthGridDay> month_grid_days(int year, int month) {
     return days;
 }
 
-std::vector<int> lucky_star_days(const std::vector<int>& day_stars, const RtArray<int>& star_colours) {
+std::vector<int> lucky_star_days(const std::vector<int>& day_stars) {
     std::vector<int> days;
-    const int colours = star_colours.dims().size() == 1 ? star_colours.dims()[0] : 0;
     for (std::size_t i = 0; i < day_stars.size(); ++i) {
-        int s = day_stars[i];
-        if (s >= 1 && s <= 9 && s <= colours && star_colours(s) == 255) days.push_back(static_cast<int>(i) + 1);
+        if (numbered(kStarColours, day_stars[i], 0u) == 255) days.push_back(static_cast<int>(i) + 1);
     }
     return days;
 }
@@ -36,12 +35,12 @@ bool activity_suits(std::string_view suitable, std::string_view keyword) {
     return !keyword.empty() && suitable.find(keyword) != std::string_view::npos;
 }
 
-std::vector<int> activity_days(int year, int month, std::string_view keyword, const RtArray<std::string>& day_almanac) {
+std::vector<int> activity_days(int year, int month, std::string_view keyword, const DayAlmanac& day_almanac) {
     std::vector<int> days;
     for (const MonthGridDay& g : month_grid_days(year, month)) {
         const std::optional<FourPillars> p = four_pillars(g.date);
         if (!p) continue;
-        if (activity_suits(day_table_text(day_almanac, month_index_of(p->month.number()), p->day.number(), 1), keyword))
+        if (activity_suits(day_almanac.at(p->month.branch(), p->day).suitable, keyword))
             days.push_back(g.day);
     }
     return days;

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "almanac/core/almanac_tables.h"
 #include "platform/core/datetime.h"
-#include "platform/core/rt_array.h"
 
 namespace qv {
 
@@ -26,12 +26,12 @@ inline constexpr std::array<const char*, 7> kWeekdayHeads = {"星期日", "星�
 inline constexpr std::array<const char*, 14> kActivities = {"动土", "破土", "安葬", "订婚", "嫁娶", "入学", "祭祀",
                                                             "祈福", "移徙", "出行", "赴任", "开市", "交易", "启攒"};
 
-// Days (1-based) whose star has the lucky colour 255 in star_colours.
-std::vector<int> lucky_star_days(const std::vector<int>& day_stars, const RtArray<int>& star_colours);
+// Days (1-based) whose star (1..9, 0 = none) has the lucky colour 255.
+std::vector<int> lucky_star_days(const std::vector<int>& day_stars);
 // A plain substring test; an empty keyword suits nothing.
 bool activity_suits(std::string_view suitable, std::string_view keyword);
 // Days of the month (1-based) whose suitable activities, judged by the day's
 // pillars at 00:00:00, hold the keyword. Days without pillars are skipped.
-std::vector<int> activity_days(int year, int month, std::string_view keyword, const RtArray<std::string>& day_almanac);
+std::vector<int> activity_days(int year, int month, std::string_view keyword, const DayAlmanac& day_almanac);
 
 }  // namespace qv

@@ -5,14 +5,8 @@
 namespace qv {
 namespace {
 
-bool is_pillar(int n) { return n >= 1 && n <= 60; }
-
-// Branch triads: 子午卯酉 (branch mod 3 = 1), 辰戌丑未 (mod 3 = 2), 寅申巳亥 (mod 3 = 0).
-int triad_of(int pillar) {
-    int branch = cycle_index(pillar, 12);
-    int r = branch % 3;
-    return r == 1 ? 0 : r == 2 ? 1 : 2;
-}
+// Branch triads: 子午卯酉 0, 辰戌丑未 1, 寅申巳亥 2.
+int triad_of(Branch b) { return b.index() % 3; }
 
 // 上元一白，中元四绿，下元七赤: the year star runs backwards from the era's start.
 constexpr int kYearStarts[3] = {1, 4, 7};
@@ -35,17 +29,15 @@ int star_table_entry(int start, int direction, int k) { return floor_mod(start -
 
 int nine_star_period(int star_year) { return cycle_index((star_year - 1864) / 20 + 1, 9); }
 
-int year_star(int star_year, int year_pillar) {
-    if (!is_pillar(year_pillar)) return 0;
+int year_star(int star_year, GanZhi year) {
     int era = (nine_star_period(star_year) - 1) / 3;
-    return star_table_entry(kYearStarts[era], -1, year_pillar);
+    return star_table_entry(kYearStarts[era], -1, year.number());
 }
 
-int month_star(int year_pillar, int month_pillar) {
-    if (!is_pillar(year_pillar) || !is_pillar(month_pillar)) return 0;
-    // Month number in the year: 寅 (branch 3) = 1 .. 丑 (branch 2) = 12.
-    int q = cycle_index(cycle_index(month_pillar, 12) - 2, 12);
-    return star_table_entry(kMonthStarts[triad_of(year_pillar)], -1, q);
+int month_star(Branch year, Branch month) {
+    // Month number in the year: 寅 = 1 .. 丑 = 12.
+    const int q = Branch::from_index(2).steps_to(month) + 1;
+    return star_table_entry(kMonthStarts[triad_of(year)], -1, q);
 }
 
 StarTable day_star_table(DateTime moment, const StarTerms& t) {
@@ -58,17 +50,15 @@ StarTable day_star_table(DateTime moment, const StarTerms& t) {
     return {6, -1};
 }
 
-int day_star(DateTime moment, const StarTerms& terms, int day_pillar) {
-    if (!is_pillar(day_pillar)) return 0;
+int day_star(DateTime moment, const StarTerms& terms, GanZhi day) {
     StarTable table = day_star_table(moment, terms);
-    return star_table_entry(table.start, table.direction, day_pillar);
+    return star_table_entry(table.start, table.direction, day.number());
 }
 
-std::array<int, 12> hour_stars(DateTime moment, const StarTerms& terms, int day_pillar) {
+std::array<int, 12> hour_stars(DateTime moment, const StarTerms& terms, Branch day) {
     std::array<int, 12> stars{};
-    if (!is_pillar(day_pillar)) return stars;
     bool yin = moment >= terms.t10 && moment < terms.t22;
-    int triad = triad_of(day_pillar);
+    int triad = triad_of(day);
     int start = yin ? kYinHourStarts[triad] : kYangHourStarts[triad];
     for (int i = 1; i <= 12; ++i) stars[static_cast<std::size_t>(i - 1)] = star_table_entry(start, yin ? -1 : 1, i);
     return stars;
@@ -77,13 +67,12 @@ std::array<int, 12> hour_stars(DateTime moment, const StarTerms& terms, int day_
 NineStarReading nine_stars_from(DateTime moment, const std::optional<FourPillars>& pillars, const StarTerms& terms) {
     NineStarReading r;
     if (!pillars) return r;
-    const int year = pillars->year.number(), month = pillars->month.number(), day = pillars->day.number();
     int y = year_of(moment);
     int star_year = moment < terms.t1 ? y - 1 : y;
-    r.year_star = year_star(star_year, year);
-    r.month_star = month_star(year, month);
-    r.day_star = day_star(moment, terms, day);
-    r.hour_stars = hour_stars(moment, terms, day);
+    r.year_star = year_star(star_year, pillars->year);
+    r.month_star = month_star(pillars->year.branch(), pillars->month.branch());
+    r.day_star = day_star(moment, terms, pillars->day);
+    r.hour_stars = hour_stars(moment, terms, pillars->day.branch());
     r.hour_star = r.hour_stars[static_cast<std::size_t>(pillars->hour.branch().index())];
     return r;
 }
@@ -94,15 +83,15 @@ NineStarReading compute_nine_stars(DateTime moment) {
     return nine_stars_from(moment, p, star_terms_of_year(year_of(moment)));
 }
 
-std::vector<int> month_day_stars_from(DateTime first_day, int n, int first_counted, int day_number,
+std::vector<int> month_day_stars_from(DateTime first_day, int n, int first_counted, GanZhi day,
                                       const StarTerms& terms) {
     std::vector<int> stars(static_cast<std::size_t>(n > 0 ? n : 0), 0);
-    if (!is_pillar(day_number) || first_counted < 1) return stars;
-    int d = day_number;
+    if (first_counted < 1) return stars;
+    GanZhi d = day;
     for (int i = first_counted; i <= n; ++i) {
-        DateTime day = add_to_date(first_day, DateUnit::day, i - 1);
-        stars[static_cast<std::size_t>(i - 1)] = day_star(day, terms, d);
-        d = d == 60 ? 1 : d + 1;
+        DateTime date = add_to_date(first_day, DateUnit::day, i - 1);
+        stars[static_cast<std::size_t>(i - 1)] = day_star(date, terms, d);
+        d = d.next();
     }
     return stars;
 }
@@ -112,7 +101,7 @@ std::vector<int> compute_month_day_stars(DateTime first_day, int n) {
     // begins before the calendar's first day (February 1901) needs more than one.
     for (int i = 1; i <= n; ++i) {
         if (const std::optional<FourPillars> p = four_pillars(add_to_date(first_day, DateUnit::day, i - 1)))
-            return month_day_stars_from(first_day, n, i, p->day.number(), star_terms_of_year(year_of(first_day)));
+            return month_day_stars_from(first_day, n, i, p->day, star_terms_of_year(year_of(first_day)));
     }
     return std::vector<int>(static_cast<std::size_t>(n > 0 ? n : 0), 0);
 }

@@ -9,6 +9,7 @@
 
 #include "platform/core/calendar.h"
 #include "platform/core/datetime.h"
+#include "platform/core/sexagenary.h"
 
 namespace qv {
 
@@ -38,17 +39,19 @@ int star_table_entry(int start, int direction, int k);
 // The twenty-year period 1..9 of a star year, counted from 1864.
 int nine_star_period(int star_year);
 
-int year_star(int star_year, int year_pillar);
-int month_star(int year_pillar, int month_pillar);
+// The year star of a star year (from 立春) with this year pillar; the
+// pillar's place in the sixty-year cycle counts.
+int year_star(int star_year, GanZhi year);
+int month_star(Branch year, Branch month);
 // Start and direction of the day table in force at a moment.
 struct StarTable {
     int start = 1;
     int direction = 1;
 };
 StarTable day_star_table(DateTime moment, const StarTerms& terms);
-int day_star(DateTime moment, const StarTerms& terms, int day_pillar);
-// Stars of the twelve periods of a day (its pillar number) at a moment.
-std::array<int, 12> hour_stars(DateTime moment, const StarTerms& terms, int day_pillar);
+int day_star(DateTime moment, const StarTerms& terms, GanZhi day);
+// Stars of the twelve periods of a day with this day branch at a moment.
+std::array<int, 12> hour_stars(DateTime moment, const StarTerms& terms, Branch day);
 
 // The reading from given pillars and the terms of the moment's calendar year;
 // every field 0 when the calendar gives no pillars.
@@ -57,9 +60,9 @@ NineStarReading nine_stars_from(DateTime moment, const std::optional<FourPillars
 NineStarReading compute_nine_stars(DateTime moment);
 
 // Day stars of n days from first_day (day 1): days before `first_counted`
-// (1-based) have no star; that day has the sexagenary number `day_number`
-// and the days after it count on from it.
-std::vector<int> month_day_stars_from(DateTime first_day, int n, int first_counted, int day_number,
+// (1-based) have no star; that day is the pair `day` and the days after it
+// count on from it.
+std::vector<int> month_day_stars_from(DateTime first_day, int n, int first_counted, GanZhi day,
                                       const StarTerms& terms);
 // The same through the calendar service: the first day with pillars gives
 // the count; a month with none gives all zeros.

@@ -16,7 +16,6 @@
 #include "almanac/core/nine_stars.h"
 #include "app/ui/layout.h"
 #include "platform/core/message.h"
-#include "platform/core/name_tables.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid_control.h"
@@ -47,6 +46,16 @@ const char* const kNoteText =
     "《协纪辨方书》成书于清乾隆初年，由庄亲王允禄等奉敕编纂，共三十六卷。编者考订前代选择诸书的异同，"
     "删去其中互相矛盾、荒诞不经之说，使择日之法归于一致。\n"
     "此后钦天监编制时宪书，都以此书为本，民间通书也多依从它，流传至今。";
+
+// The day table the page reads: the program's own unless replaced.
+const DayAlmanac*& day_table_ref() {
+    static const DayAlmanac* table = nullptr;
+    return table;
+}
+const DayAlmanac& day_table() {
+    const DayAlmanac* t = day_table_ref();
+    return t ? *t : day_almanac();
+}
 
 std::function<DateTime()>& clock_ref() {
     static std::function<DateTime()> clock = [] { return now(); };
@@ -135,6 +144,13 @@ void set_date_cell(int row, int col, DateTime date) { almanac_page_state().month
 
 }  // namespace
 
+void set_almanac_day_table(const DayAlmanac* table) { day_table_ref() = table; }
+
+void report_days_without_activities(const DayAlmanac& table) {
+    for (const IncompleteDay& d : days_without_activities(table))
+        message_box(to_text(d.month.number()) + "和" + to_text(d.day.number()));
+}
+
 void set_almanac_clock(std::function<DateTime()> clock) {
     clock_ref() = clock ? std::move(clock) : std::function<DateTime()>([] { return now(); });
 }
@@ -210,7 +226,7 @@ void show_day_view() {
     in.lunar = box->lunar();
     in.lunar_month_name = box->month_name();
     in.lunar_day_name = box->day_name();
-    const DayView v = compute_day_view(in, name_tables(), almanac_tables().day_almanac);
+    const DayView v = compute_day_view(in, day_table());
 
     ui::GridControl* pillars = pillar_table();
     pillars->set_font_name(kAllCells, "宋体");
@@ -340,7 +356,7 @@ void apply_day_filters() {
     if (ui::is_checked("选择框10")) {
         const std::vector<int> stars = compute_month_day_stars(first, n);
         state.month_day_stars.assign(stars);
-        state.lucky_days = lucky_star_days(stars, name_tables().star_colours);
+        state.lucky_days = lucky_star_days(stars);
         for (int day : state.lucky_days) {
             const MonthGridDay& d = days[static_cast<std::size_t>(day - 1)];
             grid->set_back_colour({d.row, d.col}, kYellow);
@@ -348,7 +364,7 @@ void apply_day_filters() {
     }
     if (ui::is_checked("选择框11")) {
         const std::string keyword = ui::text_of("组合框1");
-        state.activity_days = activity_days(p.year, p.month, keyword, almanac_tables().day_almanac);
+        state.activity_days = activity_days(p.year, p.month, keyword, day_table());
         for (int day : state.activity_days) {
             const MonthGridDay& d = days[static_cast<std::size_t>(day - 1)];
             grid->set_font_style({d.row, d.col}, ui::GridControl::bold | ui::GridControl::underline);

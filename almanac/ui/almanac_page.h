@@ -9,6 +9,8 @@
 
 class QWidget;
 namespace qv {
+class DayAlmanac;
+
 // Places the almanac page's controls (the date box 农历日期框1 among them).
 void build_almanac_page(QWidget* page);
 
@@ -33,6 +35,14 @@ void on_star_filter_clicked();
 void on_activity_filter_clicked();
 void on_activity_selected();
 
+// The completeness check of a day table, as the window's creation shows it:
+// one box "<month>和<day>" (month 1 = 子, day 1 = 甲子) for every day its texts
+// leave without any activity.
+void report_days_without_activities(const DayAlmanac& table);
+
+// The day table the page reads (the program's own when null); the table
+// must outlive its use.
+void set_almanac_day_table(const DayAlmanac* table);
 // The clock the day view reads (the current local time unless replaced).
 void set_almanac_clock(std::function<DateTime()> clock);
 }  // namespace qv

@@ -179,8 +179,8 @@ void on_window_created() {
     ui::set_enabled("选择框3", false);
     ui::set_checked("单选框男", true);
     refresh_case_lists();
-    fill_god_tables();
-    build_day_almanac();
+    // The day table is built here, on its first use.
+    report_days_without_activities(day_almanac());
     auto* tabs = ui::control<QTabWidget>("高级选择夹1");
     if (ui::ss(tabs->tabText(tabs->currentIndex())) == kAlmanacPageTitle) setup_almanac_tab();
     // Nothing waits for the worker, but it runs in the application's pool,

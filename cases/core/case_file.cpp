@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <mutex>
 #include <system_error>
+#include <utility>
 
 #include "cases/core/case_date.h"
 #include "platform/core/program_dir.h"
@@ -140,15 +141,40 @@ CaseRecord record_of(const Statement& st) {
     r.name = st.text(1);
     r.sex = st.text(2);
     r.calendar = st.text(4);
-    r.birth_moment = to_birth_moment(st.text(3), date_rule_of(r.calendar));
+    r.birth_moment = to_birth_moment(st.text(3), date_rule_of(calendar_of(r.calendar)));
     r.leap_month = st.text(5);
     return r;
 }
 
 }  // namespace
 
-DateRule date_rule_of(const std::string& calendar) {
-    return calendar == kLunarCalendar ? DateRule::lunar : DateRule::gregorian;
+CaseRecord make_case_record(std::string name, Sex sex, const BirthMoment& birth_moment, bool lunar, bool leap_month) {
+    CaseRecord r;
+    r.name = std::move(name);
+    r.sex = sex == Sex::male ? kMale : kFemale;
+    r.birth_moment = birth_moment;
+    r.calendar = lunar ? kLunarCalendar : kSolarCalendar;
+    // Only a lunar case marks its month as leap.
+    if (lunar && leap_month) r.leap_month = kLeapMonth;
+    return r;
+}
+
+std::optional<Sex> sex_of(const CaseRecord& r) {
+    if (r.sex == kMale) return Sex::male;
+    if (r.sex == kFemale) return Sex::female;
+    return std::nullopt;
+}
+
+CaseCalendar calendar_of(const std::string& calendar_word) {
+    if (calendar_word == kSolarCalendar) return CaseCalendar::solar;
+    if (calendar_word == kLunarCalendar) return CaseCalendar::lunar;
+    return CaseCalendar::other;
+}
+
+bool is_leap_month(const CaseRecord& r) { return r.leap_month == kLeapMonth; }
+
+DateRule date_rule_of(CaseCalendar calendar) {
+    return calendar == CaseCalendar::lunar ? DateRule::lunar : DateRule::gregorian;
 }
 
 std::string case_file_path() {

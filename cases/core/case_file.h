@@ -6,10 +6,12 @@
 // program makes it and that its pages are sound; nothing stored in the file
 // (a trigger, a view) runs as code.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cases/core/case_date.h"
+#include "platform/core/sexagenary.h"
 
 namespace qv {
 
@@ -19,6 +21,10 @@ inline constexpr const char* kSolarCalendar = "公历";
 inline constexpr const char* kLunarCalendar = "农历";
 inline constexpr const char* kLeapMonth = "闰月";
 
+// A record as the file holds it. The program writes sex, calendar and leap
+// month as the words below, but a file may hold any text there: the record
+// keeps the file's own words, so that the lists show them and a record reads
+// and writes back exactly; what they mean is read by the functions below.
 struct CaseRecord {
     std::string name;
     std::string sex;           // 男 / 女
@@ -28,8 +34,20 @@ struct CaseRecord {
     friend bool operator==(const CaseRecord&, const CaseRecord&) = default;
 };
 
-// The rule a record's date is read by: 农历 cases hold lunar dates.
-DateRule date_rule_of(const std::string& calendar);
+// The calendar word of a record: 公历, 农历, or any other text.
+enum class CaseCalendar { solar, lunar, other };
+
+// A new record in the file's words.
+CaseRecord make_case_record(std::string name, Sex sex, const BirthMoment& birth_moment, bool lunar, bool leap_month);
+
+// What a record's words say: none for a sex word other than 男 and 女.
+std::optional<Sex> sex_of(const CaseRecord& r);
+CaseCalendar calendar_of(const std::string& calendar_word);
+inline CaseCalendar calendar_of(const CaseRecord& r) { return calendar_of(r.calendar); }
+bool is_leap_month(const CaseRecord& r);
+
+// The rule a date is read by: only 农历 cases hold lunar dates.
+DateRule date_rule_of(CaseCalendar calendar);
 
 struct ListedCase {
     std::int64_t key = 0;  // the record's identity in the file; never reused

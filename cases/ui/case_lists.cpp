@@ -67,27 +67,23 @@ void fill_list(ui::ListView* list, const std::vector<ListedCase>& cases) {
 }
 
 void save_case(const Panel& p) {
-    CaseRecord r;
-    r.sex = ui::is_checked(p.male) ? kMale : kFemale;
     const std::string date_text = ui::text_of(p.date[0]) + "年" + ui::text_of(p.date[1]) + "月" +
                                   ui::text_of(p.date[2]) + "日" + ui::text_of(p.date[3]) + "时" +
                                   ui::text_of(p.date[4]) + "分";
-    if (ui::is_checked(p.solar)) {
-        r.calendar = kSolarCalendar;
-    } else {
-        r.calendar = kLunarCalendar;
-        if (ui::is_checked(p.leap)) r.leap_month = kLeapMonth;
-    }
-    r.name = ui::text_of(p.name);
+    const bool lunar = !ui::is_checked(p.solar);
+    const bool leap = lunar && ui::is_checked(p.leap);
     // A date the list could not read back would come back as 100-01-01. A
     // lunar date is checked against the lunar calendar only: its Gregorian
     // namesake (the 30th of February) need not exist.
-    const DateRule rule = date_rule_of(r.calendar);
-    if (!parse_birth_moment(date_text, rule, r.birth_moment) ||
-        (rule == DateRule::lunar && !lunar_birth_date_exists(r.birth_moment, !r.leap_month.empty()))) {
+    const DateRule rule = date_rule_of(lunar ? CaseCalendar::lunar : CaseCalendar::solar);
+    BirthMoment moment;
+    if (!parse_birth_moment(date_text, rule, moment) ||
+        (rule == DateRule::lunar && !lunar_birth_date_exists(moment, leap))) {
         message_box(kBadBirthDate);
         return;
     }
+    const CaseRecord r =
+        make_case_record(ui::text_of(p.name), ui::is_checked(p.male) ? Sex::male : Sex::female, moment, lunar, leap);
     switch (append_case(case_file_path(), r)) {
         case CaseResult::ok: break;
         case CaseResult::open_failed: message_box(kOpenFailed); break;
@@ -104,7 +100,7 @@ CaseRecord listed_record(const ui::ListView* list, int row) {
     r.name = list->item_text(row, 0);
     r.sex = list->item_text(row, 2);
     r.calendar = list->item_text(row, 3);
-    r.birth_moment = to_birth_moment(list->item_text(row, 1), date_rule_of(r.calendar));
+    r.birth_moment = to_birth_moment(list->item_text(row, 1), date_rule_of(calendar_of(r.calendar)));
     r.leap_month = list->item_text(row, 4);
     return r;
 }
@@ -113,19 +109,21 @@ void load_case(const Panel& p) {
     ui::ListView* list = list_of(p);
     const int row = list->selected_row();
     if (row < 0) return;
-    const BirthMoment d = to_birth_moment(list->item_text(row, 1), date_rule_of(list->item_text(row, 3)));
+    const CaseRecord r = listed_record(list, row);
+    const BirthMoment& d = r.birth_moment;
     const int parts[5] = {d.year, d.month, d.day, d.hour, d.minute};
     for (int i = 0; i < 5; ++i) ui::set_text(p.date[i], to_text(parts[i]));
-    ui::set_text(p.name, list->item_text(row, 0));
-    const bool male = list->item_text(row, 2) == kMale;
+    ui::set_text(p.name, r.name);
+    // A sex word other than 男 shows as female, a calendar word other than
+    // 公历 as the lunar calendar.
+    const bool male = sex_of(r) == Sex::male;
     ui::set_checked(p.male, male);
     ui::set_checked(p.female, !male);
-    const bool solar = list->item_text(row, 3) == kSolarCalendar;
-    if (solar) {
+    if (calendar_of(r) == CaseCalendar::solar) {
         show_solar_calendar(p);
     } else {
         show_lunar_calendar(p);
-        ui::set_checked(p.leap, list->item_text(row, 4) == kLeapMonth);
+        ui::set_checked(p.leap, is_leap_month(r));
     }
     p.cast();
 }

@@ -22,50 +22,55 @@ constexpr double kLongitudeLimit = 1'000'000.0;
 bool within(int v) { return v >= -kMomentLimit && v <= kMomentLimit; }
 
 // A combo text as a whole number. An hour or minute past a million is
-// refused by the lookup (kMomentOutOfRange), so the number must keep its
+// refused by the lookup (moment_out_of_range), so the number must keep its
 // size: it is held only at the int range, not at the usual million. The date
 // parts are clamped further on either way.
 int combo_number(const std::string& text) { return typed_whole_number(text, static_cast<double>(INT_MAX)); }
 
+// The date of a moment clamped into a real one, with hour and minute as given.
+Moment clamped(int year, int month, int day, int hour, int minute) {
+    const DateTime m = make_date_time(year, month, day, hour, minute);
+    return {year_of(m), month_of(m), day_of(m), hour, minute};
+}
+
 }  // namespace
 
-bool lookup_city_and_correct(int& year, int& month, int& day, int& hour, int& minute,
-                             const std::string& city, std::string& result,
-                             const std::string& database_path, std::string& year_text,
-                             std::string& month_text, std::string& day_text,
-                             std::string& hour_text, std::string& minute_text) {
-    if (month < 1 || month > 12) {
-        result = kMonthOutOfRange;
-        return false;
+CityCorrection correct_at_city(const Moment& gregorian, const std::string& city,
+                               const std::string& database_path) {
+    CityCorrection out;
+    if (gregorian.month < 1 || gregorian.month > 12) {
+        out.status = CalibrationStatus::month_out_of_range;
+        return out;
     }
-    if (day < 1 || day > 31) {
-        result = kDayOutOfRange;
-        return false;
+    if (gregorian.day < 1 || gregorian.day > 31) {
+        out.status = CalibrationStatus::day_out_of_range;
+        return out;
     }
-    if (!within(year) || !within(hour) || !within(minute)) {
-        result = kMomentOutOfRange;
-        return false;
+    if (!within(gregorian.year) || !within(gregorian.hour) || !within(gregorian.minute)) {
+        out.status = CalibrationStatus::moment_out_of_range;
+        return out;
     }
 
     const CityLookup found = find_city(database_path, city);
     if (found.status == CityStatus::failed) {
-        result = std::string(kDatabaseFailedPrefix) + found.error;
-        return false;
+        out.status = CalibrationStatus::database_unusable;
+        out.database_error = found.error;
+        return out;
     }
-    if (found.status == CityStatus::not_found) return false;
+    if (found.status == CityStatus::not_found) {
+        out.status = CalibrationStatus::city_not_found;
+        return out;
+    }
     if (!std::isfinite(found.longitude) || std::fabs(found.longitude) > kLongitudeLimit) {
-        result = kLongitudeOutOfRange;
-        return false;
+        out.status = CalibrationStatus::longitude_out_of_range;
+        return out;
     }
 
-    apply_true_solar_time(year, month, day, hour, minute, found.longitude);
-    result = kLookupSuccess;
-    year_text = to_text(year);
-    month_text = to_text(month);
-    day_text = to_text(day);
-    hour_text = to_text(hour);
-    minute_text = to_text(minute);
-    return true;
+    Moment m = gregorian;
+    apply_true_solar_time(m.year, m.month, m.day, m.hour, m.minute, found.longitude);
+    out.status = CalibrationStatus::corrected;
+    out.moment = m;
+    return out;
 }
 
 Calibration calibrate_panel(const PanelMoment& panel, const std::string& city,
@@ -73,49 +78,45 @@ Calibration calibrate_panel(const PanelMoment& panel, const std::string& city,
     Calibration out;
     const int hour = combo_number(panel.hour);
     const int minute = combo_number(panel.minute);
-    int y = 0, m = 0, d = 0;
 
+    Moment gregorian;
     if (panel.solar) {
         // The date is clamped into a real one; hour and minute stay as typed.
-        DateTime moment = make_date_time(combo_number(panel.year), combo_number(panel.month),
-                                         combo_number(panel.day), hour, minute);
-        y = year_of(moment);
-        m = month_of(moment);
-        d = day_of(moment);
+        gregorian = clamped(combo_number(panel.year), combo_number(panel.month), combo_number(panel.day), hour, minute);
     } else {
         const LunarDate lunar{combo_number(panel.year), combo_number(panel.month), combo_number(panel.day),
                               panel.leap};
         const std::optional<DateTime> solar = lunar_to_solar(lunar);
-        if (!solar) return out;
-        DateTime moment = make_date_time(year_of(*solar), month_of(*solar), day_of(*solar), hour, minute);
-        y = year_of(moment);
-        m = month_of(moment);
-        d = day_of(moment);
+        if (!solar) {
+            out.status = CalibrationStatus::lunar_date_missing;
+            return out;
+        }
+        gregorian = clamped(year_of(*solar), month_of(*solar), day_of(*solar), hour, minute);
     }
 
-    int h = hour, mi = minute;
-    std::string result;
-    Calibration texts;
-    if (!lookup_city_and_correct(y, m, d, h, mi, city, result, database_path, texts.year,
-                                 texts.month, texts.day, texts.hour, texts.minute) ||
-        result != kLookupSuccess) {
-        out.database_failed = result.rfind(kDatabaseFailedPrefix, 0) == 0;
+    const CityCorrection c = correct_at_city(gregorian, city, database_path);
+    if (c.status != CalibrationStatus::corrected) {
+        out.status = c.status;
         return out;
     }
 
+    Moment answer = c.moment;
     if (!panel.solar) {
         // Back to the lunar calendar from the corrected Gregorian day.
-        DateTime corrected = make_date_time(combo_number(texts.year), combo_number(texts.month),
-                                            combo_number(texts.day));
-        const std::optional<LunarDate> lunar = solar_to_lunar(corrected);
-        if (!lunar) return out;
-        texts.year = to_text(lunar->year);
-        texts.month = to_text(lunar->month);
-        texts.day = to_text(lunar->day);
-        texts.leap = lunar->leap;
+        const std::optional<LunarDate> lunar =
+            solar_to_lunar(make_date_time(answer.year, answer.month, answer.day));
+        if (!lunar) {
+            out.status = CalibrationStatus::outside_calendar;
+            return out;
+        }
+        answer.year = lunar->year;
+        answer.month = lunar->month;
+        answer.day = lunar->day;
+        out.leap = lunar->leap;
     }
-    texts.corrected = true;
-    return texts;
+    out.status = CalibrationStatus::corrected;
+    out.moment = answer;
+    return out;
 }
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "platform/ui/birth_panel.h"
 
 #include "platform/core/message.h"
+#include "platform/core/text.h"
 #include "platform/ui/controls.h"
 #include "solartime/core/calibration.h"
 #include "solartime/core/city_db.h"
@@ -42,20 +43,22 @@ void calibrate(const CityPanel& p) {
     const PanelMoment moment = read_birth_texts(p);
 
     const Calibration c = calibrate_panel(moment, ui::text_of(p.city), city_database_path());
-    if (c.database_failed) {
+    switch (c.status) {
+    case CalibrationStatus::corrected:
+        break;
+    case CalibrationStatus::database_unusable:
         ui::set_text(p.city_status, kDatabaseFailed);
         message_box(kDatabaseFailedMessage);
         return;
-    }
-    if (!c.corrected) {
+    default:
         report_failure(p);
         return;
     }
-    ui::set_text(p.date[0], c.year);
-    ui::set_text(p.date[1], c.month);
-    ui::set_text(p.date[2], c.day);
-    ui::set_text(p.date[3], c.hour);
-    ui::set_text(p.date[4], c.minute);
+    ui::set_text(p.date[0], to_text(c.moment.year));
+    ui::set_text(p.date[1], to_text(c.moment.month));
+    ui::set_text(p.date[2], to_text(c.moment.day));
+    ui::set_text(p.date[3], to_text(c.moment.hour));
+    ui::set_text(p.date[4], to_text(c.moment.minute));
     if (!moment.solar) ui::set_checked(p.leap, c.leap);
     ui::set_text(p.city_status, kCalibrated);
 }

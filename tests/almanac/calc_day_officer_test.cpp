@@ -7,6 +7,9 @@ namespace qv {
 namespace {
 using test::at;
 
+// A pair by its table number (1 = 甲子), as the cases below name them.
+GanZhi pair(int number) { return *GanZhi::from_number(number); }
+
 TEST(DayOfficer, WorkedDaysAndTheSpringDay) {
     struct Case { const char* name; int month_pillar, day_pillar; const char* officer; };
     const Case cases[] = {
@@ -16,10 +19,9 @@ TEST(DayOfficer, WorkedDaysAndTheSpringDay) {
         {"2024-02-04 from spring (丙寅 month)", 3, 35, "成"},
         {"寅 month, 子 day", 3, 1, "开"},
         {"卯 month, 子 day", 4, 1, "收"},
-        {"no day pillar", 3, 0, ""},
-        {"no month pillar", 0, 41, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(day_officer(c.month_pillar, c.day_pillar), c.officer) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(day_officer(pair(c.month_pillar).branch(), pair(c.day_pillar).branch()), c.officer) << c.name;
 }
 
 TEST(DayOfficer, JianFallsOnTheMonthBranchAndTheOrderFollows) {
@@ -27,7 +29,8 @@ TEST(DayOfficer, JianFallsOnTheMonthBranchAndTheOrderFollows) {
     for (int month = 1; month <= 12; ++month)      // month pillars 甲子..乙亥 cover every branch
         for (int step = 0; step < 12; ++step) {
             int day = (month - 1 + step) % 12 + 1;  // a day whose branch is `step` after the month's
-            EXPECT_EQ(day_officer(month, day), order[step]) << "month " << month << " step " << step;
+            EXPECT_EQ(day_officer(pair(month).branch(), pair(day).branch()), order[step])
+                << "month " << month << " step " << step;
         }
 }
 
@@ -36,10 +39,9 @@ TEST(HourPillars, StartFromTheDayStem) {
     const Case cases[] = {{"甲 day", 41, 1},  {"乙 day", 42, 13}, {"丙 day", 3, 25}, {"丁 day", 4, 37},
                           {"戊 day", 35, 49}, {"己 day", 6, 1},   {"庚 day", 7, 13}, {"癸 day", 60, 49}};
     for (const auto& c : cases) {
-        auto h = hour_pillars_of_day(c.day_pillar);
-        for (int i = 0; i < 12; ++i) EXPECT_EQ(h[static_cast<std::size_t>(i)], c.first + i) << c.name;
+        auto h = hour_pillars_of_day(pair(c.day_pillar).stem());
+        for (int i = 0; i < 12; ++i) EXPECT_EQ(h[static_cast<std::size_t>(i)].number(), c.first + i) << c.name;
     }
-    EXPECT_EQ(hour_pillars_of_day(0), (std::array<int, 12>{}));
 }
 
 TEST(HourSpirits, QingLongStartsByTheDayBranch) {
@@ -52,9 +54,8 @@ TEST(HourSpirits, QingLongStartsByTheDayBranch) {
         {"甲子: 青龙 on 申", 1, {5, 6, 7, 8, 9, 10, 11, 12, 1, 2, 3, 4}},
         {"乙丑: 青龙 on 戌", 2, {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2}},
         {"癸亥: 青龙 on 午", 60, {7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6}},
-        {"no day", 0, {}},
     };
-    for (const auto& c : cases) EXPECT_EQ(compute_hour_spirits(c.day), c.spirits) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(compute_hour_spirits(pair(c.day).branch()), c.spirits) << c.name;
 }
 
 TEST(DayOfficerOfTheCalendar, ChangesAtTheTermAndAt23) {
@@ -71,16 +72,19 @@ TEST(DayOfficerOfTheCalendar, ChangesAtTheTermAndAt23) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(compute_day_officer(c.moment), c.officer) << c.name;
-        EXPECT_EQ(compute_hour_pillars(c.moment)[0], c.first_hour_pillar) << c.name;
+        const auto hours = compute_hour_pillars(c.moment);
+        ASSERT_TRUE(hours) << c.name;
+        EXPECT_EQ((*hours)[0].number(), c.first_hour_pillar) << c.name;
     }
 }
 
 TEST(DayOfficerOfTheCalendar, LastEveningHourPillarsFollowItsOwnDayPillar) {
     const DateTime evening = at(2048, 12, 31, 23, 30);
     const FourPillars p = test::pillars_at(evening);
-    auto h = compute_hour_pillars(evening);
-    EXPECT_EQ(h[0], p.hour.number());  // the 子 period of the advanced day
-    for (int i = 0; i < 12; ++i) EXPECT_GE(h[static_cast<std::size_t>(i)], 1) << i;
+    const auto h = compute_hour_pillars(evening);
+    ASSERT_TRUE(h);
+    EXPECT_EQ((*h)[0], p.hour);  // the 子 period of the advanced day
+    EXPECT_FALSE(compute_hour_pillars(at(1901, 2, 18, 12))) << "before the calendar";
 }
 
 }  // namespace

@@ -10,6 +10,9 @@ using test::numbered;
 using test::PillarNumbers;
 using test::second_before;
 
+// A pair by its table number (1 = 甲子), as the cases below name them.
+GanZhi pair(int number) { return *GanZhi::from_number(number); }
+
 // Term moments as fixed inputs; only their order against the moments matters.
 StarTerms terms_2024() {
     return {at(2024, 2, 4, 16, 26, 47), at(2024, 2, 19, 12, 12, 58), at(2024, 4, 19, 15, 59, 39),
@@ -100,7 +103,8 @@ TEST(NineStarMonth, FollowsYearBranchAndMonthBranch) {
         {"甲辰 year, 丑 month", 41, 14, 3},  {"甲子 year, 寅 month", 1, 3, 8},
         {"丙寅 year, 寅 month", 3, 3, 2},    {"丙寅 year, 子 month", 3, 1, 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(month_star(c.year_pillar, c.month_pillar), c.star) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(month_star(pair(c.year_pillar).branch(), pair(c.month_pillar).branch()), c.star) << c.name;
 }
 
 TEST(NineStarDay, SpanBoundariesAreExactToTheSecond) {
@@ -118,7 +122,7 @@ TEST(NineStarDay, SpanBoundariesAreExactToTheSecond) {
         {"甲子 at 处暑", t.t14, 1, 3},
         {"甲子 at 霜降", t.t18, 1, 6},
     };
-    for (const auto& c : cases) EXPECT_EQ(day_star(c.moment, t, c.day_pillar), c.star) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(day_star(c.moment, t, pair(c.day_pillar)), c.star) << c.name;
 }
 
 TEST(NineStarHour, HalvesAndTriads) {
@@ -136,14 +140,14 @@ TEST(NineStarHour, HalvesAndTriads) {
         {"yin half, 寅 day", at(2024, 8, 1), 3, 3, 1},
     };
     for (const auto& c : cases) {
-        auto stars = hour_stars(c.moment, t, c.day_pillar);
+        auto stars = hour_stars(c.moment, t, pair(c.day_pillar).branch());
         EXPECT_EQ(stars[0], c.zi) << c.name;
         EXPECT_EQ(stars[11], c.hai) << c.name;
     }
 }
 
 TEST(NineStarHour, DayOf2024_02_10RunsUpFromFour) {
-    auto stars = hour_stars(at(2024, 2, 10, 12), terms_2024(), 41);
+    auto stars = hour_stars(at(2024, 2, 10, 12), terms_2024(), pair(41).branch());
     EXPECT_EQ(stars, (std::array<int, 12>{4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6}));
 }
 
@@ -156,7 +160,7 @@ TEST(NineStarReading, NoPillarsGiveNoStars) {
 
 TEST(MonthDayStars, TermDayKeepsTheEarlierSpanAtMidnight) {
     // December 2024: 冬至 at 17:20 on the 21st. Day 1 is numbered 2 here.
-    auto stars = month_day_stars_from(at(2024, 12, 1), 31, 1, 2, terms_2024());
+    auto stars = month_day_stars_from(at(2024, 12, 1), 31, 1, pair(2), terms_2024());
     ASSERT_EQ(stars.size(), 31u);
     EXPECT_EQ(stars[20], 3);  // day 21 (number 22): 霜降 table
     EXPECT_EQ(stars[21], 5);  // day 22 (number 23): 冬至 table
@@ -164,14 +168,14 @@ TEST(MonthDayStars, TermDayKeepsTheEarlierSpanAtMidnight) {
 }
 
 TEST(MonthDayStars, DayNumbersWrapAfterSixty) {
-    auto stars = month_day_stars_from(at(2024, 1, 1), 4, 1, 59, terms_2024());
+    auto stars = month_day_stars_from(at(2024, 1, 1), 4, 1, pair(59), terms_2024());
     EXPECT_EQ(stars, (std::vector<int>{5, 6, 1, 2}));
 }
 
 TEST(MonthDayStars, DaysBeforeTheFirstCountedOneHaveNoStar) {
     // February 1901: pillars from the 19th (戊辰, 5) on.
     StarTerms t1901 = terms_with_spring(at(1901, 2, 4, 20));
-    auto stars = month_day_stars_from(at(1901, 2, 1), 28, 19, 5, t1901);
+    auto stars = month_day_stars_from(at(1901, 2, 1), 28, 19, pair(5), t1901);
     ASSERT_EQ(stars.size(), 28u);
     for (int i = 0; i < 18; ++i) EXPECT_EQ(stars[static_cast<std::size_t>(i)], 0) << "day " << i + 1;
     for (int i = 18; i < 28; ++i) EXPECT_NE(stars[static_cast<std::size_t>(i)], 0) << "day " << i + 1;
@@ -179,10 +183,10 @@ TEST(MonthDayStars, DaysBeforeTheFirstCountedOneHaveNoStar) {
 }
 
 TEST(MonthDayStars, EmptyAndBadInputs) {
-    EXPECT_TRUE(month_day_stars_from(at(2024, 1, 1), 0, 1, 1, terms_2024()).empty());
+    EXPECT_TRUE(month_day_stars_from(at(2024, 1, 1), 0, 1, pair(1), terms_2024()).empty());
     EXPECT_TRUE(compute_month_day_stars(at(2024, 1, 1), 0).empty());
-    EXPECT_TRUE(month_day_stars_from(at(2024, 1, 1), -3, 1, 1, terms_2024()).empty());
-    EXPECT_EQ(month_day_stars_from(at(2024, 1, 1), 3, 1, 0, terms_2024()), (std::vector<int>{0, 0, 0}));
+    EXPECT_TRUE(month_day_stars_from(at(2024, 1, 1), -3, 1, pair(1), terms_2024()).empty());
+    EXPECT_EQ(month_day_stars_from(at(2024, 1, 1), 3, 0, pair(1), terms_2024()), (std::vector<int>{0, 0, 0}));
 }
 
 // Through the calendar service.
@@ -217,7 +221,7 @@ TEST(NineStarsOfTheCalendar, February1901HasStarsFromThe19th) {
     for (int i = 18; i < 28; ++i) {
         const FourPillars p = test::pillars_at(at(1901, 2, i + 1));
         EXPECT_EQ(stars[static_cast<std::size_t>(i)],
-                  day_star(at(1901, 2, i + 1), star_terms_of_year(1901), p.day.number()))
+                  day_star(at(1901, 2, i + 1), star_terms_of_year(1901), p.day))
             << "day " << i + 1;
     }
 }

@@ -6,7 +6,7 @@
 #include "almanac/core/mansions.h"
 #include "almanac/core/nine_stars.h"
 #include "calc_support.h"
-#include "platform/core/name_tables.h"
+#include "almanac/core/display_tables.h"
 #include "platform/core/text.h"
 
 namespace qv {
@@ -15,17 +15,12 @@ using test::at;
 
 class RangeSweep : public ::testing::Test {
 protected:
-    void SetUp() override {
-        create_name_tables();
-        assign_name_tables();
-    }
-    void TearDown() override { release_name_tables(); }
     static MansionReading mansions_at(DateTime moment) {
         const std::optional<LunarDate> lunar = solar_to_lunar(moment);
         EXPECT_TRUE(lunar);
         const LunarDate l = lunar.value_or(LunarDate{});
         DateParts t = split(moment);
-        return compute_mansions(make_date_time(l.year, l.month, l.day, t.hour, t.minute, t.second), moment, name_tables());
+        return compute_mansions(make_date_time(l.year, l.month, l.day, t.hour, t.minute, t.second), moment);
     }
 };
 

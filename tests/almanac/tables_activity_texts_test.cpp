@@ -10,6 +10,7 @@
 
 #include "almanac/core/almanac_tables.h"
 #include "almanac/core/day_activity_texts.h"
+#include "almanac/core/god_tables.h"
 #include "platform/core/text.h"
 
 namespace qv {
@@ -341,14 +342,11 @@ TEST(ActivityTexts, UnsuitableContentPerDayOfficer) {
 }
 
 TEST(ActivityTexts, HeavenWishAndPardonDaysAreNeverBad) {
-    init_almanac_globals();
-    fill_god_tables();
-    const AlmanacTables& t = almanac_tables();
     for (int m = 1; m <= 12; ++m) {
-        EXPECT_NE(kind_of(m, t.heaven_wish_day(m)), Kind::bad) << "天愿 month " << m;
-        EXPECT_NE(kind_of(m, t.heaven_pardon_day(m)), Kind::bad) << "天赦 month " << m;
+        const std::size_t i = static_cast<std::size_t>(m - 1);
+        EXPECT_NE(kind_of(m, kHeavenWishDay[i].number()), Kind::bad) << "天愿 month " << m;
+        EXPECT_NE(kind_of(m, kHeavenPardonDay[i].number()), Kind::bad) << "天赦 month " << m;
     }
-    release_almanac_globals();
 }
 
 TEST(ActivityTexts, ItemsComeFromTheVocabularyOnceEach) {

@@ -8,7 +8,6 @@
 #include "almanac/core/almanac_tables.h"
 #include "almanac/core/day_activity_texts.h"
 #include "platform/core/text.h"
-#include "tests/support/message_capture.h"
 
 namespace qv {
 namespace {
@@ -25,17 +24,16 @@ bool ends_with(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
-class DayAlmanac : public ::testing::Test {
-protected:
-    void SetUp() override {
-        init_almanac_globals();
-        fill_god_tables();
-        build_day_almanac();
-    }
-    void TearDown() override { release_almanac_globals(); }
-    const std::string& cell(int m, int d, Col c) { return almanac_tables().day_almanac(m, d, c); }
-    test::MessageCapture messages;  // built before SetUp runs the check
-};
+// A day of the table as the traditional tables count: month 1 = 子 .. 12 = 亥,
+// day 1 = 甲子 .. 60 = 癸亥.
+DayTexts& day_of(DayAlmanac& table, int m, int d) {
+    return table.at(*Branch::from_number(m), *GanZhi::from_number(d));
+}
+const std::string& cell(int m, int d, Col c) {
+    return day_almanac().at(*Branch::from_number(m), *GanZhi::from_number(d))[c];
+}
+
+class DayTable : public ::testing::Test {};
 
 struct WorkedCell {
     int month;
@@ -44,7 +42,7 @@ struct WorkedCell {
     const char* evil;
 };
 
-TEST_F(DayAlmanac, WorkedCells) {
+TEST_F(DayTable, WorkedCells) {
     const std::vector<WorkedCell> cells = {
         {3, 1, "生气、青龙、母仓、天恩、", "灾煞、卧尸、"},
         {3, 12, "五富、六合、母仓、天愿、", "劫煞、勾陈、"},
@@ -69,13 +67,13 @@ std::vector<std::pair<int, int>> empty_days(Col c) {
     std::vector<std::pair<int, int>> out;
     for (int m = 1; m <= 12; ++m) {
         for (int d = 1; d <= 60; ++d) {
-            if (almanac_tables().day_almanac(m, d, c).empty()) out.emplace_back(m, d);
+            if (cell(m, d, c).empty()) out.emplace_back(m, d);
         }
     }
     return out;
 }
 
-TEST_F(DayAlmanac, DaysWithoutGods) {
+TEST_F(DayTable, DaysWithoutGods) {
     const std::vector<std::pair<int, int>> no_good = {
         {1, 8}, {1, 36}, {1, 56}, {1, 60}, {2, 14}, {2, 26}, {2, 44}, {2, 56}, {4, 29},
         {5, 8}, {5, 26}, {5, 32}, {5, 38}, {5, 55}, {5, 56}, {6, 30}, {6, 54}, {7, 30},
@@ -86,7 +84,7 @@ TEST_F(DayAlmanac, DaysWithoutGods) {
     EXPECT_EQ(empty_days(Col::evil_gods), no_evil);
 }
 
-TEST_F(DayAlmanac, GodColumnTotalsAndFullestCells) {
+TEST_F(DayTable, GodColumnTotalsAndFullestCells) {
     struct Column {
         Col column;
         int names;
@@ -115,7 +113,7 @@ TEST_F(DayAlmanac, GodColumnTotalsAndFullestCells) {
     }
 }
 
-TEST_F(DayAlmanac, DayListGodsCloseTheCellInOrder) {
+TEST_F(DayTable, DayListGodsCloseTheCellInOrder) {
     EXPECT_TRUE(ends_with(cell(2, 1, Col::good_gods), "天愿、天赦、天恩、"));
     for (int m = 1; m <= 12; ++m) {
         EXPECT_TRUE(ends_with(cell(m, 16, Col::good_gods), "天恩、五合、")) << m;
@@ -125,7 +123,7 @@ TEST_F(DayAlmanac, DayListGodsCloseTheCellInOrder) {
     }
 }
 
-TEST_F(DayAlmanac, ActivityColumnsAreTheFixedTexts) {
+TEST_F(DayTable, ActivityColumnsAreTheFixedTexts) {
     for (int m = 1; m <= 12; ++m) {
         for (int d = 1; d <= 60; ++d) {
             EXPECT_EQ(cell(m, d, Col::suitable), day_activity_text(m, d, 1));
@@ -136,69 +134,51 @@ TEST_F(DayAlmanac, ActivityColumnsAreTheFixedTexts) {
     EXPECT_EQ(cell(3, 2, Col::unsuitable), "诸事不宜。");
 }
 
-TEST_F(DayAlmanac, RebuildGivesTheSameTable) {
-    const auto first = almanac_tables().day_almanac.elements();
-    fill_god_tables();
-    build_day_almanac();
-    EXPECT_EQ(almanac_tables().day_almanac.elements(), first);
+TEST_F(DayTable, EveryBuildGivesTheSameTable) {
+    EXPECT_EQ(make_day_almanac(), day_almanac());
+    EXPECT_EQ(&day_almanac(), &day_almanac()) << "built once";
 }
 
-TEST_F(DayAlmanac, CompletenessCheckQuietAtStart) { EXPECT_TRUE(messages.messages.empty()); }
+TEST_F(DayTable, CompletenessCheckFindsNothingInTheFixedTexts) {
+    EXPECT_EQ(days_without_activities(day_almanac()), std::vector<IncompleteDay>{});
+}
 
-TEST_F(DayAlmanac, CompletenessCheckNamesDaysWithTwoSingleBlanks) {
+TEST_F(DayTable, CompletenessCheckNamesDaysWithTwoSingleBlanks) {
     struct Case {
         const char* name;
         std::string suitable;
         std::string unsuitable;
-        std::vector<std::string> boxes;
+        bool named;
     };
     const std::vector<Case> cases = {
-        {"both one blank", " ", " ", {"7和33"}},
-        {"unsuitable not blank", " ", "诸事不宜。", {}},
-        {"two blanks", "  ", "  ", {}},
-        {"suitable empty", "", " ", {}},
-        {"three blanks and one", "   ", " ", {}},
+        {"both one blank", " ", " ", true},
+        {"unsuitable not blank", " ", "诸事不宜。", false},
+        {"two blanks", "  ", "  ", false},
+        {"suitable empty", "", " ", false},
+        {"three blanks and one", "   ", " ", false},
     };
     for (const auto& c : cases) {
-        build_day_almanac();
-        messages.messages.clear();
-        almanac_tables().day_almanac(7, 33, Col::suitable) = c.suitable;
-        almanac_tables().day_almanac(7, 33, Col::unsuitable) = c.unsuitable;
-        check_day_almanac();
-        EXPECT_EQ(messages.texts(), c.boxes) << c.name;
-        for (const auto& m : messages.messages) EXPECT_EQ(m.caption, "信息：");
-        EXPECT_EQ(cell(7, 33, Col::suitable), c.suitable) << "the check changes nothing";
+        DayAlmanac table = day_almanac();
+        day_of(table, 7, 33).suitable = c.suitable;
+        day_of(table, 7, 33).unsuitable = c.unsuitable;
+        const std::vector<IncompleteDay> found = days_without_activities(table);
+        const std::vector<IncompleteDay> want =
+            c.named ? std::vector<IncompleteDay>{{*Branch::from_number(7), *GanZhi::from_number(33)}}
+                    : std::vector<IncompleteDay>{};
+        EXPECT_EQ(found, want) << c.name;
+        EXPECT_EQ(day_of(table, 7, 33).suitable, c.suitable) << "the check changes nothing";
     }
 }
 
-TEST_F(DayAlmanac, CompletenessCheckGoesMonthThenDay) {
+TEST_F(DayTable, CompletenessCheckGoesMonthThenDay) {
+    DayAlmanac table = day_almanac();
     for (auto [m, d] : {std::pair{12, 1}, std::pair{1, 60}, std::pair{1, 2}}) {
-        almanac_tables().day_almanac(m, d, Col::suitable) = " ";
-        almanac_tables().day_almanac(m, d, Col::unsuitable) = " ";
+        day_of(table, m, d).suitable = " ";
+        day_of(table, m, d).unsuitable = " ";
     }
-    check_day_almanac();
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{"1和2", "1和60", "12和1"}));
-}
-
-TEST(DayAlmanacGuards, DayNumberOutsideTheCycleIsPassedOver) {
-    init_almanac_globals();
-    fill_god_tables();
-    almanac_tables().heaven_wish_day(1) = 0;
-    almanac_tables().cry_bark_days(1) = 61;
-    EXPECT_NO_THROW(build_day_almanac());
-    EXPECT_EQ(almanac_tables().day_almanac(1, 50, Col::good_gods).find("天愿"), std::string::npos);
-    EXPECT_EQ(almanac_tables().day_almanac(1, 7, Col::good_gods).find("鸣吠、"), std::string::npos);
-    release_almanac_globals();
-}
-
-TEST(DayAlmanacGuards, BuildBeforeFillLeavesGodsEmpty) {
-    init_almanac_globals();
-    test::MessageCapture messages;
-    EXPECT_NO_THROW(build_day_almanac());
-    EXPECT_EQ(almanac_tables().day_almanac(3, 1, Col::good_gods), "");
-    EXPECT_EQ(almanac_tables().day_almanac(3, 1, Col::suitable), day_activity_text(3, 1, 1));
-    EXPECT_TRUE(messages.messages.empty());
-    release_almanac_globals();
+    std::vector<std::pair<int, int>> found;
+    for (const IncompleteDay& d : days_without_activities(table)) found.emplace_back(d.month.number(), d.day.number());
+    EXPECT_EQ(found, (std::vector<std::pair<int, int>>{{1, 2}, {1, 60}, {12, 1}}));
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "almanac/core/almanac_tables.h"
+#include "almanac/core/god_tables.h"
 
 namespace qv {
 namespace {
@@ -26,15 +29,23 @@ std::vector<std::string> names_of(const std::string& cell) {
     return out;
 }
 
-class GodTables : public ::testing::Test {
-protected:
-    void SetUp() override {
-        init_almanac_globals();
-        fill_god_tables();
-    }
-    void TearDown() override { release_almanac_globals(); }
-    AlmanacTables& t = almanac_tables();
+// A god table read as the traditional tables count: month 1 = 子 .. 12 = 亥,
+// day stem 1 = 甲 or day branch 1 = 子.
+struct Table {
+    int columns;
+    std::function<const std::string&(int month, int index)> cell;
 };
+const Table kGoodByBranch{12, [](int m, int i) -> const std::string& {
+                              return god_tables().good(*Branch::from_number(m), *Branch::from_number(i));
+                          }};
+const Table kGoodByStem{10, [](int m, int i) -> const std::string& {
+                            return god_tables().good(*Branch::from_number(m), *Stem::from_number(i));
+                        }};
+const Table kEvilByBranch{12, [](int m, int i) -> const std::string& {
+                              return god_tables().evil(*Branch::from_number(m), *Branch::from_number(i));
+                          }};
+
+class GodTables : public ::testing::Test {};
 
 struct MonthThreeRow {
     int index;
@@ -58,19 +69,19 @@ TEST_F(GodTables, FirstMonthBranchCellsAsListed) {
         {12, "五富、六合、母仓、", "劫煞、勾陈、"},
     };
     for (const auto& r : rows) {
-        EXPECT_EQ(t.good_gods_by_branch(3, r.index), r.by_branch) << "branch " << r.index;
-        EXPECT_EQ(t.evil_gods_by_branch(3, r.index), r.evil) << "branch " << r.index;
+        EXPECT_EQ(kGoodByBranch.cell(3, r.index), r.by_branch) << "branch " << r.index;
+        EXPECT_EQ(kEvilByBranch.cell(3, r.index), r.evil) << "branch " << r.index;
     }
 }
 
 TEST_F(GodTables, FirstMonthStemCellsAsListed) {
     const std::vector<const char*> cells = {"", "", "月德、月恩、四相、", "天德、四相、", "", "", "", "月德合、", "天德合、月空、", ""};
-    for (int s = 1; s <= 10; ++s) EXPECT_EQ(t.good_gods_by_stem(3, s), cells[s - 1]) << "stem " << s;
+    for (int s = 1; s <= 10; ++s) EXPECT_EQ(kGoodByStem.cell(3, s), cells[s - 1]) << "stem " << s;
 }
 
 struct Cell {
     const char* name;
-    const RtArray<std::string> AlmanacTables::*table;
+    const Table* table;
     int month;
     int index;
     const char* text;
@@ -78,24 +89,24 @@ struct Cell {
 
 TEST_F(GodTables, SingleCellsOfOtherMonths) {
     const std::vector<Cell> cells = {
-        {"子 month, stem 甲", &AlmanacTables::good_gods_by_stem, 1, 1, "月恩、四相、"},
-        {"子 month, branch 子", &AlmanacTables::good_gods_by_branch, 1, 1, "金匮、"},
-        {"未 month, branch 卯: five names", &AlmanacTables::good_gods_by_branch, 8, 4, "临日、天喜、天福、三合、母仓、"},
-        {"亥 month, stem 乙", &AlmanacTables::good_gods_by_stem, 12, 2, "天德、月恩、四相、"},
-        {"未 month, branch 子: eleven evils", &AlmanacTables::evil_gods_by_branch, 8, 1,
+        {"子 month, stem 甲", &kGoodByStem, 1, 1, "月恩、四相、"},
+        {"子 month, branch 子", &kGoodByBranch, 1, 1, "金匮、"},
+        {"未 month, branch 卯: five names", &kGoodByBranch, 8, 4, "临日、天喜、天福、三合、母仓、"},
+        {"亥 month, stem 乙", &kGoodByStem, 12, 2, "天德、月恩、四相、"},
+        {"未 month, branch 子: eleven evils", &kEvilByBranch, 8, 1,
          "大时、咸池、小耗、九坎、九焦、归忌、月害、天刑、木马杀、天瘟、鬼哭、"},
-        {"子 month, branch 子, evil", &AlmanacTables::evil_gods_by_branch, 1, 1, "土府、月厌、"},
-        {"丑 month, branch 亥, evil", &AlmanacTables::evil_gods_by_branch, 2, 12, "月厌、地贼、卧尸、人隔、"},
-        {"亥 month, branch 亥, evil", &AlmanacTables::evil_gods_by_branch, 12, 12, "月刑、土府、九坎、九焦、天瘟、鬼哭、神隔、"},
-        {"巳 month, branch 午, evil", &AlmanacTables::evil_gods_by_branch, 6, 7, "大时、咸池、"},
-        {"午 month, branch 申: the one empty evil cell", &AlmanacTables::evil_gods_by_branch, 7, 9, ""},
+        {"子 month, branch 子, evil", &kEvilByBranch, 1, 1, "土府、月厌、"},
+        {"丑 month, branch 亥, evil", &kEvilByBranch, 2, 12, "月厌、地贼、卧尸、人隔、"},
+        {"亥 month, branch 亥, evil", &kEvilByBranch, 12, 12, "月刑、土府、九坎、九焦、天瘟、鬼哭、神隔、"},
+        {"巳 month, branch 午, evil", &kEvilByBranch, 6, 7, "大时、咸池、"},
+        {"午 month, branch 申: the one empty evil cell", &kEvilByBranch, 7, 9, ""},
     };
-    for (const auto& c : cells) EXPECT_EQ((t.*c.table)(c.month, c.index), c.text) << c.name;
+    for (const auto& c : cells) EXPECT_EQ(c.table->cell(c.month, c.index), c.text) << c.name;
 }
 
 struct TableTotals {
     const char* name;
-    const RtArray<std::string> AlmanacTables::*table;
+    const Table* table;
     int columns;
     int empty_cells;
     int names;
@@ -104,19 +115,19 @@ struct TableTotals {
 
 TEST_F(GodTables, EmptyCellsAndNameTotals) {
     const std::vector<TableTotals> rows = {
-        {"good by branch", &AlmanacTables::good_gods_by_branch, 12, 19, 230, 5},
-        {"good by stem", &AlmanacTables::good_gods_by_stem, 10, 62, 88, 3},
-        {"evil by branch", &AlmanacTables::evil_gods_by_branch, 12, 1, 468, 11},
+        {"good by branch", &kGoodByBranch, 12, 19, 230, 5},
+        {"good by stem", &kGoodByStem, 10, 62, 88, 3},
+        {"evil by branch", &kEvilByBranch, 12, 1, 468, 11},
     };
     for (const auto& r : rows) {
-        const RtArray<std::string>& table = t.*r.table;
-        ASSERT_EQ(table.dims(), (std::vector<int>{12, r.columns})) << r.name;
+        const Table& table = *r.table;
+        ASSERT_EQ(table.columns, r.columns) << r.name;
         int empty = 0;
         int names = 0;
         std::size_t most = 0;
         for (int m = 1; m <= 12; ++m) {
             for (int i = 1; i <= r.columns; ++i) {
-                const std::string& cell = table(m, i);
+                const std::string& cell = table.cell(m, i);
                 if (cell.empty()) {
                     ++empty;
                     continue;
@@ -136,9 +147,9 @@ TEST_F(GodTables, EmptyCellsAndNameTotals) {
     }
 }
 
-bool month_holds(const RtArray<std::string>& table, int month, int columns, const std::string& god) {
-    for (int i = 1; i <= columns; ++i) {
-        for (const auto& n : names_of(table(month, i))) {
+bool month_holds(const Table& table, int month, const std::string& god) {
+    for (int i = 1; i <= table.columns; ++i) {
+        for (const auto& n : names_of(table.cell(month, i))) {
             if (n == god) return true;
         }
     }
@@ -147,17 +158,17 @@ bool month_holds(const RtArray<std::string>& table, int month, int columns, cons
 
 TEST_F(GodTables, GodsAbsentFromSomeMonths) {
     for (int m = 1; m <= 12; ++m) {
-        EXPECT_EQ(month_holds(t.good_gods_by_branch, m, 12, "母仓"), m > 2) << "month " << m;
+        EXPECT_EQ(month_holds(kGoodByBranch, m, "母仓"), m > 2) << "month " << m;
         const bool no_heaven_virtue = m == 1 || m == 4 || m == 7 || m == 10;
-        EXPECT_EQ(month_holds(t.good_gods_by_stem, m, 10, "天德"), !no_heaven_virtue) << "month " << m;
-        EXPECT_EQ(month_holds(t.good_gods_by_stem, m, 10, "天德合"), !no_heaven_virtue) << "month " << m;
+        EXPECT_EQ(month_holds(kGoodByStem, m, "天德"), !no_heaven_virtue) << "month " << m;
+        EXPECT_EQ(month_holds(kGoodByStem, m, "天德合"), !no_heaven_virtue) << "month " << m;
     }
 }
 
 // The branch of a god in a month, or 0 when it falls on no branch.
-int branch_of_god(const RtArray<std::string>& table, int month, const std::string& god) {
+int branch_of_god(const Table& table, int month, const std::string& god) {
     for (int b = 1; b <= 12; ++b) {
-        for (const auto& n : names_of(table(month, b))) {
+        for (const auto& n : names_of(table.cell(month, b))) {
             if (n == god) return b;
         }
     }
@@ -170,53 +181,39 @@ TEST_F(GodTables, PathSpiritsRunOverTwelveConsecutiveBranches) {
         {"白虎", false}, {"玉堂", true}, {"天牢", false}, {"元武", false}, {"司命", true}, {"勾陈", false},
     };
     for (int m = 1; m <= 12; ++m) {
-        const int start = branch_of_god(t.good_gods_by_branch, m, "青龙");
+        const int start = branch_of_god(kGoodByBranch, m, "青龙");
         ASSERT_NE(start, 0);
         for (std::size_t k = 0; k < ring.size(); ++k) {
-            const auto& table = ring[k].second ? t.good_gods_by_branch : t.evil_gods_by_branch;
+            const Table& table = ring[k].second ? kGoodByBranch : kEvilByBranch;
             EXPECT_EQ(branch_of_god(table, m, ring[k].first), (start - 1 + static_cast<int>(k)) % 12 + 1)
                 << ring[k].first << " month " << m;
         }
-        EXPECT_EQ(branch_of_god(t.good_gods_by_branch, m, "天喜"), branch_of_god(t.evil_gods_by_branch, m, "神号"));
-        EXPECT_EQ(branch_of_god(t.good_gods_by_branch, m, "天马"), branch_of_god(t.evil_gods_by_branch, m, "白虎"));
+        EXPECT_EQ(branch_of_god(kGoodByBranch, m, "天喜"), branch_of_god(kEvilByBranch, m, "神号"));
+        EXPECT_EQ(branch_of_god(kGoodByBranch, m, "天马"), branch_of_god(kEvilByBranch, m, "白虎"));
     }
+}
+
+// The lists as the traditional tables count their days (1 = 甲子).
+template <std::size_t N>
+std::vector<int> numbers_of(const std::array<GanZhi, N>& days) {
+    std::vector<int> out;
+    for (GanZhi d : days) out.push_back(d.number());
+    return out;
 }
 
 TEST_F(GodTables, DayListsHoldTheirDays) {
-    const std::vector<std::pair<const RtArray<int>*, std::vector<int>>> lists = {
-        {&t.heaven_wish_day, {50, 1, 12, 11, 22, 33, 44, 55, 6, 17, 28, 39}},
-        {&t.heaven_pardon_day, {1, 1, 15, 15, 15, 31, 31, 31, 45, 45, 45, 1}},
-        {&t.heaven_grace_days, {1, 2, 3, 4, 5, 16, 17, 18, 19, 20, 46, 47, 48, 49, 50}},
-        {&t.five_union_days, {51, 52, 15, 16}},
-        {&t.cry_bark_days, {7, 9, 10, 19, 21, 22, 31, 33, 34, 43, 46, 57, 58}},
-        {&t.cry_bark_pair_days, {3, 4, 13, 27, 28, 37, 39, 40, 49, 51, 52}},
+    const std::vector<std::pair<std::vector<int>, std::vector<int>>> lists = {
+        {numbers_of(kHeavenWishDay), {50, 1, 12, 11, 22, 33, 44, 55, 6, 17, 28, 39}},
+        {numbers_of(kHeavenPardonDay), {1, 1, 15, 15, 15, 31, 31, 31, 45, 45, 45, 1}},
+        {numbers_of(kHeavenGraceDays), {1, 2, 3, 4, 5, 16, 17, 18, 19, 20, 46, 47, 48, 49, 50}},
+        {numbers_of(kFiveUnionDays), {51, 52, 15, 16}},
+        {numbers_of(kCryBarkDays), {7, 9, 10, 19, 21, 22, 31, 33, 34, 43, 46, 57, 58}},
+        {numbers_of(kCryBarkPairDays), {3, 4, 13, 27, 28, 37, 39, 40, 49, 51, 52}},
     };
-    for (const auto& [list, values] : lists) {
-        EXPECT_EQ(list->dims(), std::vector<int>{static_cast<int>(values.size())});
-        EXPECT_EQ(list->elements(), values);
-    }
-}
-
-TEST_F(GodTables, SecondFillGivesTheSameCells) {
-    const AlmanacTables first = t;
-    fill_god_tables();
-    EXPECT_EQ(t.good_gods_by_branch.elements(), first.good_gods_by_branch.elements());
-    EXPECT_EQ(t.good_gods_by_stem.elements(), first.good_gods_by_stem.elements());
-    EXPECT_EQ(t.evil_gods_by_branch.elements(), first.evil_gods_by_branch.elements());
-    EXPECT_EQ(t.cry_bark_days.elements(), first.cry_bark_days.elements());
-}
-
-TEST(GodTablesLifetime, ReleaseEmptiesAndInitRedimensions) {
-    init_almanac_globals();
-    fill_god_tables();
-    release_almanac_globals();
-    EXPECT_EQ(almanac_tables().good_gods_by_branch.size(), 0u);
-    EXPECT_EQ(almanac_tables().day_almanac.size(), 0u);
-    init_almanac_globals();
-    EXPECT_EQ(almanac_tables().day_almanac.dims(), (std::vector<int>{12, 60, 4}));
-    EXPECT_EQ(almanac_tables().good_gods_by_stem(12, 10), "");
-    EXPECT_EQ(almanac_tables().heaven_grace_days.dims(), std::vector<int>{15});
-    release_almanac_globals();
+    for (const auto& [list, values] : lists) EXPECT_EQ(list, values);
+    // The two by-month lists name their days by name too.
+    EXPECT_EQ(kHeavenWishDay[0].name(), "癸丑");
+    EXPECT_EQ(kHeavenPardonDay[2].name(), "戊寅");
 }
 
 }  // namespace

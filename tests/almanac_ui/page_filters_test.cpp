@@ -38,15 +38,15 @@ protected:
         return grid()->back_colour(r, c) == kYellow;
     }
     // Replaces every suitable text by `blank` and gives `text` to the days listed.
-    static void plant_suitable(int year, int month, const std::set<int>& days, const std::string& text,
-                               const std::string& blank = "") {
-        auto& t = almanac_tables().day_almanac;
+    void plant_suitable(int year, int month, const std::set<int>& days, const std::string& text,
+                        const std::string& blank = "") {
+        DayAlmanac& t = planted_table();
         for (int m = 1; m <= 12; ++m)
-            for (int d = 1; d <= 60; ++d) t(m, d, 1) = blank;
+            for (int d = 1; d <= 60; ++d) table_day(t, m, d).suitable = blank;
         for (int day : days) {
             const std::optional<FourPillars> p = four_pillars(join(year, month, day));
             ASSERT_TRUE(p);
-            t(p->month.branch().number(), p->day.number(), 1) = text;
+            t.at(p->month.branch(), p->day).suitable = text;
         }
     }
     static std::int64_t focus() { return grid()->focus_colour(); }
@@ -127,9 +127,9 @@ TEST_F(AlmanacFilters, ADayBothLuckyAndSuitableIsYellowAndRed) {
 }
 
 TEST_F(AlmanacFilters, February1901OnlyFromThe19th) {
-    auto& t = almanac_tables().day_almanac;
+    DayAlmanac& t = planted_table();
     for (int m = 1; m <= 12; ++m)  // every day suits, whatever pillars it would have
-        for (int d = 1; d <= 60; ++d) t(m, d, 1) = "修造动土";
+        for (int d = 1; d <= 60; ++d) table_day(t, m, d).suitable = "修造动土";
     choose(1901, 2, 19);
     tick("选择框10");
     tick("选择框11");
@@ -185,7 +185,7 @@ TEST_F(AlmanacFilters, RealTableHitsForCommonActivities) {
             const std::optional<FourPillars> p = four_pillars(join(2025, 3, d));
             ASSERT_TRUE(p);
             const std::string& text =
-                day_almanac_cell(p->month.branch().number(), p->day.number(), AlmanacColumn::suitable);
+                day_almanac().at(p->month.branch(), p->day).suitable;
             bool suits = text.find(a) != std::string::npos;
             EXPECT_EQ(is_activity_hit(d), suits) << a << " " << d << " " << text;
             hits += suits ? 1 : 0;

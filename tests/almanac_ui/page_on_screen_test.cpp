@@ -129,13 +129,13 @@ TEST_F(AlmanacScreen, TheCursorDayKeepsItsColours) {
         else if (!pair[1]) pair[1] = d;
     }
     ASSERT_TRUE(lucky[1] && plain[1]);
-    auto& t = almanac_tables().day_almanac;
+    DayAlmanac& t = planted_table();
     for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= 60; ++d) t(m, d, 1) = "";
+        for (int d = 1; d <= 60; ++d) table_day(t, m, d).suitable = "";
     for (int day : {lucky[1], plain[1]}) {
         const std::optional<FourPillars> p = four_pillars(join(2025, 3, day));
         ASSERT_TRUE(p);
-        t(p->month.branch().number(), p->day.number(), 1) = "修造动土";
+        t.at(p->month.branch(), p->day).suitable = "修造动土";
     }
     choose_activity("动土");
     tick("选择框11");

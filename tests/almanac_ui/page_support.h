@@ -10,12 +10,14 @@
 #include <memory>
 
 #include "almanac/core/almanac_page_state.h"
+#include "almanac/core/almanac_tables.h"
 #include "almanac/ui/almanac_page.h"
 #include "platform/core/calendar.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid_control.h"
 #include "platform/ui/lunar_date_box.h"
 #include "tests/support/app_window.h"
+#include "tests/support/day_table_cell.h"
 
 namespace qv::test {
 
@@ -26,7 +28,20 @@ protected:
         AppWindow::drain_events();
         QObject::connect(box(), &ui::LunarDateBox::dateChanged, [this] { ++date_changes; });
     }
-    ~AlmanacPage() override { set_almanac_clock(nullptr); }
+    ~AlmanacPage() override {
+        set_almanac_clock(nullptr);
+        set_almanac_day_table(nullptr);
+    }
+
+    // A copy of the day table that the page reads from now on, for a test
+    // to plant its own texts in.
+    DayAlmanac& planted_table() {
+        if (!planted) {
+            planted = std::make_unique<DayAlmanac>(day_almanac());
+            set_almanac_day_table(planted.get());
+        }
+        return *planted;
+    }
 
     static ui::LunarDateBox* box() { return ui::control<ui::LunarDateBox>("农历日期框1"); }
     static ui::GridControl* grid(const char* name = "高级表格2") { return ui::control<ui::GridControl>(name); }
@@ -67,6 +82,7 @@ protected:
     }
 
     std::unique_ptr<AppWindow> app;
+    std::unique_ptr<DayAlmanac> planted;
     int date_changes = 0;
 };
 

@@ -175,13 +175,7 @@ TEST(CreatedEvent, StepsRunInTheirOrder) {
         bool bazi_solar = false, bazi_leap_enabled = true, male = false, zw_solar = false, zw_leap_enabled = true;
         std::string first_stem, last_mansion;
         DateTime date_box;
-        bool god_tables_empty = false, day_table_empty = false;
     } snap;
-    auto all_empty = [](const RtArray<std::string>& a) {
-        for (const auto& s : a.elements())
-            if (!s.empty()) return false;
-        return true;
-    };
     set_case_file_path("/nonexistent-qorvel-folder/save.qrb");
     AppWindow app(/*run_created_event=*/false);
     MessageSink previous = set_message_sink([&](const Message& m) {
@@ -199,8 +193,6 @@ TEST(CreatedEvent, StepsRunInTheirOrder) {
         snap.first_stem = name_tables().stem_names(1);
         snap.last_mansion = name_tables().day_mansion_tables[3](7);
         snap.date_box = ui::control<ui::LunarDateBox>("农历日期框1")->date();
-        snap.god_tables_empty = all_empty(almanac_tables().good_gods_by_branch) && all_empty(almanac_tables().evil_gods_by_branch);
-        snap.day_table_empty = all_empty(almanac_tables().day_almanac);
     });
     const DateParts before = split(now());
     on_window_created();
@@ -221,11 +213,6 @@ TEST(CreatedEvent, StepsRunInTheirOrder) {
     EXPECT_EQ(snap.last_mansion, "女土蝠");
     EXPECT_EQ(year_of(snap.date_box), before.year);
     EXPECT_EQ(day_of(snap.date_box), day_of(now()));
-    EXPECT_TRUE(snap.god_tables_empty);
-    EXPECT_TRUE(snap.day_table_empty);
-    // Steps 8 and 9 ran afterwards.
-    EXPECT_FALSE(all_empty(almanac_tables().good_gods_by_branch));
-    EXPECT_FALSE(all_empty(almanac_tables().day_almanac));
     EXPECT_EQ(ui::control<QTabWidget>("高级选择夹1")->currentIndex(), 0);
 }
 
@@ -316,7 +303,6 @@ bool all_zero(const RtArray<T>& a) {
 TEST(Globals, CreatedWithTheirDimensionsAndZeroElements) {
     init_globals();
     const NameTables& n = name_tables();
-    const AlmanacTables& a = almanac_tables();
     struct Row { const char* name; std::vector<int> dims, want; bool zero; };
     const Row rows[] = {
         {"stem_names", n.stem_names.dims(), {10}, all_zero(n.stem_names)},
@@ -333,16 +319,6 @@ TEST(Globals, CreatedWithTheirDimensionsAndZeroElements) {
         {"mansion_names", n.mansion_names.dims(), {28}, all_zero(n.mansion_names)},
         {"day_mansion_tables 1", n.day_mansion_tables[0].dims(), {7}, all_zero(n.day_mansion_tables[0])},
         {"day_mansion_tables 4", n.day_mansion_tables[3].dims(), {7}, all_zero(n.day_mansion_tables[3])},
-        {"good_gods_by_branch", a.good_gods_by_branch.dims(), {12, 12}, all_zero(a.good_gods_by_branch)},
-        {"good_gods_by_stem", a.good_gods_by_stem.dims(), {12, 10}, all_zero(a.good_gods_by_stem)},
-        {"evil_gods_by_branch", a.evil_gods_by_branch.dims(), {12, 12}, all_zero(a.evil_gods_by_branch)},
-        {"heaven_wish_day", a.heaven_wish_day.dims(), {12}, all_zero(a.heaven_wish_day)},
-        {"heaven_pardon_day", a.heaven_pardon_day.dims(), {12}, all_zero(a.heaven_pardon_day)},
-        {"heaven_grace_days", a.heaven_grace_days.dims(), {15}, all_zero(a.heaven_grace_days)},
-        {"five_union_days", a.five_union_days.dims(), {4}, all_zero(a.five_union_days)},
-        {"cry_bark_days", a.cry_bark_days.dims(), {13}, all_zero(a.cry_bark_days)},
-        {"cry_bark_pair_days", a.cry_bark_pair_days.dims(), {11}, all_zero(a.cry_bark_pair_days)},
-        {"day_almanac", a.day_almanac.dims(), {12, 60, 4}, all_zero(a.day_almanac)},
     };
     for (const Row& r : rows) {
         EXPECT_EQ(r.dims, r.want) << r.name;
@@ -358,9 +334,9 @@ namespace qv {
 namespace {
 
 // The modal box of a case file that cannot be opened runs the event loop
-// before the created event has built the almanac's tables: the pending
-// date change then runs on empty tables, harmlessly, and the almanac page is
-// complete once chosen.
+// before the created event has finished: the pending date change then runs
+// early, harmlessly, on the day table built at its first use, and the
+// almanac page is complete once chosen.
 TEST(CreatedEvent, AMessageAtStartLetsThePendingDateChangeRunEarly) {
     set_case_file_path("/nonexistent-qorvel-folder/save.qrb");
     AppWindow app(/*run_created_event=*/false);
@@ -376,10 +352,9 @@ TEST(CreatedEvent, AMessageAtStartLetsThePendingDateChangeRunEarly) {
     set_message_sink(previous);
     set_case_file_path("");
     EXPECT_EQ(texts, std::vector<std::string>{"数据库打开失败"});
-    // The early run filled the day view from the tables as they were: no gods.
-    EXPECT_EQ(evil_during_message, "值日凶煞：");
     select_page(2);
     EXPECT_NE(ui::text_of("标签9").find("、"), std::string::npos) << ui::text_of("标签9");
+    EXPECT_EQ(evil_during_message, ui::text_of("标签9"));
 }
 
 }  // namespace

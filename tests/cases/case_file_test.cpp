@@ -108,6 +108,47 @@ TEST_F(CaseFileTest, LunarDatesWithoutAGregorianTwinComeBackExactly) {
     EXPECT_TRUE(listed().empty());
 }
 
+// The program writes its own words; any other word a file holds is kept and
+// read as the panels read it.
+TEST(CaseWords, NewRecordsInTheFilesWordsAndWordsReadBack) {
+    const BirthMoment m{1990, 5, 10, 12, 30};
+    struct New { const char* what; Sex sex; bool lunar, leap; const char* sex_word; const char* calendar; const char* leap_word; };
+    const New made[] = {
+        {"solar man", Sex::male, false, false, "男", "公历", ""},
+        {"solar woman: the leap box counts only for lunar", Sex::female, false, true, "女", "公历", ""},
+        {"lunar", Sex::male, true, false, "男", "农历", ""},
+        {"lunar leap month", Sex::female, true, true, "女", "农历", "闰月"},
+    };
+    for (const New& n : made) {
+        const CaseRecord r = make_case_record("张三", n.sex, m, n.lunar, n.leap);
+        EXPECT_EQ(r, (CaseRecord{"张三", n.sex_word, m, n.calendar, n.leap_word})) << n.what;
+        EXPECT_EQ(sex_of(r), n.sex) << n.what;
+        EXPECT_EQ(calendar_of(r), n.lunar ? CaseCalendar::lunar : CaseCalendar::solar) << n.what;
+        EXPECT_EQ(is_leap_month(r), n.lunar && n.leap) << n.what;
+    }
+
+    struct Read { const char* word; std::optional<Sex> sex; CaseCalendar calendar; bool leap; };
+    const Read read[] = {
+        {"男", Sex::male, CaseCalendar::other, false},
+        {"女", Sex::female, CaseCalendar::other, false},
+        {"公历", std::nullopt, CaseCalendar::solar, false},
+        {"农历", std::nullopt, CaseCalendar::lunar, false},
+        {"闰月", std::nullopt, CaseCalendar::other, true},
+        {"阴历", std::nullopt, CaseCalendar::other, false},
+        {"", std::nullopt, CaseCalendar::other, false},
+        {"男 ", std::nullopt, CaseCalendar::other, false},
+    };
+    for (const Read& w : read) {
+        const CaseRecord r{"", w.word, m, w.word, w.word};
+        EXPECT_EQ(sex_of(r), w.sex) << w.word;
+        EXPECT_EQ(calendar_of(r), w.calendar) << w.word;
+        EXPECT_EQ(is_leap_month(r), w.leap) << w.word;
+    }
+    EXPECT_EQ(date_rule_of(CaseCalendar::lunar), DateRule::lunar);
+    EXPECT_EQ(date_rule_of(CaseCalendar::solar), DateRule::gregorian);
+    EXPECT_EQ(date_rule_of(CaseCalendar::other), DateRule::gregorian) << "only 农历 holds lunar dates";
+}
+
 // Files written before the moment was kept as plain numbers hold the same
 // text; each record is read by its own calendar.
 TEST_F(CaseFileTest, StoredTextsAreReadByTheRecordsCalendar) {

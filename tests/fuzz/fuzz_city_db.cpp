@@ -66,13 +66,8 @@ void exercise(const std::string& name, const std::string& city, const PanelMomen
     if (found.status == CityStatus::failed) fuzz::check(!found.error.empty(), "a failure without a reason");
 
     const Calibration c = calibrate_panel(panel, city, path);
-    fuzz::check(!(c.corrected && c.database_failed), "corrected from a database that failed");
-    if (c.corrected) {
-        fuzz::check(found.status == CityStatus::found, "corrected without the city");
-        for (const std::string* t : {&c.year, &c.month, &c.day, &c.hour, &c.minute})
-            fuzz::check(!t->empty(), "a corrected text is empty");
-    }
-    if (c.database_failed && found.status != CityStatus::failed) {
+    if (c.corrected()) fuzz::check(found.status == CityStatus::found, "corrected without the city");
+    if (c.status == CalibrationStatus::database_unusable && found.status != CityStatus::failed) {
         const CityLookup again = find_city(path, city);
         fuzz::fail("a database that answered was said to fail",
                    "first " + std::to_string(static_cast<int>(found.status)) + ", now " +

@@ -286,7 +286,7 @@ std::uint64_t almanac_group(DateTime day, bool echo) {
         in.lunar = lunar;
         in.lunar_month_name = lunar_month_name(lunar.month, lunar.leap);
         in.lunar_day_name = lunar_day_name(lunar.day);
-        const DayView v = compute_day_view(in, name_tables(), almanac_tables().day_almanac);
+        const DayView v = compute_day_view(in, day_almanac());
         const std::string tag = "t" + std::to_string(c[0]);
         for (std::size_t r = 0; r < v.pillar_cells.size(); ++r)
             for (std::size_t col = 0; col < 4; ++col)
@@ -325,11 +325,11 @@ std::uint64_t month_group(int year, int month, bool echo) {
     for (int s : stars) st += std::to_string(s) + ",";
     sink.put(LABEL("stars"), st);
     std::string lucky;
-    for (int d : lucky_star_days(stars, name_tables().star_colours)) lucky += std::to_string(d) + ",";
+    for (int d : lucky_star_days(stars)) lucky += std::to_string(d) + ",";
     sink.put(LABEL("lucky"), lucky);
     for (const char* a : kActivities) {
         std::string days;
-        for (int d : activity_days(year, month, a, almanac_tables().day_almanac)) days += std::to_string(d) + ",";
+        for (int d : activity_days(year, month, a, day_almanac())) days += std::to_string(d) + ",";
         sink.put(LABEL(std::string("activity.") + a), days);
     }
     return sink.digest();
@@ -377,10 +377,13 @@ std::uint64_t calib_group(std::size_t block, const std::string& db, bool echo) {
         m.minute = random_number_text(rng, 0, 59);
         const std::string& c = cities[city(rng)];
         const Calibration r = calibrate_panel(m, c, db);
+        // An uncorrected answer wrote no texts.
+        const auto shown = [&r](int v) { return r.corrected() ? std::to_string(v) : std::string(); };
         sink.put(LABEL(std::to_string(i)), c + " " + m.year + "/" + m.month + "/" + m.day + " " + m.hour + ":" + m.minute +
                                         " s" + std::to_string(m.solar) + "l" + std::to_string(m.leap) + " -> " +
-                                        std::to_string(r.corrected) + " " + r.year + "/" + r.month + "/" + r.day +
-                                        " " + r.hour + ":" + r.minute + " l" + std::to_string(r.leap));
+                                        std::to_string(r.corrected()) + " " + shown(r.moment.year) + "/" + shown(r.moment.month) + "/" +
+                                        shown(r.moment.day) + " " + shown(r.moment.hour) + ":" + shown(r.moment.minute) +
+                                        " l" + std::to_string(r.leap));
     }
     return sink.digest();
 }
@@ -425,9 +428,8 @@ void prepare_tables() {
     set_message_sink([](const Message& m) { std::cerr << "message: " << m.text << '\n'; });
     create_name_tables();
     assign_name_tables();
-    init_almanac_globals();
-    fill_god_tables();
-    build_day_almanac();
+    for (const IncompleteDay& d : days_without_activities(day_almanac()))
+        std::cerr << "message: " << d.month.number() << "和" << d.day.number() << '\n';
 }
 
 }  // namespace
