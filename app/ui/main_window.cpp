@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QStyle>
 #include <QMenu>
+#include <QPointer>
 #include <QTabWidget>
 #include <QThreadPool>
 #include <QWidget>
@@ -138,7 +139,7 @@ QWidget* create_main_window(const WindowOptions& options) {
     build_bazi_page(pages[0]);
     build_ziwei_page(pages[1]);
     build_almanac(pages[2]);
-    build_web_page(pages[3], options.browser);
+    new WebPage(pages[3], options.browser);
 
     auto* menu = new QMenu(w);
     menu->setObjectName(QStringLiteral("案例菜单"));
@@ -161,6 +162,8 @@ ZiweiPage* build_ziwei_page_controls(QWidget* page, MessageSink notify) {
 }
 
 ZiweiPage* ziwei_page_of(QWidget* window) { return window->findChild<ZiweiPage*>(); }
+
+WebPage* web_page_of(QWidget* window) { return window->findChild<WebPage*>(); }
 
 void on_window_created() {
     const DateParts t = split(now());
@@ -187,7 +190,8 @@ void on_window_created() {
     // which the application drains before it goes: a worker still posting
     // its request while the program ends would otherwise meet a dying
     // application object.
-    QThreadPool::globalInstance()->start(web_page_thread);
+    QThreadPool::globalInstance()->start(
+        [page = QPointer<WebPage>(web_page_of(ui::main_window()))] { WebPage::request_site(page); });
 }
 
 void on_tab_changed() {

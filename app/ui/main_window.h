@@ -22,6 +22,9 @@ class ZiweiPage;
 ZiweiPage* build_ziwei_page_controls(QWidget* page, MessageSink notify);
 // The Zi Wei page of a window that create_main_window built.
 ZiweiPage* ziwei_page_of(QWidget* window);
+// The web page of a window that create_main_window built.
+class WebPage;
+WebPage* web_page_of(QWidget* window);
 
 void on_window_created();
 void on_tab_changed();
