@@ -182,8 +182,7 @@ TEST(CreatedEvent, StepsRunInTheirOrder) {
             if (!s.empty()) return false;
         return true;
     };
-    set_case_file_path("/nonexistent-qorvel-folder/save.qrb");
-    AppWindow app(/*run_created_event=*/false);
+    AppWindow app(/*run_created_event=*/false, "/nonexistent-qorvel-folder/save.qrb");
     MessageSink previous = set_message_sink([&](const Message& m) {
         if (m.text != "数据库打开失败" || snap.taken) return;
         snap.taken = true;
@@ -205,7 +204,6 @@ TEST(CreatedEvent, StepsRunInTheirOrder) {
     const DateParts before = split(now());
     on_window_created();
     set_message_sink(previous);
-    set_case_file_path("");
 
     ASSERT_TRUE(snap.taken);
     const std::string year = to_text(before.year);
@@ -362,8 +360,7 @@ namespace {
 // date change then runs on empty tables, harmlessly, and the almanac page is
 // complete once chosen.
 TEST(CreatedEvent, AMessageAtStartLetsThePendingDateChangeRunEarly) {
-    set_case_file_path("/nonexistent-qorvel-folder/save.qrb");
-    AppWindow app(/*run_created_event=*/false);
+    AppWindow app(/*run_created_event=*/false, "/nonexistent-qorvel-folder/save.qrb");
     std::vector<std::string> texts;
     std::string evil_during_message;
     MessageSink previous = set_message_sink([&](const Message& m) {
@@ -374,7 +371,6 @@ TEST(CreatedEvent, AMessageAtStartLetsThePendingDateChangeRunEarly) {
     });
     EXPECT_NO_THROW(on_window_created());
     set_message_sink(previous);
-    set_case_file_path("");
     EXPECT_EQ(texts, std::vector<std::string>{"数据库打开失败"});
     // The early run filled the day view from the tables as they were: no gods.
     EXPECT_EQ(evil_during_message, "值日凶煞：");
