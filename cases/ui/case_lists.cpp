@@ -48,6 +48,9 @@ CaseList::CaseList(ui::ListView* list, CasePanel panel, CaseLists& lists)
 }
 
 void CaseList::show_cases(std::vector<ListedCase> cases) {
+    // The cases shown so far go first: a long list would otherwise be held
+    // twice over while the new rows are made.
+    std::vector<ListedCase>().swap(listed_);
     std::vector<ui::ListView::Row> rows;
     rows.reserve(cases.size());
     for (const ListedCase& c : cases)
