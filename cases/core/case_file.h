@@ -46,8 +46,8 @@ enum class CaseResult {
     stale,         // the record is gone or no longer the one listed
 };
 
-// The case file the program works on, named where the program starts: the
-// operations below on that file.
+// The case file the program works on, named once where the program starts;
+// its methods are the operations below, on that file.
 class CaseStore {
 public:
     explicit CaseStore(std::string path) : path_(std::move(path)) {}
