@@ -33,9 +33,9 @@ using namespace qv;
 // The main window as the program builds it, shown, on one page.
 class Window {
 public:
-    explicit Window(int page) {
+    explicit Window(int page, const std::string& case_file = {}) {
         init_globals();
-        window_ = create_main_window(WindowOptions{.browser = false});
+        window_ = create_main_window(WindowOptions{.browser = false, .case_file = case_file});
         on_window_created();
         window_->show();
         ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(page);
@@ -137,10 +137,9 @@ public:
                         sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
         sqlite3_close(db);
         if (!ok) std::abort();
-        set_case_file_path(path_);
     }
+    const std::string& path() const { return path_; }
     ~CaseFile() {
-        set_case_file_path("");
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
     }
@@ -157,10 +156,11 @@ private:
 void BM_CaseListRefresh(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
     CaseFile file(count);
-    Window w(1);
+    Window w(1, file.path());
     auto* list = ui::control<ui::ListView>(kZiweiPanelControls.case_list);
+    CaseLists* lists = case_lists_of(ui::main_window());
     for (auto _ : state) {
-        refresh_case_lists();
+        lists->refresh();
         paint_pending();
     }
     if (list->row_count() != count) state.SkipWithError("the list does not show every case");

@@ -182,7 +182,7 @@ void walk() {
     for (int row = list->row_count() - 1; row >= 0; --row)
         if (list->item_text(row, 0) == "示例") {
             list->setCurrentItem(list->topLevelItem(row));
-            on_delete_case_selected();
+            case_lists_of(window)->delete_selected();
             break;
         }
     shot("8_bazi_after");

@@ -12,7 +12,6 @@
 
 #include "app/ui/layout.h"
 #include "bazi/ui/bazi_page.h"
-#include "cases/ui/case_lists.h"
 #include "platform/ui/birth_panel.h"
 #include "solartime/ui/solartime_panel.h"
 
@@ -74,7 +73,7 @@ void on_click(QAbstractButton* b, Sig handler) {
 
 }  // namespace
 
-void build_bazi_birth_panel(QWidget* page) {
+QAbstractButton* build_bazi_birth_panel(QWidget* page) {
     auto* g = make<QGroupBox>(page, "分组框4", 684, page_y(23), 136, 413);
     label(g, "年名", "年", 5, 19, 52, 18);
     date_combo(g, kBaziPanelControls, 0, 63, 19);
@@ -106,7 +105,7 @@ void build_bazi_birth_panel(QWidget* page) {
     on_click(solar, on_bazi_solar_checked);
     on_click(lunar, on_bazi_lunar_checked);
     on_click(cast, cast_four_pillars);
-    on_click(save, on_bazi_save_case_clicked);
+    return save;
 }
 
 ZiweiPanel build_zw_birth_panel(QWidget* page) {
@@ -126,7 +125,7 @@ ZiweiPanel build_zw_birth_panel(QWidget* page) {
     p.city = make<QLineEdit>(g, "编辑框2", 8, 187, 66, 24);
     p.calibrate = button<QPushButton>(g, "按钮2", "校准", 80, 186, 48, 24);
     label(g, "标签3", "", 10, 217, 120, 16);
-    make<QLineEdit>(g, "编辑框5", 8, 235, 72, 24);
+    p.name = make<QLineEdit>(g, "编辑框5", 8, 235, 72, 24);
     label(g, "标签16", "姓名", 92, 239, 32, 16);
     // Laid out 12 pixels high, which cuts the CJK face's strokes; 16 about
     // the same middle line.

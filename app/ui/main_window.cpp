@@ -1,9 +1,11 @@
 #include "app/ui/main_window.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QEvent>
 #include <QStyle>
 #include <QMenu>
+#include <QPointer>
 #include <QTabWidget>
 #include <QThreadPool>
 #include <QWidget>
@@ -14,6 +16,7 @@
 #include "app/ui/birth_panels.h"
 #include "app/ui/layout.h"
 #include "app/ui/web_page.h"
+#include "bazi/ui/bazi_page.h"
 #include "cases/core/case_date.h"
 #include "cases/ui/case_lists.h"
 #include "platform/core/datetime.h"
@@ -33,7 +36,7 @@ static void init_image_resources() { Q_INIT_RESOURCE(images); }
 namespace qv {
 namespace {
 
-ui::ListView* case_list(QWidget* page, const char* name, bool zw) {
+ui::ListView* case_list_view(QWidget* page, const char* name, bool zw) {
     auto* l = make<ui::ListView>(page, name, 1, page_y(27), 120, 594);
     l->set_columns({{"姓名", 60}, {"出生日期", 90}, {"性别", zw ? 50 : 40}, {"公农历", zw ? 50 : 40},
                     {"闰月", zw ? 20 : 40}, {zw ? "记录" : "记录号", 10}});
@@ -44,12 +47,37 @@ ui::ListView* case_list(QWidget* page, const char* name, bool zw) {
     l->fit_column(2, {"男", "女"});
     l->fit_column(3, {"公历", "农历"});
     l->fit_column(4, {"闰月"});
-    QObject::connect(l, &ui::ListView::activated, l, [zw] {
-        if (zw) on_zw_case_double_click();
-        else on_bazi_case_double_click();
-    });
-    QObject::connect(l, &ui::ListView::rightClicked, l, [] { on_case_list_right_click(); });
     return l;
+}
+
+// The four-pillars panel as its case list reads and loads it.
+CasePanel bazi_case_panel() {
+    return {[] {
+                return PanelCase{read_birth_texts(kBaziPanelControls), ui::is_checked(kBaziPanelControls.male),
+                                 ui::text_of(kBaziPanelControls.name)};
+            },
+            [](const PanelCase& c) {
+                const BirthPanelControls& p = kBaziPanelControls;
+                const std::string* parts[5] = {&c.birth.year, &c.birth.month, &c.birth.day, &c.birth.hour,
+                                               &c.birth.minute};
+                for (std::size_t i = 0; i < 5; ++i) ui::set_text(p.date[i], *parts[i]);
+                ui::set_text(p.name, c.name);
+                ui::set_checked(p.male, c.male);
+                ui::set_checked(p.female, !c.male);
+                if (c.birth.solar) {
+                    show_solar_calendar(p);
+                } else {
+                    show_lunar_calendar(p);
+                    ui::set_checked(p.leap, c.birth.leap);
+                }
+                cast_four_pillars();
+            }};
+}
+
+// The Zi Wei page reads its own panel and takes a loaded case itself.
+CasePanel ziwei_case_panel(ZiweiPage* zw) {
+    return {[zw] { return PanelCase{zw->birth_texts(), zw->male(), zw->case_name()}; },
+            [zw](const PanelCase& c) { zw->cast_case(c.birth, c.male, c.name); }};
 }
 
 // The caption over the promotional picture: laid out as two lines of 84 x 32
@@ -68,17 +96,20 @@ void promo_picture(QWidget* page, const char* label_name, CaptionBox c, const ch
     pic->setPixmap(QPixmap(QStringLiteral(":/images/promo.png")).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void build_bazi_page(QWidget* page) {
-    case_list(page, "超级列表框1", false);
+void build_bazi_page(QWidget* page, CaseLists& cases) {
+    ui::ListView* list = case_list_view(page, "超级列表框1", false);
     make<ui::RichTextBox>(page, "超级编辑框", 123, page_y(30), 552, 594);
-    build_bazi_birth_panel(page);
+    QAbstractButton* save = build_bazi_birth_panel(page);
     promo_picture(page, "标签15", {677, 446, 154, 26}, "图片框3", 677, 476, 154);
+    CaseList* l = cases.add(list, bazi_case_panel());
+    QObject::connect(save, &QAbstractButton::clicked, l, &CaseList::save);
 }
 
-void build_ziwei_page(QWidget* page) {
-    case_list(page, "超级列表框2", true);
+void build_ziwei_page(QWidget* page, CaseLists& cases) {
+    ui::ListView* list = case_list_view(page, "超级列表框2", true);
     ZiweiPage* zw = build_ziwei_page_controls(page, [](const Message& m) { message_box(m.text, m.caption); });
-    QObject::connect(zw, &ZiweiPage::saveRequested, zw, on_zw_save_case_clicked);
+    CaseList* l = cases.add(list, ziwei_case_panel(zw));
+    QObject::connect(zw, &ZiweiPage::saveRequested, l, &CaseList::save);
     QObject::connect(zw, &ZiweiPage::calibrateRequested, zw, on_zw_calibrate_clicked);
     QObject::connect(zw, &ZiweiPage::cityEdited, zw, on_zw_city_changed);
 }
@@ -135,16 +166,20 @@ QWidget* create_main_window(const WindowOptions& options) {
         pages[i] = new QWidget;
         tabs->addTab(pages[i], QString::fromUtf8(titles[i]));
     }
-    build_bazi_page(pages[0]);
-    build_ziwei_page(pages[1]);
+    auto* cases = new CaseLists(options.case_file.empty() ? CaseStore::beside_program() : CaseStore(options.case_file),
+                                [tabs]() -> const QWidget* { return tabs->currentWidget(); }, w);
+    build_bazi_page(pages[0], *cases);
+    build_ziwei_page(pages[1], *cases);
     build_almanac(pages[2]);
-    build_web_page(pages[3], options.browser);
+    new WebPage(pages[3], options.browser);
 
     auto* menu = new QMenu(w);
     menu->setObjectName(QStringLiteral("案例菜单"));
     QAction* del = menu->addAction(QStringLiteral("删除"));
     del->setObjectName(QStringLiteral("删除"));
-    QObject::connect(del, &QAction::triggered, w, [] { on_delete_case_selected(); });
+    QObject::connect(del, &QAction::triggered, cases, &CaseLists::delete_selected);
+    for (CaseList* l : w->findChildren<CaseList*>())
+        QObject::connect(l, &CaseList::menuRequested, menu, [menu] { ui::popup_menu(menu); });
 
     tabs->setCurrentIndex(0);
     new FitWindowToLayout(w, tabs);
@@ -162,6 +197,10 @@ ZiweiPage* build_ziwei_page_controls(QWidget* page, MessageSink notify) {
 
 ZiweiPage* ziwei_page_of(QWidget* window) { return window->findChild<ZiweiPage*>(); }
 
+WebPage* web_page_of(QWidget* window) { return window->findChild<WebPage*>(); }
+
+CaseLists* case_lists_of(QWidget* window) { return window->findChild<CaseLists*>(); }
+
 void on_window_created() {
     const DateParts t = split(now());
     auto set_now = [&](const BirthPanelControls& panel) {
@@ -178,7 +217,7 @@ void on_window_created() {
     ui::set_checked("选择框3", false);
     ui::set_enabled("选择框3", false);
     ui::set_checked("单选框男", true);
-    refresh_case_lists();
+    case_lists_of(ui::main_window())->refresh();
     // The day table is built here, on its first use.
     report_days_without_activities(day_almanac());
     auto* tabs = ui::control<QTabWidget>("高级选择夹1");
@@ -187,7 +226,8 @@ void on_window_created() {
     // which the application drains before it goes: a worker still posting
     // its request while the program ends would otherwise meet a dying
     // application object.
-    QThreadPool::globalInstance()->start(web_page_thread);
+    QThreadPool::globalInstance()->start(
+        [page = QPointer<WebPage>(web_page_of(ui::main_window()))] { WebPage::request_site(page); });
 }
 
 void on_tab_changed() {
@@ -203,11 +243,11 @@ void on_tab_changed() {
     }
     if (title() == kZiweiPageTitle) {
         copy_date(kBaziPanelControls, kZiweiPanelControls);
-        refresh_case_lists();
+        case_lists_of(ui::main_window())->refresh();
     }
     if (title() == kBaziPageTitle) {
         copy_date(kZiweiPanelControls, kBaziPanelControls);
-        refresh_case_lists();
+        case_lists_of(ui::main_window())->refresh();
     }
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/core/message.h"
 #include "platform/ui/birth_panel.h"
 
@@ -10,6 +12,9 @@ struct WindowOptions {
     // The embedded browser starts a helper process; widget tests of other
     // pages leave it out and get a plain stand-in of the same name.
     bool browser = true;
+    // The case file the case lists work on; empty: save.qrb beside the
+    // program.
+    std::string case_file;
 };
 
 // Builds the main window with every control, hidden, and registers it as
@@ -22,6 +27,12 @@ class ZiweiPage;
 ZiweiPage* build_ziwei_page_controls(QWidget* page, MessageSink notify);
 // The Zi Wei page of a window that create_main_window built.
 ZiweiPage* ziwei_page_of(QWidget* window);
+// The web page of a window that create_main_window built.
+class WebPage;
+WebPage* web_page_of(QWidget* window);
+// The case lists of a window that create_main_window built.
+class CaseLists;
+CaseLists* case_lists_of(QWidget* window);
 
 void on_window_created();
 void on_tab_changed();

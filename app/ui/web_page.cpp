@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+#include <functional>
 
 #include "app/ui/layout.h"
 #include "platform/core/settings.h"
@@ -14,40 +15,51 @@
 #include "platform/web/web_browser.h"
 
 namespace qv {
-namespace {
-ui::WebBrowser* browser() {
-    return qobject_cast<ui::WebBrowser*>(ui::find_control("超文本浏览框1"));
-}
-}  // namespace
 
-void build_web_page(QWidget* page, bool with_browser) {
+WebPage::WebPage(QWidget* page, bool with_browser) : QObject(page), page_(page) {
     auto* back = make<QToolButton>(page, "后退超级按钮", 8, page_y(29), 25, 25);
     back->setIcon(QIcon(QStringLiteral(":/images/back.png")));
     back->setIconSize(QSize(23, 23));
     auto* fwd = make<QToolButton>(page, "前进超级按钮", 40, page_y(29), 25, 25);
     fwd->setIcon(QIcon(QStringLiteral(":/images/forward.png")));
     fwd->setIconSize(QSize(23, 23));
-    auto* address = make<QLineEdit>(page, "编辑框6", 80, page_y(28), 728, 24);
-    address->setText(QString::fromStdString(site_address()));
-    auto* go = make<QPushButton>(page, "跳转超级按钮", 821, page_y(26), 72, 24);
-    go->setText(QStringLiteral("跳转"));
+    address_ = make<QLineEdit>(page, "编辑框6", 80, page_y(28), 728, 24);
+    address_->setText(QString::fromStdString(site_address()));
+    auto* jump = make<QPushButton>(page, "跳转超级按钮", 821, page_y(26), 72, 24);
+    jump->setText(QStringLiteral("跳转"));
     if (with_browser) {
-        auto* b = make<ui::WebBrowser>(page, "超文本浏览框1", 2, page_y(56), 900, 576);
-        b->on_new_window = [] { return on_browser_event(); };
+        browser_ = make<ui::WebBrowser>(page, "超文本浏览框1", 2, page_y(56), 900, 576);
+        browser_->on_new_window = [this] { return new_window_requested(); };
     } else {
         make<QWidget>(page, "超文本浏览框1", 2, page_y(56), 900, 576);
     }
-    QObject::connect(back, &QToolButton::clicked, back, [] { on_web_back_clicked(); });
-    QObject::connect(fwd, &QToolButton::clicked, fwd, [] { on_web_forward_clicked(); });
-    QObject::connect(go, &QPushButton::clicked, go, [] { on_web_go_clicked(); });
+    connect(back, &QToolButton::clicked, this, &WebPage::go_back);
+    connect(fwd, &QToolButton::clicked, this, &WebPage::go_forward);
+    connect(jump, &QPushButton::clicked, this, &WebPage::go);
+}
+
+void WebPage::go_back() {
+    if (browser_) browser_->go_back();
+}
+
+void WebPage::go_forward() {
+    if (browser_) browser_->go_forward();
+}
+
+void WebPage::go() {
+    if (browser_) browser_->navigate(ui::ss(address_->text()));
+}
+
+bool WebPage::new_window_requested() {
+    if (browser_) browser_->set_address(browser_->status_text());
+    return false;
+}
+
+void WebPage::navigate_to_site() {
+    if (browser_) browser_->navigate(site_address());
 }
 
 namespace {
-
-void navigate_to_site() {
-    if (!ui::main_window()) return;
-    if (auto* b = browser()) b->navigate(site_address());
-}
 
 // The first navigation starts the browser engine, which holds the window's
 // thread for a good part of a second. A window on its way to the screen gets
@@ -58,7 +70,8 @@ void navigate_to_site() {
 // the application, never to the window it watches.
 class AfterFirstExposure : public QObject {
 public:
-    explicit AfterFirstExposure(QWindow* window) : QObject(QCoreApplication::instance()) {
+    AfterFirstExposure(QWindow* window, std::function<void()> then)
+        : QObject(QCoreApplication::instance()), then_(std::move(then)) {
         window->installEventFilter(this);
         QTimer::singleShot(1000, this, [this] { go(); });
     }
@@ -73,46 +86,36 @@ private:
         if (done_) return;
         done_ = true;
         deleteLater();
-        navigate_to_site();
+        then_();
     }
+    std::function<void()> then_;
     bool done_ = false;
 };
 
 }  // namespace
 
-void load_web_page() {
+void WebPage::request_site_now() {
+    QWidget* w = page_->window();
+    QWindow* shown = w->isVisible() ? w->windowHandle() : nullptr;
+    if (shown && !shown->isExposed()) {
+        new AfterFirstExposure(shown, [page = QPointer<WebPage>(this)] {
+            if (page) page->navigate_to_site();
+        });
+    } else {
+        navigate_to_site();
+    }
+}
+
+void WebPage::request_site(QPointer<WebPage> page) {
     // The browser belongs to the main thread: the request is handed to the
-    // application object, which outlives every window, and the window is
-    // looked up there, on its own thread. Touching the window from here could
+    // application object, which outlives every window, and the page is
+    // reached there, on its own thread. Touching the page from here could
     // meet it half destroyed.
     QCoreApplication* app = QCoreApplication::instance();
     if (!app) return;
-    QMetaObject::invokeMethod(app, [] {
-        QWidget* w = ui::main_window();
-        if (!w) return;
-        QWindow* shown = w->isVisible() ? w->windowHandle() : nullptr;
-        if (shown && !shown->isExposed()) new AfterFirstExposure(shown);
-        else navigate_to_site();
+    QMetaObject::invokeMethod(app, [page] {
+        if (page) page->request_site_now();
     }, Qt::QueuedConnection);
-}
-
-void web_page_thread() { load_web_page(); }
-
-void on_web_back_clicked() {
-    if (auto* b = browser()) b->go_back();
-}
-
-void on_web_forward_clicked() {
-    if (auto* b = browser()) b->go_forward();
-}
-
-void on_web_go_clicked() {
-    if (auto* b = browser()) b->navigate(ui::text_of("编辑框6"));
-}
-
-bool on_browser_event() {
-    if (auto* b = browser()) b->set_address(b->status_text());
-    return false;
 }
 
 }  // namespace qv

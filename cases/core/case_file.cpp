@@ -5,7 +5,6 @@
 #include <array>
 #include <optional>
 #include <filesystem>
-#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -39,9 +38,6 @@ constexpr std::array<const char*, 6> kColumns = {"id", "name", "sex", "birth_mom
 
 constexpr const char* kSelectAll =
     "SELECT id, name, sex, birth_moment, calendar, leap_month FROM cases ORDER BY id";
-
-std::mutex path_mutex;
-std::string path_override;
 
 // The permission bits of the file are honoured even for the superuser: a
 // file nobody may write is read-only, whoever runs the program.
@@ -177,18 +173,10 @@ DateRule date_rule_of(CaseCalendar calendar) {
     return calendar == CaseCalendar::lunar ? DateRule::lunar : DateRule::gregorian;
 }
 
-std::string case_file_path() {
-    {
-        std::lock_guard lock(path_mutex);
-        if (!path_override.empty()) return path_override;
-    }
-    return program_file("save.qrb");
-}
-
-void set_case_file_path(const std::string& path) {
-    std::lock_guard lock(path_mutex);
-    path_override = path;
-}
+CaseStore CaseStore::beside_program() { return CaseStore(program_file("save.qrb")); }
+CaseResult CaseStore::read(std::vector<ListedCase>& out) const { return read_cases(path_, out); }
+CaseResult CaseStore::append(const CaseRecord& record) const { return append_case(path_, record); }
+CaseResult CaseStore::remove(std::int64_t key, const CaseRecord& listed) const { return delete_case(path_, key, listed); }
 
 bool create_case_file(const std::string& path) {
     std::error_code ec;

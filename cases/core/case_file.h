@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cases/core/case_date.h"
@@ -63,10 +64,21 @@ enum class CaseResult {
     stale,         // the record is gone or no longer the one listed
 };
 
-// The case file the handlers use: program_directory()/save.qrb unless set.
-std::string case_file_path();
-// An empty path returns to the default.
-void set_case_file_path(const std::string& path);
+// The case file the program works on, named once where the program starts;
+// its methods are the operations below, on that file.
+class CaseStore {
+public:
+    explicit CaseStore(std::string path) : path_(std::move(path)) {}
+    // save.qrb in the program's folder.
+    static CaseStore beside_program();
+    const std::string& path() const { return path_; }
+    CaseResult read(std::vector<ListedCase>& out) const;
+    CaseResult append(const CaseRecord& record) const;
+    CaseResult remove(std::int64_t key, const CaseRecord& listed) const;
+
+private:
+    std::string path_;
+};
 
 // Creates an empty case file; false (and nothing touched) when a file of that
 // name exists already or it cannot be made. The program never calls this:

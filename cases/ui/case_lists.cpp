@@ -1,21 +1,15 @@
 #include "cases/ui/case_lists.h"
 
-#include <QAbstractButton>
-#include <QMenu>
-#include <QTabWidget>
+#include <QWidget>
 #include <exception>
 #include <string>
 #include <vector>
 
-#include "platform/ui/birth_panel.h"
-#include "bazi/ui/bazi_page.h"
 #include "cases/core/case_date.h"
 #include "cases/core/case_file.h"
 #include "platform/core/message.h"
 #include "platform/core/text.h"
-#include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
-#include "platform/ui/popup_menu.h"
 
 namespace qv {
 namespace {
@@ -32,102 +26,6 @@ constexpr const char* kBusyNotSaved = "案例文件正被其他程序使用，�
 constexpr const char* kBusyNotDeleted = "案例文件正被其他程序使用，未删除任何案例";
 constexpr const char* kBusyNotListed = "案例文件正被其他程序使用，案例列表未更新";
 
-// A birth panel and what casts it.
-struct Panel : BirthPanelControls {
-    void (*cast)();
-};
-
-const Panel kBaziPanel{kBaziPanelControls, cast_four_pillars};
-// The Zi Wei page casts what its own 排盘 button asks for.
-const Panel kZiweiPanel{kZiweiPanelControls, [] { ui::control<QAbstractButton>("确定")->click(); }};
-
-std::string shown_page_title() {
-    auto* tabs = ui::control<QTabWidget>("高级选择夹1");
-    return ui::ss(tabs->tabText(tabs->currentIndex()));
-}
-
-ui::ListView* list_of(const Panel& p) { return ui::control<ui::ListView>(p.case_list); }
-
-// The list of the page in front; none on the almanac and web pages.
-ui::ListView* shown_list() {
-    const std::string title = shown_page_title();
-    if (title == kBaziPageTitle) return list_of(kBaziPanel);
-    if (title == kZiweiPageTitle) return list_of(kZiweiPanel);
-    return nullptr;
-}
-
-void fill_list(ui::ListView* list, const std::vector<ListedCase>& cases) {
-    std::vector<ui::ListView::Row> rows;
-    rows.reserve(cases.size());
-    for (const ListedCase& c : cases)
-        rows.push_back({{c.record.name, listed_moment_text(c.record.birth_moment), c.record.sex, c.record.calendar,
-                         c.record.leap_month, to_text(c.number)},
-                        c.key});
-    list->set_rows(rows);
-}
-
-void save_case(const Panel& p) {
-    const std::string date_text = ui::text_of(p.date[0]) + "年" + ui::text_of(p.date[1]) + "月" +
-                                  ui::text_of(p.date[2]) + "日" + ui::text_of(p.date[3]) + "时" +
-                                  ui::text_of(p.date[4]) + "分";
-    const bool lunar = !ui::is_checked(p.solar);
-    const bool leap = lunar && ui::is_checked(p.leap);
-    // A date the list could not read back would come back as 100-01-01. A
-    // lunar date is checked against the lunar calendar only: its Gregorian
-    // namesake (the 30th of February) need not exist.
-    const DateRule rule = date_rule_of(lunar ? CaseCalendar::lunar : CaseCalendar::solar);
-    BirthMoment moment;
-    if (!parse_birth_moment(date_text, rule, moment) ||
-        (rule == DateRule::lunar && !lunar_birth_date_exists(moment, leap))) {
-        message_box(kBadBirthDate);
-        return;
-    }
-    const CaseRecord r =
-        make_case_record(ui::text_of(p.name), ui::is_checked(p.male) ? Sex::male : Sex::female, moment, lunar, leap);
-    switch (append_case(case_file_path(), r)) {
-        case CaseResult::ok: break;
-        case CaseResult::open_failed: message_box(kOpenFailed); break;
-        case CaseResult::busy: message_box(kBusyNotSaved); return;
-        case CaseResult::write_failed:
-        case CaseResult::stale: message_box(kSaveFailed); break;
-    }
-    refresh_case_lists();
-}
-
-// What the row shows, in the form the file holds it.
-CaseRecord listed_record(const ui::ListView* list, int row) {
-    CaseRecord r;
-    r.name = list->item_text(row, 0);
-    r.sex = list->item_text(row, 2);
-    r.calendar = list->item_text(row, 3);
-    r.birth_moment = to_birth_moment(list->item_text(row, 1), date_rule_of(calendar_of(r.calendar)));
-    r.leap_month = list->item_text(row, 4);
-    return r;
-}
-
-void load_case(const Panel& p) {
-    ui::ListView* list = list_of(p);
-    const int row = list->selected_row();
-    if (row < 0) return;
-    const CaseRecord r = listed_record(list, row);
-    const BirthMoment& d = r.birth_moment;
-    const int parts[5] = {d.year, d.month, d.day, d.hour, d.minute};
-    for (int i = 0; i < 5; ++i) ui::set_text(p.date[i], to_text(parts[i]));
-    ui::set_text(p.name, r.name);
-    // A sex word other than 男 shows as female, a calendar word other than
-    // 公历 as the lunar calendar.
-    const bool male = sex_of(r) == Sex::male;
-    ui::set_checked(p.male, male);
-    ui::set_checked(p.female, !male);
-    if (calendar_of(r) == CaseCalendar::solar) {
-        show_solar_calendar(p);
-    } else {
-        show_lunar_calendar(p);
-        ui::set_checked(p.leap, is_leap_month(r));
-    }
-    p.cast();
-}
-
 // No exception of the widget layer or the file may escape into the event
 // loop, and none may pass silently as if the operation had worked.
 template <class F>
@@ -143,10 +41,111 @@ void guarded(F&& f) {
 
 }  // namespace
 
-void refresh_case_lists() {
-    guarded([] {
+CaseList::CaseList(ui::ListView* list, CasePanel panel, CaseLists& lists)
+    : QObject(list), list_(list), panel_(std::move(panel)), lists_(lists) {
+    connect(list, &ui::ListView::activated, this, &CaseList::load_selected);
+    connect(list, &ui::ListView::rightClicked, this, &CaseList::menuRequested);
+}
+
+void CaseList::show_cases(std::vector<ListedCase> cases) {
+    // The cases shown so far go first: a long list would otherwise be held
+    // twice over while the new rows are made.
+    std::vector<ListedCase>().swap(listed_);
+    std::vector<ui::ListView::Row> rows;
+    rows.reserve(cases.size());
+    for (const ListedCase& c : cases)
+        rows.push_back({{c.record.name, listed_moment_text(c.record.birth_moment), c.record.sex, c.record.calendar,
+                         c.record.leap_month, to_text(c.number)},
+                        c.key});
+    list_->set_rows(rows);
+    listed_ = std::move(cases);
+}
+
+void CaseList::save() {
+    guarded([this] {
+        const PanelCase p = panel_.read();
+        const BirthTexts& t = p.birth;
+        const std::string date_text = t.year + "年" + t.month + "月" + t.day + "日" + t.hour + "时" + t.minute + "分";
+        const bool lunar = !t.solar;
+        const bool leap = lunar && t.leap;
+        // A date the list could not read back would come back as 100-01-01. A
+        // lunar date is checked against the lunar calendar only: its Gregorian
+        // namesake (the 30th of February) need not exist.
+        const DateRule rule = date_rule_of(lunar ? CaseCalendar::lunar : CaseCalendar::solar);
+        BirthMoment moment;
+        if (!parse_birth_moment(date_text, rule, moment) ||
+            (rule == DateRule::lunar && !lunar_birth_date_exists(moment, leap))) {
+            message_box(kBadBirthDate);
+            return;
+        }
+        const CaseRecord r = make_case_record(p.name, p.male ? Sex::male : Sex::female, moment, lunar, leap);
+        switch (lists_.store().append(r)) {
+            case CaseResult::ok: break;
+            case CaseResult::open_failed: message_box(kOpenFailed); break;
+            case CaseResult::busy: message_box(kBusyNotSaved); return;
+            case CaseResult::write_failed:
+            case CaseResult::stale: message_box(kSaveFailed); break;
+        }
+        lists_.refresh();
+    });
+}
+
+void CaseList::load_selected() {
+    guarded([this] {
+        const int row = list_->selected_row();
+        if (row < 0 || row >= static_cast<int>(listed_.size())) return;
+        const CaseRecord& r = listed_[static_cast<std::size_t>(row)].record;
+        const BirthMoment& d = r.birth_moment;
+        PanelCase p;
+        p.birth = {to_text(d.year), to_text(d.month), to_text(d.day), to_text(d.hour), to_text(d.minute),
+                   calendar_of(r) == CaseCalendar::solar, is_leap_month(r)};
+        // A sex word other than 男 shows as female, a calendar word other than
+        // 公历 as the lunar calendar.
+        p.male = sex_of(r) == Sex::male;
+        p.name = r.name;
+        panel_.load(p);
+    });
+}
+
+void CaseList::delete_selected() {
+    guarded([this] {
+        const int row = list_->selected_row();
+        if (row < 0 || row >= static_cast<int>(listed_.size())) {
+            message_box(kSelectRecord);
+            return;
+        }
+        const ListedCase& c = listed_[static_cast<std::size_t>(row)];
+        switch (lists_.store().remove(c.key, c.record)) {
+            case CaseResult::ok: break;
+            case CaseResult::open_failed: message_box(kOpenFailed); break;
+            case CaseResult::busy: message_box(kBusyNotDeleted); return;
+            case CaseResult::stale: message_box(kCaseChanged); break;
+            case CaseResult::write_failed: message_box(kDeleteFailed); break;
+        }
+        lists_.refresh();
+    });
+}
+
+CaseLists::CaseLists(CaseStore store, std::function<const QWidget*()> page_in_front, QObject* parent)
+    : QObject(parent), store_(std::move(store)), page_in_front_(std::move(page_in_front)) {}
+
+CaseList* CaseLists::add(ui::ListView* list, CasePanel panel) {
+    auto* l = new CaseList(list, std::move(panel), *this);
+    lists_.push_back(l);
+    return l;
+}
+
+CaseList* CaseLists::in_front() const {
+    const QWidget* page = page_in_front_();
+    for (CaseList* l : lists_)
+        if (page && l->view()->parentWidget() == page) return l;
+    return nullptr;
+}
+
+void CaseLists::refresh() {
+    guarded([this] {
         std::vector<ListedCase> cases;
-        switch (read_cases(case_file_path(), cases)) {
+        switch (store_.read(cases)) {
             case CaseResult::ok: break;
             case CaseResult::busy: message_box(kBusyNotListed); return;
             default:
@@ -154,52 +153,15 @@ void refresh_case_lists() {
                 cases.clear();
                 break;
         }
-        // The title is read again for each list, as the page may change
-        // while the message box runs its own event loop.
-        if (shown_page_title() == kBaziPageTitle) fill_list(list_of(kBaziPanel), cases);
-        if (shown_page_title() == kZiweiPageTitle) fill_list(list_of(kZiweiPanel), cases);
+        // The page in front is asked for only now, as it may change while
+        // the message box runs its own event loop.
+        if (CaseList* l = in_front()) l->show_cases(std::move(cases));
     });
 }
 
-void on_bazi_save_case_clicked() {
-    guarded([] { save_case(kBaziPanel); });
-}
-
-void on_zw_save_case_clicked() {
-    guarded([] { save_case(kZiweiPanel); });
-}
-
-void on_bazi_case_double_click() {
-    guarded([] { load_case(kBaziPanel); });
-}
-
-void on_zw_case_double_click() {
-    guarded([] { load_case(kZiweiPanel); });
-}
-
-void on_case_list_right_click() {
-    guarded([] {
-        if (auto* menu = ui::main_window()->findChild<QMenu*>(QStringLiteral("案例菜单"))) ui::popup_menu(menu);
-    });
-}
-
-void on_delete_case_selected() {
-    guarded([] {
-        ui::ListView* list = shown_list();
-        if (!list) return;
-        const int row = list->selected_row();
-        if (row < 0) {
-            message_box(kSelectRecord);
-            return;
-        }
-        switch (delete_case(case_file_path(), list->row_key(row), listed_record(list, row))) {
-            case CaseResult::ok: break;
-            case CaseResult::open_failed: message_box(kOpenFailed); break;
-            case CaseResult::busy: message_box(kBusyNotDeleted); return;
-            case CaseResult::stale: message_box(kCaseChanged); break;
-            case CaseResult::write_failed: message_box(kDeleteFailed); break;
-        }
-        refresh_case_lists();
+void CaseLists::delete_selected() {
+    guarded([this] {
+        if (CaseList* l = in_front()) l->delete_selected();
     });
 }
 

@@ -176,8 +176,7 @@ TEST(CreatedEvent, StepsRunInTheirOrder) {
         std::string first_stem, last_mansion;
         DateTime date_box;
     } snap;
-    set_case_file_path("/nonexistent-qorvel-folder/save.qrb");
-    AppWindow app(/*run_created_event=*/false);
+    AppWindow app(/*run_created_event=*/false, "/nonexistent-qorvel-folder/save.qrb");
     MessageSink previous = set_message_sink([&](const Message& m) {
         if (m.text != "数据库打开失败" || snap.taken) return;
         snap.taken = true;
@@ -197,7 +196,6 @@ TEST(CreatedEvent, StepsRunInTheirOrder) {
     const DateParts before = split(now());
     on_window_created();
     set_message_sink(previous);
-    set_case_file_path("");
 
     ASSERT_TRUE(snap.taken);
     const std::string year = to_text(before.year);
@@ -338,8 +336,7 @@ namespace {
 // early, harmlessly, on the day table built at its first use, and the
 // almanac page is complete once chosen.
 TEST(CreatedEvent, AMessageAtStartLetsThePendingDateChangeRunEarly) {
-    set_case_file_path("/nonexistent-qorvel-folder/save.qrb");
-    AppWindow app(/*run_created_event=*/false);
+    AppWindow app(/*run_created_event=*/false, "/nonexistent-qorvel-folder/save.qrb");
     std::vector<std::string> texts;
     std::string evil_during_message;
     MessageSink previous = set_message_sink([&](const Message& m) {
@@ -350,7 +347,6 @@ TEST(CreatedEvent, AMessageAtStartLetsThePendingDateChangeRunEarly) {
     });
     EXPECT_NO_THROW(on_window_created());
     set_message_sink(previous);
-    set_case_file_path("");
     EXPECT_EQ(texts, std::vector<std::string>{"数据库打开失败"});
     select_page(2);
     EXPECT_NE(ui::text_of("标签9").find("、"), std::string::npos) << ui::text_of("标签9");

@@ -431,14 +431,11 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const std::string& p) { ASSERT_TRUE(test::run_sql(p, "CREATE VIRTUAL TABLE cases USING fts5(id, name, sex, birth_moment, calendar, leap_month)")); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(CaseFilePath, DefaultsToTheProgramFolderAndCanBeSet) {
-    const std::string def = case_file_path();
+TEST(CaseStore, DefaultsToTheProgramFolderOrWorksOnTheFileItIsGiven) {
+    const std::string def = CaseStore::beside_program().path();
     EXPECT_EQ(fs::path(def).filename(), "save.qrb");
     EXPECT_TRUE(fs::path(def).is_absolute());
-    set_case_file_path("/tmp/elsewhere.qrb");
-    EXPECT_EQ(case_file_path(), "/tmp/elsewhere.qrb");
-    set_case_file_path("");
-    EXPECT_EQ(case_file_path(), def);
+    EXPECT_EQ(CaseStore("/tmp/elsewhere.qrb").path(), "/tmp/elsewhere.qrb");
 }
 
 }  // namespace

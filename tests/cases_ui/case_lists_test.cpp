@@ -34,15 +34,15 @@ namespace fs = std::filesystem;
 
 constexpr const char* kOpenFailed = "数据库打开失败";
 
-// A birth panel with its page index and its save and load handlers.
+// A birth panel with its page index, and its case list's save and load.
 struct PanelNames : BirthPanelControls {
     int page;
-    void (*save)();
-    void (*load)();
+    void save() const { test::case_list_on(*this).save(); }
+    void load() const { test::case_list_on(*this).load_selected(); }
 };
 
-const PanelNames kBazi{kBaziPanelControls, 0, on_bazi_save_case_clicked, on_bazi_case_double_click};
-const PanelNames kZiwei{kZiweiPanelControls, 1, on_zw_save_case_clicked, on_zw_case_double_click};
+const PanelNames kBazi{kBaziPanelControls, 0};
+const PanelNames kZiwei{kZiweiPanelControls, 1};
 
 struct PanelState {
     std::vector<std::string> date;  // year, month, day, hour, minute texts
@@ -50,14 +50,6 @@ struct PanelState {
     bool solar = true;
     bool leap = false;
     std::string name;
-};
-
-// Points the handlers at a case file of the test's own before the window
-// fills its first list, and back to the default afterwards.
-class CaseFileOverride {
-public:
-    explicit CaseFileOverride(const std::string& path) { set_case_file_path(path); }
-    ~CaseFileOverride() { set_case_file_path(""); }
 };
 
 class CaseListsTest : public ::testing::Test {
@@ -109,9 +101,9 @@ protected:
     test::TempFolder folder;
     std::string path = folder.file("save.qrb");
     bool created = create_case_file(path);
-    CaseFileOverride override_{path};
     test::MessageCapture messages;
-    test::AppWindow app;
+    // The window works on the test's own case file from its first list on.
+    test::AppWindow app{true, path};
 };
 
 TEST_F(CaseListsTest, SavingStoresAndListsWhatThePanelShows) {
@@ -333,7 +325,7 @@ TEST_F(CaseListsTest, LunarDaysAreCheckedByTheLunarCalendarOnly) {
     while (list(kZiwei)->row_count() > 0) {
         const size_t before = stored().size();
         select(kZiwei, 0);
-        on_delete_case_selected();
+        test::case_lists().delete_selected();
         ASSERT_EQ(stored().size(), before - 1);
     }
     EXPECT_TRUE(messages.texts().empty());
@@ -346,7 +338,7 @@ TEST_F(CaseListsTest, UserTextsAreStoredListedAndLoadedExactly) {
     for (size_t i = 0; i < names.size(); ++i) {
         ui::set_text("编辑框4", "别的");
         select(kBazi, static_cast<int>(i));
-        on_bazi_case_double_click();
+        kBazi.load();
         EXPECT_EQ(ui::text_of("编辑框4"), names[i]);
     }
     EXPECT_EQ(stored().size(), names.size());
@@ -356,34 +348,34 @@ TEST_F(CaseListsTest, DeletingTheSelectedRowRenumbersTheRest) {
     for (const char* n : {"一", "二", "三", "四", "五"})
         save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, n});
     select(kBazi, 2);
-    on_delete_case_selected();
+    test::case_lists().delete_selected();
     EXPECT_EQ(column(kBazi, 0), (std::vector<std::string>{"一", "二", "四", "五"}));
     EXPECT_EQ(column(kBazi, 5), (std::vector<std::string>{"1", "2", "3", "4"}));
     select(kBazi, 2);
-    on_delete_case_selected();
+    test::case_lists().delete_selected();
     EXPECT_EQ(column(kBazi, 0), (std::vector<std::string>{"一", "二", "五"}));
     EXPECT_TRUE(messages.texts().empty());
 
     // The Zi Wei page deletes from its own list.
     show_page(1);
     select(kZiwei, 0);
-    on_delete_case_selected();
+    test::case_lists().delete_selected();
     EXPECT_EQ(column(kZiwei, 0), (std::vector<std::string>{"二", "五"}));
     select(kZiwei, 1);
-    on_delete_case_selected();
+    test::case_lists().delete_selected();
     select(kZiwei, 0);
-    on_delete_case_selected();
+    test::case_lists().delete_selected();
     EXPECT_EQ(list(kZiwei)->row_count(), 0);
     EXPECT_TRUE(stored().empty());
 }
 
 TEST_F(CaseListsTest, DeleteWithoutASelectedRowAsksForOne) {
-    on_delete_case_selected();
+    test::case_lists().delete_selected();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"请选择一条记录"});
     save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "一"});
     messages.messages.clear();
     list(kBazi)->clearSelection();
-    on_delete_case_selected();
+    test::case_lists().delete_selected();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"请选择一条记录"});
     EXPECT_EQ(stored().size(), 1u);
 }
@@ -392,7 +384,7 @@ TEST_F(CaseListsTest, DeleteOnAPageWithoutAListDoesNothing) {
     save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "一"});
     select(kBazi, 0);
     show_page(2);
-    on_delete_case_selected();
+    test::case_lists().delete_selected();
     EXPECT_TRUE(messages.texts().empty());
     EXPECT_EQ(stored().size(), 1u);
 }
@@ -405,7 +397,7 @@ TEST_F(CaseListsTest, StaleListDeletesNothingAndIsRefilled) {
     ASSERT_EQ(delete_case(path, before[2].key, before[2].record), CaseResult::ok);
     select(kBazi, 2);
     messages.messages.clear();
-    on_delete_case_selected();
+    test::case_lists().delete_selected();
     EXPECT_EQ(messages.texts().size(), 1u);
     EXPECT_EQ(stored().size(), 2u);
     EXPECT_EQ(column(kBazi, 0), (std::vector<std::string>{"一", "二"}));
@@ -413,7 +405,7 @@ TEST_F(CaseListsTest, StaleListDeletesNothingAndIsRefilled) {
     // A case changed in place is not deleted either.
     ASSERT_TRUE(test::run_sql(path, "UPDATE cases SET sex = '女' WHERE name = '一'"));
     select(kBazi, 0);
-    on_delete_case_selected();
+    test::case_lists().delete_selected();
     EXPECT_EQ(stored().size(), 2u);
     EXPECT_EQ(column(kBazi, 2), (std::vector<std::string>{"女", "男"}));
 }
@@ -425,7 +417,7 @@ TEST_F(CaseListsTest, FailedDeleteIsReportedAndChangesNothing) {
     messages.messages.clear();
     {
         test::JournalRefused refused;
-        on_delete_case_selected();
+        test::case_lists().delete_selected();
     }
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"案例删除失败"});
     EXPECT_EQ(test::file_bytes(path), bytes);
@@ -465,8 +457,8 @@ TEST_F(CaseListsTest, ACaseFileInUseIsReportedOnceAndTheListIsKept) {
     const std::vector<Step> steps = {
         {"save", [] { save(kBazi, {{"1991", "6", "11", "1", "2"}, true, true, false, "三"}); },
          "案例文件正被其他程序使用，案例未保存"},
-        {"delete", [] { select(kBazi, 1); on_delete_case_selected(); }, "案例文件正被其他程序使用，未删除任何案例"},
-        {"refresh", [] { refresh_case_lists(); }, "案例文件正被其他程序使用，案例列表未更新"},
+        {"delete", [] { select(kBazi, 1); test::case_lists().delete_selected(); }, "案例文件正被其他程序使用，未删除任何案例"},
+        {"refresh", [] { test::case_lists().refresh(); }, "案例文件正被其他程序使用，案例列表未更新"},
         {"entering the other page", [] { show_page(1); }, "案例文件正被其他程序使用，案例列表未更新"},
     };
     const std::string bytes = test::file_bytes(path);
@@ -505,11 +497,11 @@ TEST_P(BadCaseFileUiTest, EveryOperationReportsAndTouchesNothing) {
     GetParam().make(other);
     const bool existed = fs::exists(other);
     const std::string bytes = existed ? test::file_bytes(other) : std::string();
-    set_case_file_path(other);
+    test::case_lists().use_store(CaseStore(other));
 
     messages.messages.clear();
     select(kBazi, 0);
-    refresh_case_lists();
+    test::case_lists().refresh();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kOpenFailed});
     EXPECT_EQ(list(kBazi)->row_count(), 0);
 
@@ -518,12 +510,12 @@ TEST_P(BadCaseFileUiTest, EveryOperationReportsAndTouchesNothing) {
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{kOpenFailed, kOpenFailed}));
 
     // A row left from the good file, then a delete against the bad one.
-    set_case_file_path(path);
-    refresh_case_lists();
-    set_case_file_path(other);
+    test::case_lists().use_store(CaseStore(path));
+    test::case_lists().refresh();
+    test::case_lists().use_store(CaseStore(other));
     select(kBazi, 0);
     messages.messages.clear();
-    on_delete_case_selected();
+    test::case_lists().delete_selected();
     EXPECT_EQ(messages.texts(), (std::vector<std::string>{kOpenFailed, kOpenFailed}));
     EXPECT_EQ(list(kBazi)->row_count(), 0);
 
@@ -583,7 +575,7 @@ TEST_F(CaseListsTest, LoadingWritesTheRowIntoThePanel) {
     for (const auto& r : rows) ASSERT_EQ(append_case(path, r.record), CaseResult::ok);
     for (const PanelNames* p : {&kBazi, &kZiwei}) {
         show_page(p->page);
-        refresh_case_lists();
+        test::case_lists().refresh();
         ASSERT_EQ(list(*p)->row_count(), static_cast<int>(rows.size()));
         for (size_t i = 0; i < rows.size(); ++i) {
             const Row& r = rows[i];
@@ -610,12 +602,12 @@ TEST_F(CaseListsTest, ALoadedCaseShowsItsReportFromTheTop) {
     ASSERT_EQ(append_case(path, {"甲", "男", BirthMoment{1984, 6, 15, 0, 30}, "公历", ""}), CaseResult::ok);
     app.window->show();
     show_page(kBazi.page);
-    refresh_case_lists();
+    test::case_lists().refresh();
     auto* report = ui::control<ui::RichTextBox>("超级编辑框");
     ui::control<QAbstractButton>("按钮1")->click();
     report->verticalScrollBar()->setValue(report->verticalScrollBar()->maximum());
     select(kBazi, 0);
-    on_bazi_case_double_click();
+    kBazi.load();
     test::expect_report_from_top("loaded case");
     EXPECT_TRUE(messages.texts().empty());
 }
@@ -627,7 +619,7 @@ TEST_F(CaseListsTest, ACaseSavedOnOnePageLoadsOnTheOther) {
     ui::set_checked("选择框9", true);
     fill(kBazi, {{"2000", "1", "1", "0", "0"}, true, true, false, "旧"});
     select(kBazi, 0);
-    on_bazi_case_double_click();
+    kBazi.load();
     EXPECT_EQ(panel_dates(kBazi), s.date);
     EXPECT_EQ(ui::text_of("编辑框4"), "跨页");
     EXPECT_TRUE(ui::is_checked("单选框女"));
@@ -640,12 +632,12 @@ TEST_F(CaseListsTest, ACaseSavedOnOnePageLoadsOnTheOther) {
     show_page(0);
     ui::control<ui::RichTextBox>("超级编辑框")->replace_all("");
     select(kBazi, 1);
-    on_bazi_case_double_click();
+    kBazi.load();
     EXPECT_EQ(panel_dates(kBazi), (std::vector<std::string>{"1966", "6", "6", "6", "6"}));
     EXPECT_FALSE(ui::text_of("超级编辑框").empty());
     show_page(1);
     select(kZiwei, 1);
-    on_zw_case_double_click();
+    kZiwei.load();
     EXPECT_EQ(panel_dates(kZiwei), (std::vector<std::string>{"1966", "6", "6", "6", "6"}));
     EXPECT_TRUE(ui::is_checked("单选框1"));
     EXPECT_FALSE(ui::is_checked("单选框2"));
@@ -663,7 +655,7 @@ TEST_F(CaseListsTest, LunarCasesLoadAndCastWithTheirLeapFlag) {
     for (int row = 0; row < 2; ++row) {
         ui::control<ui::RichTextBox>("超级编辑框")->replace_all("");
         select(kBazi, row);
-        on_bazi_case_double_click();
+        kBazi.load();
         EXPECT_EQ(ui::is_checked("选择框3"), row == 0);
         reports[row] = ui::text_of("超级编辑框");
         EXPECT_FALSE(reports[row].empty());
@@ -675,7 +667,7 @@ TEST_F(CaseListsTest, LunarCasesLoadAndCastWithTheirLeapFlag) {
     for (int row = 0; row < 2; ++row) {
         forget_zw_chart_text();
         select(kZiwei, row);
-        on_zw_case_double_click();
+        kZiwei.load();
         EXPECT_TRUE(ui::is_checked("选择框5"));
         EXPECT_TRUE(ui::find_control("选择框6")->isEnabled());
         EXPECT_EQ(ui::is_checked("选择框6"), row == 0);
@@ -836,7 +828,7 @@ TEST_F(CaseListsTest, TheSameCaseCastsByThePagesZiHourOption) {
         ui::set_checked("选择框9", option[i]);
         report->replace_all("");
         select(kBazi, 0);
-        on_bazi_case_double_click();
+        kBazi.load();
         reports[i] = ui::text_of("超级编辑框");
         EXPECT_FALSE(reports[i].empty());
     }

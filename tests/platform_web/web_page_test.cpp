@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QWebEngineHistory>
@@ -32,7 +33,8 @@ bool wait_for(const std::function<bool()>& done, int ms = 20000) {
     return true;
 }
 
-// The pages come from the test itself: three local files.
+// The web page alone on a page widget of its own; the pages it shows come
+// from the test itself: three local files.
 class WebPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -42,19 +44,16 @@ protected:
                         "</body></html>");
         write("b.html", "<html><body>page b</body></html>");
         write("c.html", "<html><body>page c</body></html>");
-        init_globals();
-        window_ = create_main_window(WindowOptions{.browser = true});
-        window_->show();
-        browser_ = ui::control<ui::WebBrowser>("超文本浏览框1");
+        host_ = std::make_unique<QWidget>();
+        host_->resize(904, 688);
+        page_ = new WebPage(host_.get(), true);
+        host_->show();
+        browser_ = page_->browser();
+        ASSERT_NE(browser_, nullptr);
         QObject::connect(browser_, &QWebEngineView::loadFinished, browser_,
                          [this](bool) { loaded_ = browser_->url().toString().toStdString(); });
-        ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(3);
     }
-    void TearDown() override {
-        delete window_;
-        ui::set_main_window(nullptr);
-        release_globals();
-    }
+    std::string address() const { return ui::ss(page_->address()->text()); }
     void write(const char* name, const char* html) {
         QFile f(dir_.filePath(QString::fromUtf8(name)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
@@ -67,18 +66,19 @@ protected:
         return wait_for([&] { return loaded_ == url_of(name); });
     }
     void go(const char* name) {
-        ui::set_text("编辑框6", url_of(name));
-        on_web_go_clicked();
+        page_->address()->setText(QString::fromStdString(url_of(name)));
+        page_->go();
     }
 
     QTemporaryDir dir_;
-    QWidget* window_ = nullptr;
+    std::unique_ptr<QWidget> host_;
+    WebPage* page_ = nullptr;  // owned by the host
     ui::WebBrowser* browser_ = nullptr;
     std::string loaded_;  // the page whose load finished last
 };
 
 TEST_F(WebPageTest, AddressBoxStartsWithTheSiteAndGoLoadsWhatItHolds) {
-    EXPECT_FALSE(ui::text_of("编辑框6").empty());
+    EXPECT_EQ(address(), site_address());
     go("a.html");
     EXPECT_TRUE(shows("a.html"));
     EXPECT_EQ(browser_->last_requested_address(), url_of("a.html"));
@@ -91,14 +91,14 @@ TEST_F(WebPageTest, BackAndForwardMoveThroughTheBrowsersHistory) {
     ASSERT_TRUE(shows("b.html"));
     go("c.html");
     ASSERT_TRUE(shows("c.html"));
-    on_web_back_clicked();
+    page_->go_back();
     EXPECT_TRUE(shows("b.html"));
-    on_web_back_clicked();
+    page_->go_back();
     EXPECT_TRUE(shows("a.html"));
-    on_web_forward_clicked();
+    page_->go_forward();
     EXPECT_TRUE(shows("b.html"));
     // The address box is never updated by navigation.
-    EXPECT_EQ(ui::text_of("编辑框6"), url_of("c.html"));
+    EXPECT_EQ(address(), url_of("c.html"));
 }
 
 TEST_F(WebPageTest, BackOrForwardWithNothingThatWayLeavesThePage) {
@@ -106,12 +106,12 @@ TEST_F(WebPageTest, BackOrForwardWithNothingThatWayLeavesThePage) {
     ASSERT_TRUE(shows("a.html"));
     go("b.html");
     ASSERT_TRUE(shows("b.html"));
-    on_web_forward_clicked();  // nothing ahead
+    page_->go_forward();  // nothing ahead
     for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(browser_->url().toString().toStdString(), url_of("b.html"));
-    on_web_back_clicked();
+    page_->go_back();
     ASSERT_TRUE(shows("a.html"));
-    on_web_back_clicked();  // nothing behind
+    page_->go_back();  // nothing behind
     for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(browser_->url().toString().toStdString(), url_of("a.html"));
     EXPECT_EQ(loaded_, url_of("a.html"));
@@ -120,8 +120,8 @@ TEST_F(WebPageTest, BackOrForwardWithNothingThatWayLeavesThePage) {
 TEST_F(WebPageTest, AnEmptyAddressIsPassedAsEmpty) {
     go("a.html");
     ASSERT_TRUE(shows("a.html"));
-    ui::set_text("编辑框6", "");
-    on_web_go_clicked();
+    page_->address()->clear();
+    page_->go();
     EXPECT_EQ(browser_->last_requested_address(), "");
 }
 
@@ -143,7 +143,7 @@ TEST_F(WebPageTest, ANewWindowWithNoLinkUnderThePointerSetsAnEmptyAddress) {
     go("a.html");
     ASSERT_TRUE(shows("a.html"));
     ASSERT_TRUE(browser_->status_text().empty());
-    EXPECT_FALSE(on_browser_event());
+    EXPECT_FALSE(page_->new_window_requested());
     EXPECT_EQ(browser_->last_requested_address(), "");
 }
 
@@ -177,9 +177,21 @@ TEST_F(WebPageTest, TheBrowserAndItsOwnPagesSpeakChinese) {
 }
 
 TEST_F(WebPageTest, TheStartRequestReachesTheBrowserFromAnotherThread) {
-    std::thread worker(web_page_thread);
+    std::thread worker([page = QPointer<WebPage>(page_)] { WebPage::request_site(page); });
     worker.join();
     EXPECT_TRUE(wait_for([&] { return !browser_->last_requested_address().empty(); }));
+}
+
+// A request still on its way when the window goes finds no page and asks
+// for nothing.
+TEST_F(WebPageTest, AStartRequestForAPageGoneMeanwhileIsDropped) {
+    int started = 0;
+    QObject::connect(browser_, &QWebEngineView::loadStarted, [&started] { ++started; });
+    WebPage::request_site(page_);
+    host_.reset();
+    browser_ = nullptr;
+    for (int i = 0; i < 10; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(started, 0);
 }
 
 }  // namespace

@@ -43,14 +43,14 @@ struct PanelUnderTest {
 };
 
 const PanelUnderTest kBazi{kBaziPanelControls, "bazi", cast_four_pillars, on_bazi_solar_checked, on_bazi_lunar_checked,
-                           on_bazi_city_changed, on_bazi_calibrate_clicked, on_bazi_save_case_clicked,
-                           on_bazi_case_double_click, "按钮1"};
+                           on_bazi_city_changed, on_bazi_calibrate_clicked, [] { test::case_list_on(kBaziPanelControls).save(); },
+                           [] { test::case_list_on(kBaziPanelControls).load_selected(); }, "按钮1"};
 ZiweiPage& zw_page() { return *ziwei_page_of(ui::main_window()); }
 
 const PanelUnderTest kZiwei{kZiweiPanelControls, "ziwei", [] { zw_page().cast(); }, [] { zw_page().show_solar(); },
                             [] { zw_page().show_lunar(); },
-                            on_zw_city_changed, on_zw_calibrate_clicked, on_zw_save_case_clicked,
-                            on_zw_case_double_click, "确定"};
+                            on_zw_city_changed, on_zw_calibrate_clicked, [] { test::case_list_on(kZiweiPanelControls).save(); },
+                            [] { test::case_list_on(kZiweiPanelControls).load_selected(); }, "确定"};
 
 std::array<std::string, 5> date_texts(const BirthPanelControls& p) {
     std::array<std::string, 5> t;
@@ -153,17 +153,17 @@ protected:
 
     // A save adds exactly one record or tells why it added none.
     void save(const PanelUnderTest& p) {
-        const int before = rows(case_file_path());
+        const int before = rows(test::case_lists().store().path());
         p.save();
-        const int after = rows(case_file_path());
+        const int after = rows(test::case_lists().store().path());
         if (messaged()) EXPECT_EQ(after, before) << last_message();
         else EXPECT_EQ(after, before + 1);
     }
 
     void remove() {
-        const int before = rows(case_file_path());
-        on_delete_case_selected();
-        const int after = rows(case_file_path());
+        const int before = rows(test::case_lists().store().path());
+        test::case_lists().delete_selected();
+        const int after = rows(test::case_lists().store().path());
         EXPECT_TRUE(after == before || after == before - 1) << before << " -> " << after;
         if (after == before && before >= 0) {
             // Nothing deleted: either no list is in front, or the user was told.
@@ -260,10 +260,10 @@ protected:
                  remove();
              }},
             {"right click", 1, [] {
-                 on_case_list_right_click();
+                 emit test::case_list_on(kBaziPanelControls).menuRequested();
                  ui::main_window()->findChild<QMenu*>(QStringLiteral("案例菜单"))->hide();
              }},
-            {"refreshes lists", 1, [] { refresh_case_lists(); }},
+            {"refreshes lists", 1, [] { test::case_lists().refresh(); }},
         };
         for (const Action& s : shared) a.push_back(s);
         return a;
@@ -342,8 +342,8 @@ protected:
         a.push_back({"swaps the case file", 6, [this, case_paths] {
                          const std::string& p = text.pick(case_paths);
                          note("  case file " + p);
-                         set_case_file_path(p);
-                         refresh_case_lists();
+                         test::case_lists().use_store(CaseStore(p));
+                         test::case_lists().refresh();
                      }});
         a.push_back({"swaps the city database", 6, [this, city_paths] {
                          const std::string& p = text.pick(city_paths);

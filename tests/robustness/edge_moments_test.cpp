@@ -103,8 +103,8 @@ TEST_F(EdgeMoments, EveryHandlerAnswersAtTheEdgesOfTheRange) {
             call("flow entry " + f, [this] { zw().flow_key(13); });
         }
         call("next flow year", [this] { zw().step_flow(1); });
-        call("bazi save", on_bazi_save_case_clicked);
-        call("ziwei save", on_zw_save_case_clicked);
+        call("bazi save", [] { test::case_list_on(kBaziPanelControls).save(); });
+        call("ziwei save", [] { test::case_list_on(kZiweiPanelControls).save(); });
         for (const char* city : kCities) {
             fill(kBaziPanelControls, e);
             fill(kZiweiPanelControls, e);
@@ -123,7 +123,8 @@ TEST_F(EdgeMoments, EveryHandlerAnswersAtTheEdgesOfTheRange) {
         for (int r = page; r < list->row_count(); r += page == 0 ? 1 : 3) {
             list->clearSelection();
             list->topLevelItem(r)->setSelected(true);
-            call("load row " + std::to_string(r), page == 0 ? on_bazi_case_double_click : on_zw_case_double_click);
+            call("load row " + std::to_string(r),
+                 [page] { test::case_list_on(page == 0 ? kBaziPanelControls : kZiweiPanelControls).load_selected(); });
         }
     }
 }

@@ -113,13 +113,11 @@ protected:
         });
         case_file = folder.file("save.qrb");
         create_case_file(case_file);
-        set_case_file_path(case_file);
-        app = std::make_unique<AppWindow>();
+        app = std::make_unique<AppWindow>(true, case_file);
         AppWindow::drain_events();
     }
     ~Sweep() override {
         app.reset();
-        set_case_file_path("");
         set_city_database_path("");
     }
 

@@ -7,15 +7,20 @@
 
 #include "app/ui/globals.h"
 #include "app/ui/main_window.h"
+#include "cases/ui/case_lists.h"
+#include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/list_view.h"
 
 namespace qv::test {
 
 class AppWindow {
 public:
-    explicit AppWindow(bool run_created_event = true) {
+    // `case_file`: the case file the case lists work on; empty, the one
+    // beside the program.
+    explicit AppWindow(bool run_created_event = true, const std::string& case_file = {}) {
         init_globals();
-        window = create_main_window(WindowOptions{.browser = false});
+        window = create_main_window(WindowOptions{.browser = false, .case_file = case_file});
         if (run_created_event) on_window_created();
     }
     ~AppWindow() {
@@ -33,5 +38,11 @@ public:
 
     QWidget* window = nullptr;
 };
+
+// The case lists of the window built last, and the list of one panel's page.
+inline CaseLists& case_lists() { return *case_lists_of(ui::main_window()); }
+inline CaseList& case_list_on(const BirthPanelControls& panel) {
+    return *ui::control<ui::ListView>(panel.case_list)->findChild<CaseList*>();
+}
 
 }  // namespace qv::test

@@ -75,3 +75,45 @@ TEST(ZiweiPage, PanelRequestsLeaveThePageAsSignals) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// A case handed to the page shows in its panel and is cast, as the same case
+// typed in and cast with 排盘; a leap month stays only on a lunar case.
+TEST(ZiweiPage, ATakenCaseShowsInThePanelAndIsCastAsTyped) {
+    struct Case {
+        const char* label;
+        BirthTexts birth;
+        bool male;
+    };
+    const Case cases[] = {
+        {"solar, male", {"1984", "6", "15", "0", "30", true, true}, true},
+        {"lunar leap, female", {"1990", "5", "10", "12", "30", false, true}, false},
+        {"lunar, female", {"2000", "12", "28", "23", "59", false, false}, false},
+    };
+    for (const Case& c : cases) {
+        test::ZiweiPageHost app;
+        ui::set_main_window(nullptr);
+        auto& messages = app.messages_from_here();
+        app.page.cast_case(c.birth, c.male, "案例");
+        ASSERT_TRUE(app.page.has_chart()) << c.label;
+        const std::string taken = app.page.chart_text();
+        const BirthTexts shown = app.page.birth_texts();
+        EXPECT_EQ(shown.year + shown.month + shown.day + shown.hour + shown.minute,
+                  c.birth.year + c.birth.month + c.birth.day + c.birth.hour + c.birth.minute)
+            << c.label;
+        EXPECT_EQ(shown.solar, c.birth.solar) << c.label;
+        EXPECT_EQ(shown.leap, !c.birth.solar && c.birth.leap) << c.label;
+        EXPECT_EQ(child<QAbstractButton>(app, "选择框6")->isEnabled(), !c.birth.solar) << c.label;
+        EXPECT_EQ(app.page.male(), c.male) << c.label;
+        EXPECT_EQ(app.page.case_name(), "案例") << c.label;
+
+        child<QAbstractButton>(app, "确定")->click();
+        EXPECT_EQ(app.page.chart_text(), taken) << c.label;
+        EXPECT_TRUE(messages.texts().empty()) << c.label;
+    }
+}
+
+}  // namespace
+}  // namespace qv

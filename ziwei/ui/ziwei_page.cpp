@@ -71,6 +71,25 @@ BirthTexts ZiweiPage::birth_texts() const {
     return t;
 }
 
+bool ZiweiPage::male() const { return panel_.male->isChecked(); }
+
+std::string ZiweiPage::case_name() const { return ui::ss(panel_.name->text()); }
+
+void ZiweiPage::cast_case(const BirthTexts& birth, bool male, const std::string& name) {
+    const std::string* parts[5] = {&birth.year, &birth.month, &birth.day, &birth.hour, &birth.minute};
+    for (std::size_t i = 0; i < 5; ++i) panel_.date[i]->setEditText(ui::qs(*parts[i]));
+    panel_.name->setText(ui::qs(name));
+    ui::set_checked(panel_.male, male);
+    ui::set_checked(panel_.female, !male);
+    if (birth.solar) {
+        show_solar();
+    } else {
+        show_lunar();
+        ui::set_checked(panel_.leap, birth.leap);
+    }
+    cast();
+}
+
 std::optional<zw::ChartInput> ZiweiPage::read_input(std::string* refusal) const {
     zw::ChartInput in;
     LunarDate lunar;

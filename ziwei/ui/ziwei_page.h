@@ -45,6 +45,7 @@ struct ZiweiPanel {
     QCheckBox* split_zi_hour = nullptr;         // 选择框7
     QCheckBox* tianshang_by_yinyang = nullptr;  // 选择框8
     QLineEdit* city = nullptr;         // 编辑框2
+    QLineEdit* name = nullptr;         // 编辑框5, the case name
     QPushButton* calibrate = nullptr;  // 按钮2
     QLineEdit* flow_entry = nullptr;   // 编辑框1
     QPushButton* flow_prev = nullptr;  // 按钮4
@@ -97,6 +98,13 @@ public:
     std::optional<zw::ChartInput> read_input(std::string* refusal = nullptr) const;
     // The panel's date and time texts as typed and its calendar boxes.
     BirthTexts birth_texts() const;
+    // 男命 chosen, and the case name, as a saved case takes them.
+    bool male() const;
+    std::string case_name() const;
+    // A case loaded from the case list: the panel shows its date and time,
+    // calendar (是否闰月 as the case has it), sex and name, and the chart is
+    // cast as 排盘 casts it.
+    void cast_case(const BirthTexts& birth, bool male, const std::string& name);
 
     // Draws the chart into the palace boxes and the centre board; returns the
     // plain-text copy of the chart (never empty).
