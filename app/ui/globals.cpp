@@ -2,7 +2,6 @@
 
 #include "almanac/core/almanac_page_state.h"
 #include "almanac/core/almanac_tables.h"
-#include "bazi/core/bazi_globals.h"
 #include "platform/core/name_tables.h"
 #include "ziwei/core/ziwei_globals.h"
 
@@ -11,7 +10,6 @@ namespace qv {
 void init_globals() {
     create_name_tables();
     init_ziwei_globals();
-    init_bazi_globals();
     init_almanac_globals();
     init_almanac_page_state();
 }
@@ -21,7 +19,6 @@ void release_globals() {
     release_ziwei_globals();
     release_almanac_globals();
     release_almanac_page_state();
-    release_bazi_globals();  // the report's text builder goes last
 }
 
 }  // namespace qv
