@@ -16,7 +16,10 @@ namespace {
 // Appends in the format last set, as the report box does at its caret.
 class RunWriter {
 public:
-    RunWriter() { format_.colour = kReportBlack; }
+    RunWriter() {
+        format_.colour = kReportBlack;
+        runs_.reserve(320);  // a whole report: the ninety-year grid alone is 200 runs
+    }
     void colour(std::uint32_t c) { format_.colour = c; }
     void append(std::string text) { runs_.push_back(TextRun{format_, std::move(text)}); }
     std::vector<TextRun> take() { return std::move(runs_); }
@@ -66,20 +69,9 @@ const char* trigram_line(Trigram t) {
 
 std::string god(TenGod g) { return text_of(ten_god_name(g)); }
 
-}  // namespace
-
-std::vector<TextRun> format_pillar_report(const BaziInput& in, const PillarFacts& f, const ReportNotice& notice) {
-    RunWriter w;
-
-    // Notice.
-    w.colour(kReportBlack);
-    w.append(notice.contact + "\r\n");
-    w.append("本派网址：" + notice.site_address + "  相关本派的信息以及教材资料，详情请登陆本派网站。\r\n\r\n ");
-    if (!f.in_range()) {
-        // Nothing below can be computed without the calendar: say so once.
-        w.append(f.status == CastStatus::invalid_lunar ? kInvalidLunarLine : kOutOfRangeLine);
-        return w.take();
-    }
+// The birth on the other calendar, the pillars with their ten gods, hidden
+// stems, sound elements and voids, the pattern and the gathered trigrams.
+void write_chart(RunWriter& w, const BaziInput& in, const PillarFacts& f) {
     const FourPillars& p = f.pillars;
 
     // Other-calendar line.
@@ -132,7 +124,10 @@ std::vector<TextRun> format_pillar_report(const BaziInput& in, const PillarFacts
     else
         w.append("\r\n         此八字局中共有" + to_text(static_cast<int>(f.trigrams.size())) +
                  "个汇卦            （局中汇卦是否成功，具体请参考Qorvel八字教材）\r\n\r\n");
+}
 
+// The terms around the birth, the start of luck and the nine luck pillars.
+void write_luck(RunWriter& w, const PillarFacts& f) {
     // Governing term and the term on the birth day.
     w.append(" 当令节气：" + text_of(solar_term_name(f.governing_term)) + "        交节时间：" +
              to_text(f.governing_moment) + "\r\n\r\n");
@@ -149,7 +144,7 @@ std::vector<TextRun> format_pillar_report(const BaziInput& in, const PillarFacts
              to_text(f.change_date.day) + "日交运\r\n(注：起运日期因具体到分钟的不同而不同）\r\n\r\n         ");
 
     // Nine luck pillars.
-    const Stem day_master = p.day.stem();
+    const Stem day_master = f.pillars.day.stem();
     for (const GanZhi L : f.luck_pillars) w.append("  " + god(ten_god(day_master, L.stem())) + "    ");
     w.append("\r\n");
     w.append(" 大运    ");
@@ -167,10 +162,11 @@ std::vector<TextRun> format_pillar_report(const BaziInput& in, const PillarFacts
     for (const GanZhi L : f.luck_pillars) w.append(hidden_cell(L.branch()) + "  ");
     w.append("\r\n\r\n       ");
     for (const GanZhi L : f.luck_pillars) w.append("  " + text_of(L.nayin()));
+}
 
-    // Ninety-year grid: column i is the decade from G + 10i, row r its
-    // r-th year, each year with its own pillar and sound element.
-    const int G = f.first_grid_year;
+// Ninety-year grid: column i is the decade from G + 10i, row r its r-th
+// year, each year with its own pillar and sound element.
+void write_year_grid(RunWriter& w, int G) {
     w.append("\r\n\r\n 起始年   ");
     for (int i = 0; i <= 8; ++i) w.append(to_text(G + 10 * i) + "    ");
     w.append("\r\n          ");
@@ -190,6 +186,23 @@ std::vector<TextRun> format_pillar_report(const BaziInput& in, const PillarFacts
     }
     w.append(" 结束年   ");
     for (int i = 1; i <= 9; ++i) w.append(to_text(G + 10 * i - 1) + "    ");
+}
+
+}  // namespace
+
+std::vector<TextRun> format_pillar_report(const BaziInput& in, const PillarFacts& f, const ReportNotice& notice) {
+    RunWriter w;
+    w.colour(kReportBlack);
+    w.append(notice.contact + "\r\n");
+    w.append("本派网址：" + notice.site_address + "  相关本派的信息以及教材资料，详情请登陆本派网站。\r\n\r\n ");
+    if (!f.in_range()) {
+        // Nothing below can be computed without the calendar: say so once.
+        w.append(f.status == CastStatus::invalid_lunar ? kInvalidLunarLine : kOutOfRangeLine);
+        return w.take();
+    }
+    write_chart(w, in, f);
+    write_luck(w, f);
+    write_year_grid(w, f.first_grid_year);
     return w.take();
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/settings.h"
+#include "platform/core/text.h"
 #include "report_support.h"
 
 namespace qv::test {
@@ -143,6 +144,25 @@ TEST_F(ExampleChart, NinetyYearGridGivesEachCellItsOwnPillarAndSoundElement) {
 TEST_F(ExampleChart, CastingTwiceGivesTheSameReport) {
     EXPECT_EQ(build(gregorian("1994", "12", "6", "23", "30")).runs, report.runs);
     EXPECT_EQ(build(gregorian("1994", "12", "6", "23", "30")).runs, report.runs);
+}
+
+// A hidden-stem cell is six units wide: one stem between two blanks each
+// side, two stems between one, three filling it. The luck row after 辛未
+// (forward) passes 申 to 辰, the branches the chart above does not show.
+TEST_F(ReportTest, HiddenStemCellsOfTheLuckRowAreSixUnitsWide) {
+    cal.lunar = LunarDate{2000, 6, 5, false};
+    cal.pillars = numbered(17, 8, 1, 1);  // 庚辰 year: a male birth runs forward
+    const BaziReport r = build(gregorian("2000", "7", "10", "10", "0"));
+    ASSERT_TRUE(r.facts.forward);
+    const int at = run_index(r.runs, " 干藏    ");
+    ASSERT_GE(at, 0);
+    const std::vector<std::string> cells = {"戊庚壬", "  辛  ", "丁戊辛", " 甲壬 ", "  癸  ",
+                                            "辛己癸", "甲丙戊", "  乙  ", "乙戊癸"};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const std::string& shown = r.runs[static_cast<size_t>(at) + 1 + i].text;
+        EXPECT_EQ(shown, cells[i] + "  ") << "luck pillar " << i + 1;
+        EXPECT_EQ(text_width(shown), 8) << "luck pillar " << i + 1;
+    }
 }
 
 TEST_F(ReportTest, GridColumnFrom1984OpensWith甲子海中金) {
