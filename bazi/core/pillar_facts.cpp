@@ -45,6 +45,45 @@ int governing_term_of(Branch month_branch) {
     return 2 * branch_named("寅").steps_to(month_branch) + 1;
 }
 
+// The terms around the birth and the luck they start: the distance to the
+// term the luck runs toward, three days of it to a year.
+void find_terms_and_luck(PillarFacts& f, const ReportCalendar& cal) {
+    const FourPillars& p = f.pillars;
+
+    // Governing term: the sectional term that opens the birth month.
+    const Branch month_branch = p.month.branch();
+    const int k = governing_term_of(month_branch);
+    f.governing_term = k;
+    const int civil_year = year_of(f.birth);
+    const bool zi_month = month_branch == branch_named("子");
+    // The 子 month opens with 大雪 in December: a January birth in it looks
+    // back to the 大雪 of its lunar year.
+    const int term_year = zi_month ? f.lunar.year : civil_year;
+    f.governing_moment = cal.solar_term_moment(term_year, k).value_or(kNoTermMoment);
+
+    f.day_term = cal.solar_term_on_lunar_date(f.lunar);
+    if (f.day_term) f.day_term_moment = cal.solar_term_moment(civil_year, *f.day_term).value_or(kNoTermMoment);
+
+    // The next sectional term and the minutes to either side.
+    if (month_branch == branch_named("丑"))
+        f.next_moment = cal.solar_term_moment(civil_year, 1).value_or(kNoTermMoment);
+    else if (zi_month && f.lunar.year == civil_year)
+        f.next_moment = cal.solar_term_moment(civil_year + 1, 23).value_or(kNoTermMoment);
+    else
+        f.next_moment = cal.solar_term_moment(civil_year, k + 2).value_or(kNoTermMoment);
+    f.minutes_forward = minutes_between(f.next_moment, f.birth);
+    f.minutes_backward = minutes_between(f.birth, f.governing_moment);
+
+    // 阳男阴女顺行，阴男阳女逆行.
+    f.forward = luck_runs_forward(f.sex, p.year.stem());
+    f.luck_start = luck_start_of(f.forward ? f.minutes_forward : f.minutes_backward);
+    f.change_date = luck_change_date(month_of(f.birth), day_of(f.birth), f.luck_start.months, f.luck_start.days);
+    for (int j = 1; j <= 9; ++j)
+        f.luck_pillars[static_cast<std::size_t>(j - 1)] = luck_pillar(p.month, j, f.forward);
+    // The ninety-year grid opens in the year the first luck pillar begins.
+    f.first_grid_year = civil_year + f.luck_start.years + f.change_date.year_carry;
+}
+
 }  // namespace
 
 BaziInput read_bazi_input(const BaziBirthInput& t) {
@@ -163,38 +202,7 @@ PillarFacts pillar_facts(const BaziInput& in, const ReportCalendar& cal) {
     f.pattern = pattern_of(f.element_peers, f.nayin_matches);
     f.trigrams = gathered_trigrams(p);
 
-    // Governing term: the sectional term that opens the birth month.
-    const Branch month_branch = p.month.branch();
-    const int k = governing_term_of(month_branch);
-    f.governing_term = k;
-    const int civil_year = year_of(f.birth);
-    const bool zi_month = month_branch == branch_named("子");
-    // The 子 month opens with 大雪 in December: a January birth in it looks
-    // back to the 大雪 of its lunar year.
-    const int term_year = zi_month ? f.lunar.year : civil_year;
-    f.governing_moment = cal.solar_term_moment(term_year, k).value_or(kNoTermMoment);
-
-    f.day_term = cal.solar_term_on_lunar_date(f.lunar);
-    if (f.day_term) f.day_term_moment = cal.solar_term_moment(civil_year, *f.day_term).value_or(kNoTermMoment);
-
-    // The next sectional term and the minutes to either side.
-    if (month_branch == branch_named("丑"))
-        f.next_moment = cal.solar_term_moment(civil_year, 1).value_or(kNoTermMoment);
-    else if (zi_month && f.lunar.year == civil_year)
-        f.next_moment = cal.solar_term_moment(civil_year + 1, 23).value_or(kNoTermMoment);
-    else
-        f.next_moment = cal.solar_term_moment(civil_year, k + 2).value_or(kNoTermMoment);
-    f.minutes_forward = minutes_between(f.next_moment, f.birth);
-    f.minutes_backward = minutes_between(f.birth, f.governing_moment);
-
-    f.forward = luck_runs_forward(in.sex, p.year.stem());
-    f.luck_start = luck_start_of(f.forward ? f.minutes_forward : f.minutes_backward);
-    f.change_date = luck_change_date(month_of(f.birth), day_of(f.birth), f.luck_start.months, f.luck_start.days);
-    for (int j = 1; j <= 9; ++j)
-        f.luck_pillars[static_cast<std::size_t>(j - 1)] = luck_pillar(p.month, j, f.forward);
-
-    // The ninety-year grid opens in the year the first luck pillar begins.
-    f.first_grid_year = civil_year + f.luck_start.years + f.change_date.year_carry;
+    find_terms_and_luck(f, cal);
     return f;
 }
 
