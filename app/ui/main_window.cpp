@@ -21,7 +21,6 @@
 #include "cases/ui/case_lists.h"
 #include "platform/core/datetime.h"
 #include "platform/core/message.h"
-#include "platform/core/name_tables.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
@@ -211,7 +210,6 @@ void on_window_created() {
     ziwei_page_of(ui::main_window())->show_solar();
     set_now(kBaziPanelControls);
     ui::control<ui::LunarDateBox>("农历日期框1")->set_date(now());
-    assign_name_tables();
     ui::set_checked("选择框1", true);
     ui::set_checked("选择框2", false);
     ui::set_checked("选择框3", false);

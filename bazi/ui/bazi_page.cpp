@@ -5,10 +5,9 @@
 #include <exception>
 #include <string>
 
-#include "bazi/core/bazi_globals.h"
 #include "bazi/core/pillar_report.h"
 #include "platform/core/message.h"
-#include "platform/core/name_tables.h"
+#include "platform/core/settings.h"
 #include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"
@@ -21,18 +20,10 @@ void cast_four_pillars() {
         const BirthPanelControls& p = kBaziPanelControls;
         static_cast<BirthTexts&>(in) = read_birth_texts(p);
         in.split_zi = ui::is_checked("选择框9");
-        in.male = ui::is_checked(p.male);
+        in.sex = ui::is_checked(p.male) ? Sex::male : Sex::female;
 
-        // The ten-god tables are read as [day stem][stem] and [day stem][branch]
-        // from here on; the texts keep their storage order.
-        NameTables& tables = name_tables();
-        if (tables.stem_ten_gods.size() == 100) tables.stem_ten_gods.redim({10, 10});
-        if (tables.branch_ten_gods.size() == 120) tables.branch_ten_gods.redim({10, 12});
-
-        TextBuilder scratch;
-        BaziGlobals* g = bazi_globals();
-        TextBuilder& builder = g ? g->pillar_text_builder : scratch;
-        const BaziReport report = build_pillar_report(in, tables, service_calendar(), builder);
+        const BaziReport report =
+            build_pillar_report(in, service_calendar(), ReportNotice{messaging_contact(), site_address()});
 
         if (report.set_female) {
             ui::set_checked("单选框男", false);

@@ -12,7 +12,6 @@
 #include "cases/core/case_file.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
-#include "platform/core/name_tables.h"
 #include "platform/core/program_dir.h"
 #include "platform/core/datetime.h"
 #include "platform/core/text.h"
@@ -93,7 +92,6 @@ TEST(MainWindow, StartUpShowsNowAndTheDefaultsOnBothPanels) {
         EXPECT_FALSE(ui::is_checked(off)) << off;
     EXPECT_FALSE(ui::find_control("选择框3")->isEnabled());
     EXPECT_FALSE(ui::find_control("选择框6")->isEnabled());
-    EXPECT_EQ(name_tables().stem_names(1), "甲");
 }
 
 TEST(TabChange, CopiesTheFiveTextsExactlyAsTyped) {
@@ -173,7 +171,6 @@ TEST(CreatedEvent, StepsRunInTheirOrder) {
         bool taken = false;
         std::vector<std::string> bazi, zw;
         bool bazi_solar = false, bazi_leap_enabled = true, male = false, zw_solar = false, zw_leap_enabled = true;
-        std::string first_stem, last_mansion;
         DateTime date_box;
     } snap;
     AppWindow app(/*run_created_event=*/false, "/nonexistent-qorvel-folder/save.qrb");
@@ -189,8 +186,6 @@ TEST(CreatedEvent, StepsRunInTheirOrder) {
         snap.male = ui::is_checked("单选框男");
         snap.zw_solar = ui::is_checked("选择框4");
         snap.zw_leap_enabled = ui::find_control("选择框6")->isEnabled();
-        snap.first_stem = name_tables().stem_names(1);
-        snap.last_mansion = name_tables().day_mansion_tables[3](7);
         snap.date_box = ui::control<ui::LunarDateBox>("农历日期框1")->date();
     });
     const DateParts before = split(now());
@@ -207,8 +202,6 @@ TEST(CreatedEvent, StepsRunInTheirOrder) {
     EXPECT_TRUE(snap.male);
     EXPECT_TRUE(snap.zw_solar);
     EXPECT_FALSE(snap.zw_leap_enabled);
-    EXPECT_EQ(snap.first_stem, "甲");
-    EXPECT_EQ(snap.last_mansion, "女土蝠");
     EXPECT_EQ(year_of(snap.date_box), before.year);
     EXPECT_EQ(day_of(snap.date_box), day_of(now()));
     EXPECT_EQ(ui::control<QTabWidget>("高级选择夹1")->currentIndex(), 0);
@@ -281,76 +274,6 @@ TEST(StartUp, TheCurrentDirectoryBecomesTheProgramsOwn) {
     EXPECT_EQ(std::filesystem::current_path().string(), program_directory());
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(program_directory()) / "test_app"));
     std::filesystem::current_path(before);
-}
-
-}  // namespace
-}  // namespace qv
-
-namespace qv {
-namespace {
-
-template <class T>
-bool all_zero(const RtArray<T>& a) {
-    for (const auto& e : a.elements())
-        if (!(e == T{})) return false;
-    return true;
-}
-
-// What the created event finds: every shared array with the dimensions it
-// is created with, every element zero or empty.
-TEST(Globals, CreatedWithTheirDimensionsAndZeroElements) {
-    init_globals();
-    const NameTables& n = name_tables();
-    struct Row { const char* name; std::vector<int> dims, want; bool zero; };
-    const Row rows[] = {
-        {"stem_names", n.stem_names.dims(), {10}, all_zero(n.stem_names)},
-        {"branch_names", n.branch_names.dims(), {12}, all_zero(n.branch_names)},
-        {"month_branch_names", n.month_branch_names.dims(), {12}, all_zero(n.month_branch_names)},
-        {"solar_term_names", n.solar_term_names.dims(), {24}, all_zero(n.solar_term_names)},
-        {"stem_elements", n.stem_elements.dims(), {10}, all_zero(n.stem_elements)},
-        {"stem_ten_gods", n.stem_ten_gods.dims(), {100}, all_zero(n.stem_ten_gods)},
-        {"branch_ten_gods", n.branch_ten_gods.dims(), {120}, all_zero(n.branch_ten_gods)},
-        {"hidden_stems", n.hidden_stems.dims(), {12}, all_zero(n.hidden_stems)},
-        {"hour_spirit_names", n.hour_spirit_names.dims(), {12}, all_zero(n.hour_spirit_names)},
-        {"star_colours", n.star_colours.dims(), {9}, all_zero(n.star_colours)},
-        {"mansion_colours", n.mansion_colours.dims(), {28}, all_zero(n.mansion_colours)},
-        {"mansion_names", n.mansion_names.dims(), {28}, all_zero(n.mansion_names)},
-        {"day_mansion_tables 1", n.day_mansion_tables[0].dims(), {7}, all_zero(n.day_mansion_tables[0])},
-        {"day_mansion_tables 4", n.day_mansion_tables[3].dims(), {7}, all_zero(n.day_mansion_tables[3])},
-    };
-    for (const Row& r : rows) {
-        EXPECT_EQ(r.dims, r.want) << r.name;
-        EXPECT_TRUE(r.zero) << r.name;
-    }
-    release_globals();
-}
-
-}  // namespace
-}  // namespace qv
-
-namespace qv {
-namespace {
-
-// The modal box of a case file that cannot be opened runs the event loop
-// before the created event has finished: the pending date change then runs
-// early, harmlessly, on the day table built at its first use, and the
-// almanac page is complete once chosen.
-TEST(CreatedEvent, AMessageAtStartLetsThePendingDateChangeRunEarly) {
-    AppWindow app(/*run_created_event=*/false, "/nonexistent-qorvel-folder/save.qrb");
-    std::vector<std::string> texts;
-    std::string evil_during_message;
-    MessageSink previous = set_message_sink([&](const Message& m) {
-        texts.push_back(m.text);
-        if (m.text != "数据库打开失败") return;
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();  // what a modal box does
-        evil_during_message = ui::text_of("标签9");
-    });
-    EXPECT_NO_THROW(on_window_created());
-    set_message_sink(previous);
-    EXPECT_EQ(texts, std::vector<std::string>{"数据库打开失败"});
-    select_page(2);
-    EXPECT_NE(ui::text_of("标签9").find("、"), std::string::npos) << ui::text_of("标签9");
-    EXPECT_EQ(evil_during_message, ui::text_of("标签9"));
 }
 
 }  // namespace

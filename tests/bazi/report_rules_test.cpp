@@ -35,7 +35,7 @@ TEST_F(ReportTest, ZiHourRuleMovesTheDayBackOnlyForTheLateZiHourWithTheOption) {
         const BaziReport r = build(in);
         EXPECT_EQ(r.facts.pillars.day.number(), c.expected_day);
         EXPECT_EQ(r.facts.pillars.hour.number(), 1) << "the hour pillar stays";
-        EXPECT_EQ(r.facts.names[2], pair_name(c.expected_day));
+        EXPECT_EQ(r.facts.pillars.day.name(), pair_name(c.expected_day));
     }
 }
 
@@ -94,7 +94,7 @@ TEST_F(ReportTest, TrigramGroupsCountOnceAndNeedEveryCharacter) {
                                         : "\r\n         此八字局中共有" + std::to_string(c.lines.size()) +
                                               "个汇卦            （局中汇卦是否成功，具体请参考Qorvel八字教材）\r\n\r\n";
         EXPECT_EQ(r.runs[static_cast<size_t>(at) + 1 + c.lines.size()].text, closing);
-        EXPECT_EQ(r.facts.trigram_count, static_cast<int>(c.lines.size()));
+        EXPECT_EQ(r.facts.trigrams.size(), c.lines.size());
     }
 }
 
@@ -105,7 +105,8 @@ TEST(VoidBranches, EachDecadeOfPairsLeavesTheNextTwoBranches) {
     // 甲子旬戌亥, 甲戌旬申酉, 甲申旬午未, 甲午旬辰巳, 甲辰旬寅卯, 甲寅旬子丑.
     const std::vector<Case> decades = {{1, 10, 11}, {11, 20, 9}, {21, 30, 7}, {31, 40, 5}, {41, 50, 3}, {51, 60, 1}};
     for (const Case& d : decades)
-        for (int n = d.first; n <= d.last; ++n) EXPECT_EQ(void_branch_start(n), d.start) << "pair " << n;
+        for (int n = d.first; n <= d.last; ++n)
+            EXPECT_EQ(GanZhi::from_number(n)->first_void_branch().number(), d.start) << "pair " << n;
 }
 
 TEST(LuckArithmetic, MinutesBecomeYearsMonthsAndDays) {
@@ -150,29 +151,30 @@ TEST(LuckArithmetic, LessThanAMinuteCountsAsNone) {
 }
 
 TEST(LuckArithmetic, LuckPillarsWrapAroundTheCycle) {
-    EXPECT_EQ(luck_pillar(60, 1, true), 1);
-    EXPECT_EQ(luck_pillar(1, 1, false), 60);
-    EXPECT_EQ(luck_pillar(3, 9, false), 54);
-    EXPECT_EQ(luck_pillar(55, 9, true), 4);
-    EXPECT_EQ(civil_year_pillar(1984), 1);
-    EXPECT_EQ(civil_year_pillar(2043), 60);
+    EXPECT_EQ(luck_pillar(pair_no(60), 1, true).number(), 1);
+    EXPECT_EQ(luck_pillar(pair_no(1), 1, false).number(), 60);
+    EXPECT_EQ(luck_pillar(pair_no(3), 9, false).number(), 54);
+    EXPECT_EQ(luck_pillar(pair_no(55), 9, true).number(), 4);
+    EXPECT_EQ(civil_year_pillar(1984).number(), 1);
+    EXPECT_EQ(civil_year_pillar(2043).number(), 60);
 }
 
 // 阳男阴女顺行，阴男阳女逆行: the polarity is the parity of the year stem.
 TEST_F(ReportTest, DirectionFollowsSexAndYearStemParity) {
     for (int stem = 1; stem <= 10; ++stem) {
-        for (bool male : {true, false}) {
+        for (Sex sex : {Sex::male, Sex::female}) {
+            const bool male = sex == Sex::male;
             SCOPED_TRACE("stem " + std::to_string(stem) + (male ? " male" : " female"));
             const int year_pillar = stem;  // 甲子 乙丑 .. 癸酉
             cal.lunar = LunarDate{2000, 5, 5, false};
             cal.pillars = numbered(year_pillar, 31, 1, 1);  // month 甲午
-            const BaziReport r = build(gregorian("2000", "6", "20", "10", "0", male));
+            const BaziReport r = build(gregorian("2000", "6", "20", "10", "0", sex));
             const bool yang = stem % 2 == 1;
-            EXPECT_EQ(r.facts.yang_year, yang);
+            EXPECT_EQ(r.facts.pillars.year.stem().polarity() == Polarity::yang, yang);
             EXPECT_EQ(r.facts.forward, male == yang);
             const long long m = r.facts.forward ? r.facts.minutes_forward : r.facts.minutes_backward;
             EXPECT_EQ(r.facts.luck_start.months, luck_start_of(m).months);
-            EXPECT_EQ(r.facts.luck_pillars[0], r.facts.forward ? 32 : 30);
+            EXPECT_EQ(r.facts.luck_pillars[0].number(), r.facts.forward ? 32 : 30);
         }
     }
 }
@@ -239,7 +241,7 @@ TEST_F(ReportTest, OutsideTheCalendarTheReportSaysSoInOneLine) {
         cal.lunar_ok = c.lunar_ok;
         cal.solar_ok = c.solar_ok;
         const BaziReport r = build(c.in);
-        EXPECT_FALSE(r.facts.in_range);
+        EXPECT_FALSE(r.facts.in_range());
         ASSERT_EQ(r.runs.size(), 3u);
         EXPECT_EQ(r.runs[0].text, messaging_contact() + "\r\n");
         EXPECT_EQ(r.runs[2].text, c.line);
@@ -270,21 +272,6 @@ TEST_F(ReportTest, BirthMomentTakesNoSecondsAndClampsItsParts) {
         build(c.in);
         EXPECT_EQ(cal.asked_moment, c.moment);
     }
-}
-
-TEST(TextBuilderSearch, FindsByDoubleByteUnitsAndAnswersMinusOneForNone) {
-    TextBuilder b;
-    b.set("甲戌乙亥丁卯庚子");
-    EXPECT_EQ(b.find("甲", true), 1);
-    EXPECT_EQ(b.find("亥", true), 7);
-    EXPECT_EQ(b.find("子", true), 15);
-    EXPECT_EQ(b.find("丙", true), -1);
-    EXPECT_EQ(b.find("", true), -1);
-    b.set("abc");
-    EXPECT_EQ(b.find("B", true), 2);
-    EXPECT_EQ(b.find("B", false), -1);
-    b.set("");
-    EXPECT_EQ(b.find("a", true), -1);
 }
 
 // The start-of-luck text and the first grid year, from the seconds between the
@@ -321,7 +308,7 @@ TEST_F(ReportTest, StartOfLuckTextAndFirstGridYearFromTheTermDistance) {
         cal.pillars = numbered(c.year_pillar, c.month_pillar, 1, 1);
         const DateTime birth = join(2000, std::stoi(c.month), std::stoi(c.day), 12, 0, 0);
         cal.terms[c.term] = add_to_date(birth, DateUnit::second, c.seconds);
-        const BaziReport r = build(gregorian("2000", c.month, c.day, "12", "0", c.male));
+        const BaziReport r = build(gregorian("2000", c.month, c.day, "12", "0", c.male ? Sex::male : Sex::female));
         const std::string all = joined(r.runs);
         EXPECT_NE(all.find(std::string(c.text) + "\r\n(注：起运日期因具体到分钟的不同而不同）\r\n\r\n         "),
                   std::string::npos)
@@ -337,7 +324,7 @@ TEST_F(ReportTest, StartOfLuckTextAndFirstGridYearFromTheTermDistance) {
 // peer, the one it produces output, the one it controls wealth, the one
 // controlling it power, the one producing it resource; same polarity takes
 // the first name of each pair. A branch speaks through its main hidden stem.
-TEST_F(ReportTest, TenGodTablesFollowTheFiveElementCycle) {
+TEST(TenGods, FollowTheFiveElementCycle) {
     const std::vector<std::string> names = {"比", "劫", "食", "伤", "财", "才", "杀", "官", "枭", "印"};
     auto god = [&](int day, int other) {  // stems 1..10
         const int steps = ((other - 1) / 2 - (day - 1) / 2 + 5) % 5;
@@ -345,12 +332,21 @@ TEST_F(ReportTest, TenGodTablesFollowTheFiveElementCycle) {
         return names[static_cast<size_t>(2 * steps + (same ? 0 : 1))];
     };
     const int main_stem[12] = {10, 6, 1, 2, 5, 3, 4, 6, 7, 8, 5, 9};  // 子癸 丑己 寅甲 .. 亥壬
-    const NameTables& t = name_tables();
     for (int d = 1; d <= 10; ++d) {
-        for (int o = 1; o <= 10; ++o) EXPECT_EQ(t.stem_ten_gods((d - 1) * 10 + o), god(d, o)) << d << " " << o;
+        const Stem day = *Stem::from_number(d);
+        for (int o = 1; o <= 10; ++o)
+            EXPECT_EQ(ten_god_name(ten_god(day, *Stem::from_number(o))), god(d, o)) << d << " " << o;
         for (int b = 1; b <= 12; ++b)
-            EXPECT_EQ(t.branch_ten_gods((d - 1) * 12 + b), god(d, main_stem[b - 1])) << d << " branch " << b;
+            EXPECT_EQ(ten_god_name(ten_god(day, *Branch::from_number(b))), god(d, main_stem[b - 1]))
+                << d << " branch " << b;
     }
+    // Cells the page has always shown: 甲 sees 戊 as 财, 丙 sees 甲 as 枭,
+    // 丁 sees 庚 as 才 and 子 as 杀, 癸 sees 亥 as 劫.
+    EXPECT_EQ(ten_god_name(ten_god(*Stem::from_name("甲"), *Stem::from_name("戊"))), "财");
+    EXPECT_EQ(ten_god_name(ten_god(*Stem::from_name("丙"), *Stem::from_name("甲"))), "枭");
+    EXPECT_EQ(ten_god_name(ten_god(*Stem::from_name("丁"), *Stem::from_name("庚"))), "才");
+    EXPECT_EQ(ten_god_name(ten_god(*Stem::from_name("丁"), *Branch::from_name("子"))), "杀");
+    EXPECT_EQ(ten_god_name(ten_god(*Stem::from_name("癸"), *Branch::from_name("亥"))), "劫");
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 
 #include "bazi/core/pillar_report.h"
 #include "platform/core/calendar.h"
-#include "platform/core/name_tables.h"
 #include "platform/core/text.h"
 #include "report_support.h"
 
@@ -12,22 +11,14 @@ namespace {
 
 class ServiceReport : public ::testing::Test {
 protected:
-    void SetUp() override {
-        create_name_tables();
-        assign_name_tables();
-    }
-    void TearDown() override { release_name_tables(); }
-    BaziReport build(const BaziBirthInput& in) {
-        return build_pillar_report(in, name_tables(), service_calendar(), builder);
-    }
-    TextBuilder builder;
+    BaziReport build(const BaziBirthInput& in) { return build_pillar_report(in, service_calendar(), installed_notice()); }
 };
 
 TEST_F(ServiceReport, ExampleChartOfALateZiHourBirth) {
     BaziBirthInput in = gregorian("1994", "12", "6", "23", "30");
     BaziReport r = build(in);
-    ASSERT_TRUE(r.facts.in_range);
-    EXPECT_EQ(r.facts.names, (std::array<std::string, 4>{"甲戌", "乙亥", "丁卯", "庚子"}));
+    ASSERT_TRUE(r.facts.in_range());
+    EXPECT_EQ(names_of(r.facts.pillars), (std::array<std::string, 4>{"甲戌", "乙亥", "丁卯", "庚子"}));
     const std::string all = joined(r.runs);
     for (const char* piece : {"            印伤    枭官      枭    才杀\r\n", " 乾造       甲戌    乙亥    丁卯    庚子\r\n",
                               " 空亡      申酉空          戌亥空", " 格局：  此八字格局为多名格\r\n\r\n",
@@ -37,7 +28,7 @@ TEST_F(ServiceReport, ExampleChartOfALateZiHourBirth) {
 
     in.split_zi = true;
     r = build(in);
-    EXPECT_EQ(r.facts.names, (std::array<std::string, 4>{"甲戌", "乙亥", "丙寅", "庚子"}))
+    EXPECT_EQ(names_of(r.facts.pillars), (std::array<std::string, 4>{"甲戌", "乙亥", "丙寅", "庚子"}))
         << "the late Zi hour keeps the day of the date; the hour pillar stays";
 }
 
@@ -46,12 +37,12 @@ TEST_F(ServiceReport, LateZiHourOnTheLeapDay) {
     const BaziReport off = build(in);
     in.split_zi = true;
     const BaziReport on = build(in);
-    ASSERT_TRUE(off.facts.in_range);
-    EXPECT_EQ(off.facts.names[2], "甲子");
-    EXPECT_EQ(on.facts.names[2], "癸亥");
-    EXPECT_EQ(on.facts.names[3], off.facts.names[3]);
-    EXPECT_EQ(on.facts.names[0], off.facts.names[0]);
-    EXPECT_EQ(on.facts.names[1], off.facts.names[1]);
+    ASSERT_TRUE(off.facts.in_range());
+    EXPECT_EQ(off.facts.pillars.day.name(), "甲子");
+    EXPECT_EQ(on.facts.pillars.day.name(), "癸亥");
+    EXPECT_EQ(on.facts.pillars.hour.name(), off.facts.pillars.hour.name());
+    EXPECT_EQ(on.facts.pillars.year.name(), off.facts.pillars.year.name());
+    EXPECT_EQ(on.facts.pillars.month.name(), off.facts.pillars.month.name());
 }
 
 TEST_F(ServiceReport, TermSelectionAtTheTurnOfTheYear) {
@@ -68,7 +59,7 @@ TEST_F(ServiceReport, TermSelectionAtTheTurnOfTheYear) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const BaziReport r = build(c.in);
-        ASSERT_TRUE(r.facts.in_range);
+        ASSERT_TRUE(r.facts.in_range());
         EXPECT_EQ(r.facts.governing_moment, solar_term_moment(c.governing.first, c.governing.second));
         EXPECT_EQ(r.facts.next_moment, solar_term_moment(c.next.first, c.next.second));
         EXPECT_EQ(r.facts.minutes_forward, minutes_between(r.facts.next_moment, r.facts.birth));
@@ -84,14 +75,14 @@ TEST_F(ServiceReport, StartOfLuckTextMatchesTheMinutesCounted) {
         bool forward;
     };
     const std::vector<Case> cases = {
-        {"male, 甲 year", gregorian("1994", "8", "15", "6", "0", true), true},
-        {"female, 甲 year", gregorian("1994", "8", "15", "6", "0", false), false},
-        {"male, 乙 year", gregorian("1995", "8", "15", "6", "0", true), false},
+        {"male, 甲 year", gregorian("1994", "8", "15", "6", "0", Sex::male), true},
+        {"female, 甲 year", gregorian("1994", "8", "15", "6", "0", Sex::female), false},
+        {"male, 乙 year", gregorian("1995", "8", "15", "6", "0", Sex::male), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const BaziReport r = build(c.in);
-        ASSERT_TRUE(r.facts.in_range);
+        ASSERT_TRUE(r.facts.in_range());
         EXPECT_EQ(r.facts.forward, c.forward);
         const long long m = c.forward ? r.facts.minutes_forward : r.facts.minutes_backward;
         const LuckStart s = luck_start_of(m);
@@ -107,9 +98,9 @@ TEST_F(ServiceReport, BirthWithinAMinuteAfterItsTermStartsLuckAtOnce) {
     const DateParts t = split(solar_term_moment(2000, 1).value());  // 立春 opens the 庚辰 year
     DateParts b = split(add_to_date(join(t.year, t.month, t.day, t.hour, t.minute), DateUnit::minute, t.second > 0));
     const BaziReport r = build(gregorian(to_text(b.year).c_str(), to_text(b.month).c_str(), to_text(b.day).c_str(),
-                                         to_text(b.hour).c_str(), to_text(b.minute).c_str(), false));
-    ASSERT_TRUE(r.facts.in_range);
-    EXPECT_EQ(r.facts.names[0], "庚辰");
+                                         to_text(b.hour).c_str(), to_text(b.minute).c_str(), Sex::female));
+    ASSERT_TRUE(r.facts.in_range());
+    EXPECT_EQ(r.facts.pillars.year.name(), "庚辰");
     EXPECT_FALSE(r.facts.forward) << "a female birth in a yang year counts back";
     EXPECT_EQ(r.facts.minutes_backward, 0);
     EXPECT_NE(joined(r.runs).find(" 命主从0岁0月0天开始起运"), std::string::npos);
@@ -124,8 +115,7 @@ TEST_F(ServiceReport, EveryBirthLiesBetweenItsGoverningAndNextTerm) {
         const DateParts p = split(DateTime{d});
         const BaziReport r = build(gregorian(to_text(p.year).c_str(), to_text(p.month).c_str(),
                                              to_text(p.day).c_str(), to_text(hour).c_str(), "17"));
-        ASSERT_TRUE(r.facts.in_range) << p.year << "-" << p.month << "-" << p.day;
-        ASSERT_TRUE(r.facts.luck_computed);
+        ASSERT_TRUE(r.facts.in_range()) << p.year << "-" << p.month << "-" << p.day;
         ASSERT_LE(r.facts.governing_moment, r.facts.birth) << p.year << "-" << p.month << "-" << p.day << " " << hour;
         ASSERT_GT(r.facts.next_moment, r.facts.birth) << p.year << "-" << p.month << "-" << p.day << " " << hour;
         ASSERT_LE(r.facts.minutes_forward + r.facts.minutes_backward, 45272 + 1);
@@ -140,8 +130,8 @@ TEST_F(ServiceReport, LunarInputShowsTheGregorianDate) {
     const BaziReport leap = build(in);
     in.leap = false;
     const BaziReport plain = build(in);
-    ASSERT_TRUE(leap.facts.in_range);
-    ASSERT_TRUE(plain.facts.in_range);
+    ASSERT_TRUE(leap.facts.in_range());
+    ASSERT_TRUE(plain.facts.in_range());
     const std::optional<DateTime> leap_day = lunar_to_solar(LunarDate{2023, 2, 10, true});
     const std::optional<DateTime> plain_day = lunar_to_solar(LunarDate{2023, 2, 10, false});
     ASSERT_TRUE(leap_day && plain_day);
@@ -157,13 +147,13 @@ TEST_F(ServiceReport, LunarInputShowsTheGregorianDate) {
 TEST_F(ServiceReport, OutsideTheRangeOnTheService) {
     for (const char* y : {"1901", "2049", "2050"}) {
         const BaziReport r = build(gregorian(y, "1", "15", "12", "0"));
-        EXPECT_FALSE(r.facts.in_range) << y;
+        EXPECT_FALSE(r.facts.in_range()) << y;
         EXPECT_EQ(r.runs.back().text, kOutOfRangeLine) << y;
     }
     const BaziReport edge = build(gregorian("1901", "2", "19", "0", "0"));
-    EXPECT_TRUE(edge.facts.in_range);
+    EXPECT_TRUE(edge.facts.in_range());
     const BaziReport end = build(gregorian("2048", "12", "31", "23", "59"));
-    EXPECT_TRUE(end.facts.in_range);
+    EXPECT_TRUE(end.facts.in_range());
 }
 
 // 是否闰月 on a month that is not the year's leap month is read as the
@@ -179,7 +169,7 @@ TEST_F(ServiceReport, LeapFlagOnAnOrdinaryMonthReadsAsThatMonth) {
         const BaziReport plain = build(in);
         in.leap = true;
         const BaziReport flagged = build(in);
-        ASSERT_TRUE(flagged.facts.in_range);
+        ASSERT_TRUE(flagged.facts.in_range());
         const std::optional<DateTime> found = lunar_to_solar(LunarDate{2023, 3, day, false});
         ASSERT_TRUE(found);
         const DateTime expected = *found;
@@ -187,7 +177,7 @@ TEST_F(ServiceReport, LeapFlagOnAnOrdinaryMonthReadsAsThatMonth) {
         EXPECT_EQ(flagged.runs.at(2).text, "公历日期   2023年  " + to_text(month_of(expected)) + "月    " +
                                                to_text(day_of(expected)) + "日   9时   15分   \r\n\r\n");
         EXPECT_EQ(flagged.facts.day_term, plain.facts.day_term);
-        term_days += flagged.facts.day_term != 0;
+        term_days += flagged.facts.day_term.has_value();
         EXPECT_EQ(flagged.runs, plain.runs);
     }
     EXPECT_EQ(term_days, 2) << "谷雨 and 立夏 fall in that month";

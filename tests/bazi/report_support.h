@@ -1,37 +1,39 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "bazi/core/pillar_report.h"
 #include "fake_calendar.h"
-#include "platform/core/name_tables.h"
+#include "platform/core/settings.h"
 
 namespace qv::test {
 
-// The shared tables as the window assigns them.
+// The notice the window passes: the installation's own contact and site.
+inline ReportNotice installed_notice() { return ReportNotice{messaging_contact(), site_address()}; }
+
+// Reports on a calendar whose facts each test fixes.
 class ReportTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        create_name_tables();
-        assign_name_tables();
-    }
-    void TearDown() override { release_name_tables(); }
-
-    BaziReport build(const BaziBirthInput& in) { return build_pillar_report(in, name_tables(), cal, builder); }
+    BaziReport build(const BaziBirthInput& in) { return build_pillar_report(in, cal, installed_notice()); }
 
     FakeCalendar cal;
-    TextBuilder builder;
 };
 
 inline BaziBirthInput gregorian(const char* y, const char* m, const char* d, const char* h, const char* mi,
-                                bool male = true) {
+                                Sex sex = Sex::male) {
     BaziBirthInput in;
     in.year = y, in.month = m, in.day = d, in.hour = h, in.minute = mi;
     in.solar = true;
-    in.male = male;
+    in.sex = sex;
     return in;
+}
+
+// The four pillars' names, year to hour.
+inline std::array<std::string, 4> names_of(const FourPillars& p) {
+    return {p.year.name(), p.month.name(), p.day.name(), p.hour.name()};
 }
 
 inline std::string joined(const std::vector<TextRun>& runs) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/settings.h"
+#include "platform/core/text.h"
 #include "report_support.h"
 
 namespace qv::test {
@@ -93,15 +94,15 @@ TEST_F(ExampleChart, EveryRunIsNinePointSongTiBlackOrDarkRed) {
 
 TEST_F(ExampleChart, CountsAndFactsOfTheChart) {
     const PillarFacts& f = report.facts;
-    EXPECT_TRUE(f.in_range);
+    EXPECT_TRUE(f.in_range());
     EXPECT_EQ(f.element_peers, 1);
     EXPECT_EQ(f.nayin_matches, 3);
-    EXPECT_EQ(f.trigram_count, 2);
+    EXPECT_EQ(f.trigrams, (std::vector<Trigram>{Trigram::east, Trigram::north_west}));
     EXPECT_EQ(f.birth, join(1994, 12, 6, 23, 30, 0));
     EXPECT_EQ(f.minutes_forward, 1073);
     EXPECT_TRUE(f.forward);
     EXPECT_EQ(f.first_grid_year, 1995);
-    EXPECT_EQ(builder.text(), "甲戌乙亥丁卯庚子");
+    EXPECT_EQ(names_of(f.pillars), (std::array<std::string, 4>{"甲戌", "乙亥", "丁卯", "庚子"}));
     EXPECT_FALSE(report.set_female);
 }
 
@@ -120,13 +121,13 @@ TEST_F(ExampleChart, NinetyYearGridGivesEachCellItsOwnPillarAndSoundElement) {
     size_t k = static_cast<size_t>(at + 11);
     for (int r = 0; r <= 9; ++r) {
         for (int i = 0; i <= 8; ++i, ++k) {
-            const int n = civil_year_pillar(G + r + 10 * i);
+            const int n = civil_year_pillar(G + r + 10 * i).number();
             EXPECT_EQ(runs[k].text, pair_name(n) + "    ") << "row " << r << " column " << i;
             EXPECT_EQ(runs[k].format.colour, kDarkRed);
         }
         EXPECT_EQ(runs[k++].text, "\r\n         ");
         for (int i = 0; i <= 8; ++i, ++k) {
-            const int n = civil_year_pillar(G + r + 10 * i);
+            const int n = civil_year_pillar(G + r + 10 * i).number();
             EXPECT_EQ(runs[k].text, pair_nayin(n) + "  ") << "row " << r << " column " << i;
             EXPECT_EQ(runs[k].format.colour, kBlack);
         }
@@ -140,20 +141,35 @@ TEST_F(ExampleChart, NinetyYearGridGivesEachCellItsOwnPillarAndSoundElement) {
     EXPECT_EQ(k, runs.size()) << "the report ends after the last year, without a line end";
 }
 
-TEST_F(ExampleChart, CastingTwiceOrOnReshapedTablesGivesTheSameReport) {
+TEST_F(ExampleChart, CastingTwiceGivesTheSameReport) {
     EXPECT_EQ(build(gregorian("1994", "12", "6", "23", "30")).runs, report.runs);
-    name_tables().stem_ten_gods.redim({10, 10});
-    name_tables().branch_ten_gods.redim({10, 12});
     EXPECT_EQ(build(gregorian("1994", "12", "6", "23", "30")).runs, report.runs);
-    EXPECT_EQ(name_tables().stem_ten_gods(4, 7), "才");
-    EXPECT_EQ(name_tables().branch_ten_gods(4, 1), "杀");
+}
+
+// A hidden-stem cell is six units wide: one stem between two blanks each
+// side, two stems between one, three filling it. The luck row after 辛未
+// (forward) passes 申 to 辰, the branches the chart above does not show.
+TEST_F(ReportTest, HiddenStemCellsOfTheLuckRowAreSixUnitsWide) {
+    cal.lunar = LunarDate{2000, 6, 5, false};
+    cal.pillars = numbered(17, 8, 1, 1);  // 庚辰 year: a male birth runs forward
+    const BaziReport r = build(gregorian("2000", "7", "10", "10", "0"));
+    ASSERT_TRUE(r.facts.forward);
+    const int at = run_index(r.runs, " 干藏    ");
+    ASSERT_GE(at, 0);
+    const std::vector<std::string> cells = {"戊庚壬", "  辛  ", "丁戊辛", " 甲壬 ", "  癸  ",
+                                            "辛己癸", "甲丙戊", "  乙  ", "乙戊癸"};
+    for (size_t i = 0; i < cells.size(); ++i) {
+        const std::string& shown = r.runs[static_cast<size_t>(at) + 1 + i].text;
+        EXPECT_EQ(shown, cells[i] + "  ") << "luck pillar " << i + 1;
+        EXPECT_EQ(text_width(shown), 8) << "luck pillar " << i + 1;
+    }
 }
 
 TEST_F(ReportTest, GridColumnFrom1984OpensWith甲子海中金) {
     // A female birth in a yang year a day after its term: luck starts at 0 years.
     cal.lunar = LunarDate{1984, 2, 5, false};
     cal.pillars = numbered(1, 28, 15, 15);  // 甲子 辛卯 戊寅 戊寅
-    const BaziReport r = build(gregorian("1984", "3", "7", "10", "0", false));
+    const BaziReport r = build(gregorian("1984", "3", "7", "10", "0", Sex::female));
     ASSERT_EQ(r.facts.first_grid_year, 1984);
     const int at = run_index(r.runs, "\r\n          ");
     ASSERT_GE(at, 0);
@@ -202,7 +218,7 @@ TEST_F(ReportTest, ADayWithATermShowsItsMomentAndTheNote) {
 TEST_F(ReportTest, NeitherSexCheckedReadsAsAFemaleChart) {
     cal.lunar = LunarDate{1994, 11, 4, false};
     cal.pillars = numbered(11, 12, 4, 37);
-    const BaziReport r = build(gregorian("1994", "12", "6", "23", "30", false));
+    const BaziReport r = build(gregorian("1994", "12", "6", "23", "30", Sex::female));
     EXPECT_GE(run_index(r.runs, " 坤造       甲戌    乙亥    丁卯    庚子\r\n"), 0);
     EXPECT_TRUE(r.set_female);
     EXPECT_FALSE(r.facts.forward) << "a female birth in a 甲 year counts back";

@@ -6,8 +6,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/core/name_tables.h"
-#include "bazi/core/bazi_globals.h"
 #include "bazi/core/pillar_report.h"
 #include "platform/core/settings.h"
 #include "platform/ui/controls.h"
@@ -79,17 +77,6 @@ TEST_F(BaziPage, OutOfRangeYearGivesTheNoticeAndOneLine) {
     EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(BaziPage, CastReshapesTheTenGodTablesAndKeepsTheirTexts) {
-    set_birth("2049", "1", "15", "10", "0");
-    press_cast();
-    const NameTables& t = name_tables();
-    EXPECT_EQ(t.stem_ten_gods.dims(), (std::vector<int>{10, 10}));
-    EXPECT_EQ(t.branch_ten_gods.dims(), (std::vector<int>{10, 12}));
-    EXPECT_EQ(t.stem_ten_gods(1, 5), "财");
-    EXPECT_EQ(t.stem_ten_gods(3, 1), "枭");
-    EXPECT_EQ(t.branch_ten_gods(10, 12), "劫");
-}
-
 TEST_F(BaziPage, ReportReadBackFromTheBoxCarriesItsColours) {
     set_birth("1994", "12", "6", "23", "30");
     ui::set_checked("选择框9", false);
@@ -105,7 +92,6 @@ TEST_F(BaziPage, ReportReadBackFromTheBoxCarriesItsColours) {
     EXPECT_EQ(colour_of("命主从"), 128u);
     EXPECT_EQ(colour_of("起始年"), 128u);
     EXPECT_EQ(colour_of("结束年"), 0u);
-    EXPECT_EQ(bazi_globals()->pillar_text_builder.text(), "甲戌乙亥丁卯庚子");
 
     press_cast();
     EXPECT_EQ(text(), t) << "pressing twice gives the same report";
@@ -185,11 +171,11 @@ TEST_F(BaziPage, TheBoxHoldsEveryRunWithItsFormat) {
 
         BaziBirthInput in;
         in.year = c.y, in.month = c.m, in.day = c.d, in.hour = c.h, in.minute = c.mi;
-        in.male = c.male;
+        in.sex = c.male ? Sex::male : Sex::female;
         in.split_zi = c.split_zi;
-        TextBuilder scratch;
-        const BaziReport report = build_pillar_report(in, name_tables(), service_calendar(), scratch);
-        ASSERT_TRUE(report.facts.in_range);
+        const BaziReport report =
+            build_pillar_report(in, service_calendar(), ReportNotice{messaging_contact(), site_address()});
+        ASSERT_TRUE(report.facts.in_range());
 
         const QString shown = box()->toPlainText();
         int at = 0;

@@ -41,7 +41,7 @@
 #include "platform/core/calendar.h"
 #include "platform/core/datetime.h"
 #include "platform/core/message.h"
-#include "platform/core/name_tables.h"
+#include "platform/core/settings.h"
 #include "platform/core/program_dir.h"
 #include "platform/core/text.h"
 #include "solartime/core/calibration.h"
@@ -240,7 +240,7 @@ BaziBirthInput random_report_input(std::mt19937_64& rng) {
     in.solar = pick(rng) < 70;
     in.leap = pick(rng) < 20;
     in.split_zi = pick(rng) < 40;
-    in.male = pick(rng) < 50;
+    in.sex = pick(rng) < 50 ? Sex::male : Sex::female;
     in.year = random_number_text(rng, 1899, 2051);
     in.month = random_number_text(rng, pick(rng) < 5 ? 0 : 1, pick(rng) < 5 ? 13 : 12);
     in.day = random_number_text(rng, pick(rng) < 5 ? 0 : 1, pick(rng) < 5 ? 32 : 30);
@@ -254,14 +254,14 @@ BaziBirthInput random_report_input(std::mt19937_64& rng) {
 std::uint64_t report_group(std::size_t block, bool echo) {
     Sink sink(echo);
     std::mt19937_64 rng(0x5eed0000u + block);
+    const ReportNotice notice{messaging_contact(), site_address()};
     for (int i = 0; i < 1000; ++i) {
         const BaziBirthInput in = random_report_input(rng);
         const std::string tag = std::to_string(i);
         sink.put(LABEL(tag + ".in"), in.year + "/" + in.month + "/" + in.day + " " + in.hour + ":" + in.minute + " s" +
                                   std::to_string(in.solar) + "l" + std::to_string(in.leap) + "z" +
-                                  std::to_string(in.split_zi) + "m" + std::to_string(in.male));
-        TextBuilder builder;
-        const BaziReport r = build_pillar_report(in, name_tables(), service_calendar(), builder);
+                                  std::to_string(in.split_zi) + "m" + std::to_string(in.sex == Sex::male));
+        const BaziReport r = build_pillar_report(in, service_calendar(), notice);
         sink.runs(LABEL(tag), r.runs);
         sink.put(LABEL(tag + ".female"), r.set_female ? 1 : 0);
     }
@@ -426,8 +426,6 @@ std::vector<Group> all_groups(const std::string& db) {
 void prepare_tables() {
     // Build messages (a table day with no activity) would be a finding too.
     set_message_sink([](const Message& m) { std::cerr << "message: " << m.text << '\n'; });
-    create_name_tables();
-    assign_name_tables();
     for (const IncompleteDay& d : days_without_activities(day_almanac()))
         std::cerr << "message: " << d.month.number() << "和" << d.day.number() << '\n';
 }

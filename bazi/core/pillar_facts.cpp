@@ -1,0 +1,209 @@
+#include "bazi/core/pillar_facts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/datetime.h"
+#include "platform/core/text.h"
+
+namespace qv {
+namespace {
+
+bool moment_in_calendar(DateTime d) {
+    static const DateTime first = join(kCalendarFirstYear, 2, 19);
+    static const DateTime after_last = join(kCalendarLastYear + 1, 1, 1);
+    return d >= first && d < after_last;
+}
+
+struct TrigramGroup {
+    Trigram trigram;
+    std::vector<Stem> stems;
+    std::vector<Branch> branches;
+};
+
+Stem stem_named(std::string_view n) { return *Stem::from_name(n); }
+Branch branch_named(std::string_view n) { return *Branch::from_name(n); }
+
+// 四正各三字，四隅各二字: a group gathers when all its stems and branches stand in the pillars.
+const std::vector<TrigramGroup>& trigram_groups() {
+    static const std::vector<TrigramGroup> groups = {
+        {Trigram::east, {stem_named("甲"), stem_named("乙")}, {branch_named("卯")}},
+        {Trigram::north, {stem_named("壬"), stem_named("癸")}, {branch_named("子")}},
+        {Trigram::south, {stem_named("丙"), stem_named("丁")}, {branch_named("午")}},
+        {Trigram::west, {stem_named("庚"), stem_named("辛")}, {branch_named("酉")}},
+        {Trigram::north_east, {}, {branch_named("寅"), branch_named("丑")}},
+        {Trigram::south_east, {}, {branch_named("辰"), branch_named("巳")}},
+        {Trigram::south_west, {}, {branch_named("未"), branch_named("申")}},
+        {Trigram::north_west, {}, {branch_named("戌"), branch_named("亥")}},
+    };
+    return groups;
+}
+
+// The sectional term (1 立春, 3 惊蛰 .. 23 小寒) that opens the month of a
+// month branch: 寅 month opens with 立春.
+int governing_term_of(Branch month_branch) {
+    return 2 * branch_named("寅").steps_to(month_branch) + 1;
+}
+
+// The terms around the birth and the luck they start: the distance to the
+// term the luck runs toward, three days of it to a year.
+void find_terms_and_luck(PillarFacts& f, const ReportCalendar& cal) {
+    const FourPillars& p = f.pillars;
+
+    // Governing term: the sectional term that opens the birth month.
+    const Branch month_branch = p.month.branch();
+    const int k = governing_term_of(month_branch);
+    f.governing_term = k;
+    const int civil_year = year_of(f.birth);
+    const bool zi_month = month_branch == branch_named("子");
+    // The 子 month opens with 大雪 in December: a January birth in it looks
+    // back to the 大雪 of its lunar year.
+    const int term_year = zi_month ? f.lunar.year : civil_year;
+    f.governing_moment = cal.solar_term_moment(term_year, k).value_or(kNoTermMoment);
+
+    f.day_term = cal.solar_term_on_lunar_date(f.lunar);
+    if (f.day_term) f.day_term_moment = cal.solar_term_moment(civil_year, *f.day_term).value_or(kNoTermMoment);
+
+    // The next sectional term and the minutes to either side.
+    if (month_branch == branch_named("丑"))
+        f.next_moment = cal.solar_term_moment(civil_year, 1).value_or(kNoTermMoment);
+    else if (zi_month && f.lunar.year == civil_year)
+        f.next_moment = cal.solar_term_moment(civil_year + 1, 23).value_or(kNoTermMoment);
+    else
+        f.next_moment = cal.solar_term_moment(civil_year, k + 2).value_or(kNoTermMoment);
+    f.minutes_forward = minutes_between(f.next_moment, f.birth);
+    f.minutes_backward = minutes_between(f.birth, f.governing_moment);
+
+    // 阳男阴女顺行，阴男阳女逆行.
+    f.forward = luck_runs_forward(f.sex, p.year.stem());
+    f.luck_start = luck_start_of(f.forward ? f.minutes_forward : f.minutes_backward);
+    f.change_date = luck_change_date(month_of(f.birth), day_of(f.birth), f.luck_start.months, f.luck_start.days);
+    for (int j = 1; j <= 9; ++j)
+        f.luck_pillars[static_cast<std::size_t>(j - 1)] = luck_pillar(p.month, j, f.forward);
+    // The ninety-year grid opens in the year the first luck pillar begins.
+    f.first_grid_year = civil_year + f.luck_start.years + f.change_date.year_carry;
+}
+
+}  // namespace
+
+BaziInput read_bazi_input(const BaziBirthInput& t) {
+    BaziInput in;
+    in.solar = t.solar;
+    in.leap = t.leap;
+    in.year = typed_whole_number(t.year);
+    in.month = typed_whole_number(t.month);
+    in.day = typed_whole_number(t.day);
+    in.hour = typed_whole_number(t.hour);
+    in.minute = typed_whole_number(t.minute);
+    // The late half of the Zi hour needs the hour typed as 23 itself: 23.5 is not it.
+    in.late_zi = t.split_zi && approx_equal(to_number(t.hour), 23.0);
+    in.sex = t.sex;
+    in.hour_text = t.hour;
+    in.minute_text = t.minute;
+    return in;
+}
+
+Pattern pattern_of(int peers, int matches) {
+    if (matches == 0) return peers > 1 ? Pattern::nameless_contested : Pattern::nameless;
+    if (matches == peers) return peers > 1 ? Pattern::each_in_place : Pattern::named;
+    return matches > peers ? Pattern::many_named : Pattern::contested;
+}
+
+std::vector<Trigram> gathered_trigrams(const FourPillars& p) {
+    const std::array<GanZhi, 4> all = {p.year, p.month, p.day, p.hour};
+    auto has_stem = [&](Stem s) { return std::any_of(all.begin(), all.end(), [&](GanZhi g) { return g.stem() == s; }); };
+    auto has_branch = [&](Branch b) {
+        return std::any_of(all.begin(), all.end(), [&](GanZhi g) { return g.branch() == b; });
+    };
+    std::vector<Trigram> found;
+    for (const TrigramGroup& g : trigram_groups())
+        if (std::all_of(g.stems.begin(), g.stems.end(), has_stem) &&
+            std::all_of(g.branches.begin(), g.branches.end(), has_branch))
+            found.push_back(g.trigram);
+    return found;
+}
+
+LuckStart luck_start_of(long long minutes) {
+    // Three days of distance to the term make one year of luck.
+    const long long m = std::max(0LL, minutes);
+    LuckStart s;
+    s.years = static_cast<int>(m / 4320);
+    s.months = static_cast<int>((m % 4320) / 360);
+    s.days = static_cast<int>((m % 360) / 12);
+    return s;
+}
+
+LuckChangeDate luck_change_date(int birth_month, int birth_day, int months, int days) {
+    LuckChangeDate c;
+    const int s = birth_day + days;
+    c.day = wrap_index(s - 1, 30) + 1;
+    const int month_carry = (s - 1) / 30;
+    const int t = birth_month + months + month_carry;
+    c.month = wrap_index(t - 1, 12) + 1;
+    c.year_carry = (t - 1) / 12;
+    return c;
+}
+
+long long minutes_between(DateTime later, DateTime earlier) {
+    const double m = (later.value - earlier.value) * 1440.0 + 5.787037037037037e-6;
+    if (!(std::fabs(m) < 1e15)) return 0;
+    return static_cast<long long>(std::trunc(m));
+}
+
+// 1984 甲子: the year counts on the cycle from there.
+GanZhi civil_year_pillar(int year) { return GanZhi::from_index(year - 1984); }
+
+GanZhi luck_pillar(GanZhi month, int j, bool forward) { return month.next(forward ? j : -j); }
+
+PillarFacts pillar_facts(const BaziInput& in, const ReportCalendar& cal) {
+    PillarFacts f;
+    f.sex = in.sex;
+
+    // Birth moment (seconds 0, so a cast repeats exactly) and lunar date.
+    bool dates_ok = false;
+    if (in.solar) {
+        f.birth = make_date_time(in.year, in.month, in.day, in.hour, in.minute, 0);
+        const std::optional<LunarDate> lunar = cal.solar_to_lunar(f.birth);
+        dates_ok = lunar.has_value();
+        f.lunar = lunar.value_or(LunarDate{});
+    } else {
+        f.lunar = LunarDate{in.year, in.month, in.day, in.leap};
+        const std::optional<DateTime> found = cal.lunar_to_solar(f.lunar);
+        dates_ok = found.has_value();
+        const DateTime solar = found.value_or(DateTime{0.0});
+        f.birth = make_date_time(year_of(solar), month_of(solar), day_of(solar), in.hour, in.minute, 0);
+    }
+
+    const std::optional<FourPillars> pillars = cal.four_pillars(f.birth);
+    if (!(dates_ok && pillars && moment_in_calendar(f.birth))) {
+        f.status = !in.solar && !dates_ok ? CastStatus::invalid_lunar : CastStatus::out_of_range;
+        return f;
+    }
+    f.status = CastStatus::cast;
+    // Early and late Zi hour: from 23:00 the calendar already gives the next
+    // day's pillar; the late half keeps the day of the date.
+    FourPillars p = *pillars;
+    if (in.late_zi) p.day = p.day.next(-1);
+    f.pillars = p;
+
+    const Stem day_master = p.day.stem();
+    const std::array<GanZhi, 4> four = {p.year, p.month, p.day, p.hour};
+    for (std::size_t i = 0; i < four.size(); ++i)
+        f.gods[i] = PillarGods{ten_god(day_master, four[i].stem()), ten_god(day_master, four[i].branch())};
+
+    // Pattern: stems sharing the day master's element against sound elements
+    // ending in it.
+    const Element element = day_master.element();
+    f.element_peers = 1;
+    for (const GanZhi g : {p.year, p.month, p.hour})
+        if (g.stem().element() == element) ++f.element_peers;
+    for (const GanZhi g : four)
+        if (g.nayin_element() == element) ++f.nayin_matches;
+    f.pattern = pattern_of(f.element_peers, f.nayin_matches);
+    f.trigrams = gathered_trigrams(p);
+
+    find_terms_and_luck(f, cal);
+    return f;
+}
+
+}  // namespace qv
