@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
+
+#include "platform/core/datetime.h"
 
 #include "platform/core/message.h"
 #include "platform/ui/birth_panel.h"
@@ -15,6 +18,9 @@ struct WindowOptions {
     // The case file the case lists work on; empty: save.qrb beside the
     // program.
     std::string case_file;
+    // The clock the almanac page's hour table reads; empty: the current
+    // local time.
+    std::function<DateTime()> clock;
 };
 
 // Builds the main window with every control, hidden, and registers it as
@@ -27,6 +33,9 @@ class ZiweiPage;
 ZiweiPage* build_ziwei_page_controls(QWidget* page, MessageSink notify);
 // The Zi Wei page of a window that create_main_window built.
 ZiweiPage* ziwei_page_of(QWidget* window);
+// The almanac page of a window that create_main_window built.
+class AlmanacPage;
+AlmanacPage* almanac_page_of(QWidget* window);
 // The web page of a window that create_main_window built.
 class WebPage;
 WebPage* web_page_of(QWidget* window);

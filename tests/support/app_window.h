@@ -1,11 +1,12 @@
 #pragma once
-// The real main window for widget tests: globals created, every control
-// built (the browser left out), optionally the created event run. Message
-// boxes are recorded by the test main's sink unless a test captures them.
+// The real main window for widget tests: every control built (the browser
+// left out), optionally the created event run. Message boxes are recorded by
+// the test main's sink unless a test captures them.
 #include <QApplication>
 #include <QWidget>
+#include <functional>
+#include <string>
 
-#include "app/ui/globals.h"
 #include "app/ui/main_window.h"
 #include "cases/ui/case_lists.h"
 #include "platform/ui/birth_panel.h"
@@ -17,16 +18,16 @@ namespace qv::test {
 class AppWindow {
 public:
     // `case_file`: the case file the case lists work on; empty, the one
-    // beside the program.
-    explicit AppWindow(bool run_created_event = true, const std::string& case_file = {}) {
-        init_globals();
-        window = create_main_window(WindowOptions{.browser = false, .case_file = case_file});
+    // beside the program. `clock`: the almanac page's; empty, the current
+    // time.
+    explicit AppWindow(bool run_created_event = true, const std::string& case_file = {},
+                       std::function<DateTime()> clock = {}) {
+        window = create_main_window(WindowOptions{.browser = false, .case_file = case_file, .clock = std::move(clock)});
         if (run_created_event) on_window_created();
     }
     ~AppWindow() {
         delete window;
         ui::set_main_window(nullptr);
-        release_globals();
     }
     AppWindow(const AppWindow&) = delete;
     AppWindow& operator=(const AppWindow&) = delete;
