@@ -104,13 +104,13 @@ void build_bazi_page(QWidget* page, CaseLists& cases) {
     QObject::connect(save, &QAbstractButton::clicked, l, &CaseList::save);
 }
 
-void build_ziwei_page(QWidget* page, CaseLists& cases) {
+void build_ziwei_page(QWidget* page, CaseLists& cases, CityCalibrations& cities) {
     ui::ListView* list = case_list_view(page, "超级列表框2", true);
     ZiweiPage* zw = build_ziwei_page_controls(page, [](const Message& m) { message_box(m.text, m.caption); });
     CaseList* l = cases.add(list, ziwei_case_panel(zw));
     QObject::connect(zw, &ZiweiPage::saveRequested, l, &CaseList::save);
-    QObject::connect(zw, &ZiweiPage::calibrateRequested, zw, on_zw_calibrate_clicked);
-    QObject::connect(zw, &ZiweiPage::cityEdited, zw, on_zw_city_changed);
+    QObject::connect(zw, &ZiweiPage::calibrateRequested, &cities, [&cities] { cities.calibrate(kZiweiPanelControls); });
+    QObject::connect(zw, &ZiweiPage::cityEdited, &cities, [&cities] { cities.check_city(kZiweiPanelControls); });
 }
 
 void build_almanac(QWidget* page, AlmanacPage::Clock clock) {
@@ -157,6 +157,8 @@ QWidget* create_main_window(const WindowOptions& options) {
     w->setWindowTitle(QString::fromUtf8(kWindowCaption));
     w->setGeometry(50, 50, 910, 672);
     ui::set_main_window(w);
+    auto* cities = new CityCalibrations(
+        options.city_database.empty() ? CityDatabase::beside_program() : CityDatabase(options.city_database), w);
 
     auto* tabs = make<QTabWidget>(w, "高级选择夹1", 0, 0, 904, 712);
     const char* titles[] = {kBaziPageTitle, kZiweiPageTitle, kAlmanacPageTitle, kWebPageTitle};
@@ -168,7 +170,7 @@ QWidget* create_main_window(const WindowOptions& options) {
     auto* cases = new CaseLists(options.case_file.empty() ? CaseStore::beside_program() : CaseStore(options.case_file),
                                 [tabs]() -> const QWidget* { return tabs->currentWidget(); }, w);
     build_bazi_page(pages[0], *cases);
-    build_ziwei_page(pages[1], *cases);
+    build_ziwei_page(pages[1], *cases, *cities);
     build_almanac(pages[2], options.clock);
     new WebPage(pages[3], options.browser);
 
@@ -201,6 +203,8 @@ AlmanacPage* almanac_page_of(QWidget* window) { return window->findChild<Almanac
 WebPage* web_page_of(QWidget* window) { return window->findChild<WebPage*>(); }
 
 CaseLists* case_lists_of(QWidget* window) { return window->findChild<CaseLists*>(); }
+
+CityCalibrations* city_calibrations_of(QWidget* window) { return window->findChild<CityCalibrations*>(); }
 
 void on_window_created() {
     const DateParts t = split(now());

@@ -21,6 +21,9 @@ struct WindowOptions {
     // The clock the almanac page's hour table reads; empty: the current
     // local time.
     std::function<DateTime()> clock;
+    // The city database the birth panels calibrate with; empty: city.db
+    // beside the program.
+    std::string city_database;
 };
 
 // Builds the main window with every control, hidden, and registers it as
@@ -42,6 +45,9 @@ WebPage* web_page_of(QWidget* window);
 // The case lists of a window that create_main_window built.
 class CaseLists;
 CaseLists* case_lists_of(QWidget* window);
+// The city calibrations of a window that create_main_window built.
+class CityCalibrations;
+CityCalibrations* city_calibrations_of(QWidget* window);
 
 void on_window_created();
 void on_tab_changed();

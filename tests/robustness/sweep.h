@@ -117,10 +117,7 @@ protected:
         app = std::make_unique<AppWindow>(true, case_file, std::move(clock));
         AppWindow::drain_events();
     }
-    ~Sweep() override {
-        app.reset();
-        set_city_database_path("");
-    }
+    ~Sweep() override { app.reset(); }
 
     // Runs `steps` random actions; stops at the first step that failed.
     void run(const std::vector<Action>& actions, int steps) {

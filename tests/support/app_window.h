@@ -12,6 +12,7 @@
 #include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
+#include "solartime/ui/solartime_panel.h"
 
 namespace qv::test {
 
@@ -42,6 +43,8 @@ public:
 
 // The case lists of the window built last, and the list of one panel's page.
 inline CaseLists& case_lists() { return *case_lists_of(ui::main_window()); }
+// The city calibrations of the window built last.
+inline CityCalibrations& city_calibrations() { return *city_calibrations_of(ui::main_window()); }
 inline CaseList& case_list_on(const BirthPanelControls& panel) {
     return *ui::control<ui::ListView>(panel.case_list)->findChild<CaseList*>();
 }
