@@ -30,6 +30,8 @@ constexpr std::uint32_t kBlack = 0;
 constexpr std::uint32_t kRed = 0xFF;
 constexpr std::uint32_t kYellow = 0xFFFF;
 constexpr std::uint32_t kNavy = 0x800000;
+// The pillar table's background, which the hour table's bands repeat.
+constexpr std::uint32_t kPillarBack = 0x84ECFB;
 
 const ui::CellRange kMonthDays{1, 0, 6, 6};
 
@@ -158,7 +160,7 @@ AlmanacPage::AlmanacPage(QWidget* page, Clock clock, const DayAlmanac& table)
     });
     connect(month_grid_, &ui::GridControl::clicked, this, [this] { guarded([this] { select_month_grid_day(); }); });
 
-    pillars_ = make_grid(page, "高级表格", 113, page_y(231), 311, 174, 7, 5, 1, 1, 24, 61, 0x84ECFB, 0xFF0090);
+    pillars_ = make_grid(page, "高级表格", 113, page_y(231), 311, 174, 7, 5, 1, 1, 24, 61, kPillarBack, 0xFF0090);
     hours_ = make_grid(page, "高级表格1", 426, page_y(73), 363, 336, 13, 6, 1, 1, 25, 60, kWhite, kBlack);
 
     officer_ = coloured_label(page, "标签7", "十二建星", 428, page_y(41), 180, 24, kRed, 16, false);
@@ -199,9 +201,8 @@ void AlmanacPage::setup() {
 
     hours_->set_word_wrap(kAllCells, true);
     hours_->set_alignment(kAllCells, ui::GridControl::align_centre);
-    // Bands in the pillar table's own background.
-    const auto band = static_cast<std::uint32_t>(pillars_->back_colour(1, 1));
-    for (int r = 2; r <= 12; r += 2) hours_->set_back_colour({r, 0, r, 5}, band);
+    // Bands in the pillar table's background.
+    for (int r = 2; r <= 12; r += 2) hours_->set_back_colour({r, 0, r, 5}, kPillarBack);
     for (int r = 1; r <= 11; r += 2) hours_->set_back_colour({r, 0, r, 5}, kWhite);
     hours_->set_margin(kAllCells, 9);
     for (int c = 0; c < 6; ++c) hours_->set_cell(0, c, kHourTableHeads[static_cast<std::size_t>(c)]);
