@@ -10,7 +10,7 @@ namespace {
 // The city check opens the database, queries and closes it on every
 // keystroke; this is what one keystroke costs with the shipped table.
 void BM_CityCheckOneKeystroke(benchmark::State& state) {
-    const std::string path = qv::city_database_path();
+    const std::string path = qv::CityDatabase::beside_program().path();
     const char* cities[] = {"北", "北京", "北京市", "乌鲁木齐", "注意"};
     int i = 0;
     for (auto _ : state) {
@@ -35,7 +35,7 @@ void BM_CorrectEveryDayOfAYear(benchmark::State& state) {
 BENCHMARK(BM_CorrectEveryDayOfAYear);
 
 void BM_GregorianCalibration(benchmark::State& state) {
-    const std::string path = qv::city_database_path();
+    const std::string path = qv::CityDatabase::beside_program().path();
     const qv::PanelMoment panel{"2000", "3", "1", "0", "5", true, false};
     for (auto _ : state) benchmark::DoNotOptimize(qv::calibrate_panel(panel, "上海", path).corrected());
 }

@@ -15,7 +15,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/ui/globals.h"
 #include "app/ui/main_window.h"
 #include "bazi/ui/bazi_page.h"
 #include "cases/core/case_date.h"
@@ -34,7 +33,6 @@ using namespace qv;
 class Window {
 public:
     explicit Window(int page, const std::string& case_file = {}) {
-        init_globals();
         window_ = create_main_window(WindowOptions{.browser = false, .case_file = case_file});
         on_window_created();
         window_->show();
@@ -44,7 +42,6 @@ public:
     ~Window() {
         delete window_;
         ui::set_main_window(nullptr);
-        release_globals();
     }
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

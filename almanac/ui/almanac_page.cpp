@@ -6,10 +6,10 @@
 #include <QLabel>
 #include <QObject>
 #include <QPushButton>
+#include <algorithm>
 #include <exception>
 #include <string>
 
-#include "almanac/core/almanac_page_state.h"
 #include "almanac/core/almanac_tables.h"
 #include "almanac/core/day_view.h"
 #include "almanac/core/month_grid.h"
@@ -30,6 +30,8 @@ constexpr std::uint32_t kBlack = 0;
 constexpr std::uint32_t kRed = 0xFF;
 constexpr std::uint32_t kYellow = 0xFFFF;
 constexpr std::uint32_t kNavy = 0x800000;
+// The pillar table's background, which the hour table's bands repeat.
+constexpr std::uint32_t kPillarBack = 0x84ECFB;
 
 const ui::CellRange kMonthDays{1, 0, 6, 6};
 
@@ -47,21 +49,6 @@ const char* const kNoteText =
     "删去其中互相矛盾、荒诞不经之说，使择日之法归于一致。\n"
     "此后钦天监编制时宪书，都以此书为本，民间通书也多依从它，流传至今。";
 
-// The day table the page reads: the program's own unless replaced.
-const DayAlmanac*& day_table_ref() {
-    static const DayAlmanac* table = nullptr;
-    return table;
-}
-const DayAlmanac& day_table() {
-    const DayAlmanac* t = day_table_ref();
-    return t ? *t : day_almanac();
-}
-
-std::function<DateTime()>& clock_ref() {
-    static std::function<DateTime()> clock = [] { return now(); };
-    return clock;
-}
-
 // No exception leaves an event handler: a fault of the page is reported, and
 // the page stays as it is.
 template <class F>
@@ -72,11 +59,6 @@ void guarded(F f) {
         message_box(std::string("择日页面出错：") + e.what());
     }
 }
-
-ui::LunarDateBox* date_box() { return ui::control<ui::LunarDateBox>("农历日期框1"); }
-ui::GridControl* pillar_table() { return ui::control<ui::GridControl>("高级表格"); }
-ui::GridControl* hour_table() { return ui::control<ui::GridControl>("高级表格1"); }
-ui::GridControl* month_grid() { return ui::control<ui::GridControl>("高级表格2"); }
 
 QFont song_font(int pixel_height) {
     QFont f(ui::font_family_for("宋体"));
@@ -116,7 +98,13 @@ ui::GridControl* make_grid(QWidget* page, const char* name, int x, int y, int w,
     return g;
 }
 
-void build_filter_frame(QWidget* page) {
+struct FilterFrame {
+    QCheckBox* stars;
+    QCheckBox* activity;
+    QComboBox* activities;
+};
+
+FilterFrame build_filter_frame(QWidget* page) {
     auto* frame = make<QGroupBox>(page, "分组框6", 8, page_y(32), 96, 368);
     make<QLabel>(frame, "标签6", 7, 8, 80, 24)->setText(QStringLiteral("吉日筛选"));
     make<QLabel>(frame, "标签12", 8, 38, 52, 16)->setText(QStringLiteral("九星吉日"));
@@ -126,96 +114,106 @@ void build_filter_frame(QWidget* page) {
     for (const char* a : kActivities) activities->addItem(QString::fromUtf8(a));
     activities->setCurrentIndex(0);
     auto* activity_box = make<QCheckBox>(frame, "选择框11", 66, 72, 12, 12);
-    QObject::connect(star_box, &QCheckBox::clicked, star_box, [] { guarded(on_star_filter_clicked); });
-    QObject::connect(activity_box, &QCheckBox::clicked, activity_box, [] { guarded(on_activity_filter_clicked); });
-    QObject::connect(activities, &QComboBox::activated, activities, [] { guarded(on_activity_selected); });
+    return {star_box, activity_box, activities};
 }
 
-void build_almanac_frame(QWidget* page) {
+struct AlmanacFrame {
+    QLabel* good_gods;
+    QLabel* suitable;
+    QLabel* unsuitable;
+    QLabel* evil_gods;
+};
+
+AlmanacFrame build_almanac_frame(QWidget* page) {
     auto* frame = make<QGroupBox>(page, "分组框3", 426, page_y(398), 360, 216);
-    coloured_label(frame, "标签8", "值日吉星", 10, 11, 340, 48, kRed, kAlmanacCaptionPixels, true);
-    coloured_label(frame, "标签10", "今日宜", 10, 61, 340, 48, kRed, kAlmanacCaptionPixels, true);
-    coloured_label(frame, "标签11", "今日忌", 10, 112, 340, 48, kBlack, kAlmanacCaptionPixels, true);
-    coloured_label(frame, "标签9", "值日凶煞", 10, 163, 340, 48, kBlack, kAlmanacCaptionPixels, true);
+    return {coloured_label(frame, "标签8", "值日吉星", 10, 11, 340, 48, kRed, kAlmanacCaptionPixels, true),
+            coloured_label(frame, "标签10", "今日宜", 10, 61, 340, 48, kRed, kAlmanacCaptionPixels, true),
+            coloured_label(frame, "标签11", "今日忌", 10, 112, 340, 48, kBlack, kAlmanacCaptionPixels, true),
+            coloured_label(frame, "标签9", "值日凶煞", 10, 163, 340, 48, kBlack, kAlmanacCaptionPixels, true)};
 }
-
-// The cell of a day in the month grid and in month_grid_dates.
-void set_date_cell(int row, int col, DateTime date) { almanac_page_state().month_grid_dates(row, col + 1) = date; }
 
 }  // namespace
-
-void set_almanac_day_table(const DayAlmanac* table) { day_table_ref() = table; }
 
 void report_days_without_activities(const DayAlmanac& table) {
     for (const IncompleteDay& d : days_without_activities(table))
         message_box(to_text(d.month.number()) + "和" + to_text(d.day.number()));
 }
 
-void set_almanac_clock(std::function<DateTime()> clock) {
-    clock_ref() = clock ? std::move(clock) : std::function<DateTime()>([] { return now(); });
-}
-
-void build_almanac_page(QWidget* page) {
-    auto* box = new ui::LunarDateBox(page);
-    box->setObjectName(QStringLiteral("农历日期框1"));
-    box->setGeometry(112, page_y(40), 212, 24);
-    QObject::connect(box, &ui::LunarDateBox::dateChanged, box, [] { guarded(on_almanac_date_changed); });
+AlmanacPage::AlmanacPage(QWidget* page, Clock clock, const DayAlmanac& table)
+    : QObject(page), clock_(clock ? std::move(clock) : Clock([] { return now(); })), table_(table) {
+    date_box_ = new ui::LunarDateBox(page);
+    date_box_->setObjectName(QStringLiteral("农历日期框1"));
+    date_box_->setGeometry(112, page_y(40), 212, 24);
+    connect(date_box_, &ui::LunarDateBox::dateChanged, this, [this] { guarded([this] { refresh(); }); });
 
     auto* prev = make<QPushButton>(page, "按钮3", 328, page_y(40), 45, 24);
     prev->setText(QStringLiteral("< 上月"));
     auto* next = make<QPushButton>(page, "按钮7", 376, page_y(40), 45, 24);
     next->setText(QStringLiteral("下月 >"));
-    QObject::connect(prev, &QPushButton::clicked, prev, [] { guarded(on_prev_month_clicked); });
-    QObject::connect(next, &QPushButton::clicked, next, [] { guarded(on_next_month_clicked); });
+    connect(prev, &QPushButton::clicked, this, [this] { guarded([this] { previous_month(); }); });
+    connect(next, &QPushButton::clicked, this, [this] { guarded([this] { next_month(); }); });
 
-    auto* grid = make_grid(page, "高级表格2", 112, page_y(73), 311, 159, 7, 7, 1, 0, 22, 44, kWhite, kNavy);
-    grid->set_mouse_up_handler([](int x, int y, int keys) {
+    month_grid_ = make_grid(page, "高级表格2", 112, page_y(73), 311, 159, 7, 7, 1, 0, 22, 44, kWhite, kNavy);
+    month_grid_->set_mouse_up_handler([this](int x, int y, int keys) {
         guarded([&] { on_month_grid_mouse_up(x, y, keys); });
         return true;
     });
-    QObject::connect(grid, &ui::GridControl::clicked, grid, [] { guarded(select_month_grid_day); });
+    connect(month_grid_, &ui::GridControl::clicked, this, [this] { guarded([this] { select_month_grid_day(); }); });
 
-    make_grid(page, "高级表格", 113, page_y(231), 311, 174, 7, 5, 1, 1, 24, 61, 0x84ECFB, 0xFF0090);
-    make_grid(page, "高级表格1", 426, page_y(73), 363, 336, 13, 6, 1, 1, 25, 60, kWhite, kBlack);
+    pillars_ = make_grid(page, "高级表格", 113, page_y(231), 311, 174, 7, 5, 1, 1, 24, 61, kPillarBack, 0xFF0090);
+    hours_ = make_grid(page, "高级表格1", 426, page_y(73), 363, 336, 13, 6, 1, 1, 25, 60, kWhite, kBlack);
 
-    coloured_label(page, "标签7", "十二建星", 428, page_y(41), 180, 24, kRed, 16, false);
-    build_almanac_frame(page);
-    build_filter_frame(page);
+    officer_ = coloured_label(page, "标签7", "十二建星", 428, page_y(41), 180, 24, kRed, 16, false);
+    const AlmanacFrame frame = build_almanac_frame(page);
+    good_gods_ = frame.good_gods;
+    suitable_ = frame.suitable;
+    unsuitable_ = frame.unsuitable;
+    evil_gods_ = frame.evil_gods;
+    const FilterFrame filters = build_filter_frame(page);
+    star_filter_ = filters.stars;
+    activity_filter_ = filters.activity;
+    activities_ = filters.activities;
+    connect(star_filter_, &QCheckBox::clicked, this, [this] { guarded([this] { on_star_filter_clicked(); }); });
+    connect(activity_filter_, &QCheckBox::clicked, this, [this] { guarded([this] { on_activity_filter_clicked(); }); });
+    connect(activities_, &QComboBox::activated, this, [this] { guarded([this] { on_activity_selected(); }); });
 
-    auto* note = make<ui::RichTextBox>(page, "超级编辑框14", 113, page_y(405), 307, 208);
-    note->setReadOnly(true);
-    note->setPlainText(QString::fromUtf8(kNoteText));
+    note_ = make<ui::RichTextBox>(page, "超级编辑框14", 113, page_y(405), 307, 208);
+    note_->setReadOnly(true);
+    note_->setPlainText(QString::fromUtf8(kNoteText));
 }
 
-void setup_almanac_tab() {
-    build_month_grid(date_box()->date());
+void AlmanacPage::show_date(DateTime date) { date_box_->set_date(date); }
 
-    ui::GridControl* pillars = pillar_table();
-    pillars->set_alignment(kAllCells, ui::GridControl::align_centre);
-    pillars->set_column_width(0, 64);
+void AlmanacPage::enter() {
+    setup();
+    refresh();
+}
+
+void AlmanacPage::setup() {
+    build_month_grid(date_box_->date());
+
+    pillars_->set_alignment(kAllCells, ui::GridControl::align_centre);
+    pillars_->set_column_width(0, 64);
     const char* column_heads[4] = {"年", "月", "日", "时"};
-    for (int c = 1; c <= 4; ++c) pillars->set_cell(0, c, column_heads[c - 1]);
+    for (int c = 1; c <= 4; ++c) pillars_->set_cell(0, c, column_heads[c - 1]);
     const char* row_heads[6] = {"公历", "农历", "干支", "五行", "九星", "星宿"};
-    for (int r = 1; r <= 6; ++r) pillars->set_cell(r, 0, row_heads[r - 1]);
+    for (int r = 1; r <= 6; ++r) pillars_->set_cell(r, 0, row_heads[r - 1]);
 
-    ui::GridControl* hours = hour_table();
-    hours->set_word_wrap(kAllCells, true);
-    hours->set_alignment(kAllCells, ui::GridControl::align_centre);
-    // Bands in the pillar table's own background.
-    const auto band = static_cast<std::uint32_t>(pillars->back_colour(1, 1));
-    for (int r = 2; r <= 12; r += 2) hours->set_back_colour({r, 0, r, 5}, band);
-    for (int r = 1; r <= 11; r += 2) hours->set_back_colour({r, 0, r, 5}, kWhite);
-    hours->set_margin(kAllCells, 9);
-    for (int c = 0; c < 6; ++c) hours->set_cell(0, c, kHourTableHeads[static_cast<std::size_t>(c)]);
-    for (int r = 1; r <= 12; ++r) hours->set_cell(r, 0, kHourRanges[static_cast<std::size_t>(r - 1)]);
+    hours_->set_word_wrap(kAllCells, true);
+    hours_->set_alignment(kAllCells, ui::GridControl::align_centre);
+    // Bands in the pillar table's background.
+    for (int r = 2; r <= 12; r += 2) hours_->set_back_colour({r, 0, r, 5}, kPillarBack);
+    for (int r = 1; r <= 11; r += 2) hours_->set_back_colour({r, 0, r, 5}, kWhite);
+    hours_->set_margin(kAllCells, 9);
+    for (int c = 0; c < 6; ++c) hours_->set_cell(0, c, kHourTableHeads[static_cast<std::size_t>(c)]);
+    for (int r = 1; r <= 12; ++r) hours_->set_cell(r, 0, kHourRanges[static_cast<std::size_t>(r - 1)]);
 
     show_day_view();
 }
 
-void show_day_view() {
-    ui::LunarDateBox* box = date_box();
-    const DateParts date = split(box->date());
-    const DateParts clock = split(clock_ref()());
+void AlmanacPage::show_day_view() {
+    const DateParts date = split(date_box_->date());
+    const DateParts clock = split(clock_());
     DayViewInput in;
     in.year = date.year;
     in.month = date.month;
@@ -223,51 +221,47 @@ void show_day_view() {
     in.hour = clock.hour;
     in.minute = clock.minute;
     in.second = clock.second;
-    in.lunar = box->lunar();
-    in.lunar_month_name = box->month_name();
-    in.lunar_day_name = box->day_name();
-    const DayView v = compute_day_view(in, day_table());
+    in.lunar = date_box_->lunar();
+    in.lunar_month_name = date_box_->month_name();
+    in.lunar_day_name = date_box_->day_name();
+    const DayView v = compute_day_view(in, table_);
 
-    ui::GridControl* pillars = pillar_table();
-    pillars->set_font_name(kAllCells, "宋体");
-    pillars->set_font_size(kAllCells, 15);
-    pillars->set_font_style(kAllCells, 0);
+    pillars_->set_font_name(kAllCells, "宋体");
+    pillars_->set_font_size(kAllCells, 15);
+    pillars_->set_font_style(kAllCells, 0);
     for (int r = 1; r <= 6; ++r)
         for (int c = 1; c <= 4; ++c)
-            pillars->set_cell(r, c, v.pillar_cells[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
+            pillars_->set_cell(r, c, v.pillar_cells[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]);
     for (int c = 1; c <= 4; ++c) {
-        pillars->set_text_colour({5, c}, v.star_colours[static_cast<std::size_t>(c - 1)]);
-        pillars->set_text_colour({6, c}, v.mansion_colours[static_cast<std::size_t>(c - 1)]);
+        pillars_->set_text_colour({5, c}, v.star_colours[static_cast<std::size_t>(c - 1)]);
+        pillars_->set_text_colour({6, c}, v.mansion_colours[static_cast<std::size_t>(c - 1)]);
     }
 
     CharFormat note_format;
     note_format.font = "宋体";
     note_format.size_pt = 13;
-    ui::control<ui::RichTextBox>("超级编辑框14")->set_default_format(note_format);
+    note_->set_default_format(note_format);
 
-    ui::GridControl* hours = hour_table();
-    hours->set_font_name(kAllCells, "宋体");
-    hours->set_font_size(kAllCells, 14);
-    hours->set_font_style(kAllCells, 0);
-    ui::set_text("标签7", v.officer_caption);
+    hours_->set_font_name(kAllCells, "宋体");
+    hours_->set_font_size(kAllCells, 14);
+    hours_->set_font_style(kAllCells, 0);
+    officer_->setText(ui::qs(v.officer_caption));
     for (int i = 1; i <= 12; ++i) {
         const auto k = static_cast<std::size_t>(i - 1);
-        for (int c = 1; c <= 5; ++c) hours->set_cell(i, c, v.hour_cells[k][static_cast<std::size_t>(c - 1)]);
-        hours->set_text_colour({i, 3}, v.hour_star_colours[k]);
-        hours->set_text_colour({i, 4}, v.hour_mansion_colours[k]);
-        hours->set_text_colour({i, 5}, v.hour_spirit_colours[k]);
+        for (int c = 1; c <= 5; ++c) hours_->set_cell(i, c, v.hour_cells[k][static_cast<std::size_t>(c - 1)]);
+        hours_->set_text_colour({i, 3}, v.hour_star_colours[k]);
+        hours_->set_text_colour({i, 4}, v.hour_mansion_colours[k]);
+        hours_->set_text_colour({i, 5}, v.hour_spirit_colours[k]);
     }
-    AlmanacPageState& state = almanac_page_state();
-    state.hour_stars.assign(std::vector<int>(v.stars.hour_stars.begin(), v.stars.hour_stars.end()));
+    hour_stars_ = v.stars.hour_stars;
 
-    show_almanac_caption("标签8", v.good_gods_caption);
-    show_almanac_caption("标签9", v.evil_gods_caption);
-    show_almanac_caption("标签10", v.suitable_caption);
-    show_almanac_caption("标签11", v.unsuitable_caption);
+    show_caption(good_gods_, v.good_gods_caption);
+    show_caption(evil_gods_, v.evil_gods_caption);
+    show_caption(suitable_, v.suitable_caption);
+    show_caption(unsuitable_, v.unsuitable_caption);
 }
 
-void show_almanac_caption(const char* label, const std::string& text) {
-    auto* l = ui::control<QLabel>(label);
+void AlmanacPage::show_caption(QLabel* l, const std::string& text) {
     l->setText(ui::qs(text));
     // The design size stays while the text fits its box; a longer list of
     // gods or activities steps down a pixel at a time until every line of it
@@ -280,108 +274,102 @@ void show_almanac_caption(const char* label, const std::string& text) {
     }
 }
 
-void build_month_grid(DateTime date) {
-    ui::GridControl* grid = month_grid();
-    AlmanacPageState& state = almanac_page_state();
-    grid->clear(kMonthDays);
-    state.month_grid_dates.reset({6, 7});
-    for (int c = 0; c < 7; ++c) grid->set_cell(0, c, kWeekdayHeads[static_cast<std::size_t>(c)]);
-    grid->set_font_size(kMonthDays, 13);
-    grid->set_font_name(kMonthDays, "宋体");
-    grid->set_font_style(kMonthDays, 0);
+void AlmanacPage::build_month_grid(DateTime date) {
+    month_grid_->clear(kMonthDays);
+    grid_dates_ = {};
+    for (int c = 0; c < 7; ++c) month_grid_->set_cell(0, c, kWeekdayHeads[static_cast<std::size_t>(c)]);
+    month_grid_->set_font_size(kMonthDays, 13);
+    month_grid_->set_font_name(kMonthDays, "宋体");
+    month_grid_->set_font_style(kMonthDays, 0);
     const DateParts p = split(date);
     for (const MonthGridDay& d : month_grid_days(p.year, p.month)) {
-        grid->set_cell(d.row, d.col, d.day);
-        set_date_cell(d.row, d.col, d.date);
-        if (d.day == p.day) grid->set_cursor(d.row, d.col);
+        month_grid_->set_cell(d.row, d.col, d.day);
+        grid_dates_[static_cast<std::size_t>(d.row - 1)][static_cast<std::size_t>(d.col)] = d.date;
+        if (d.day == p.day) month_grid_->set_cursor(d.row, d.col);
     }
 }
 
-void on_almanac_date_changed() {
-    ui::GridControl* grid = month_grid();
-    grid->set_back_colour(kMonthDays, kWhite);
-    grid->set_text_colour(kMonthDays, kBlack);
+DateTime AlmanacPage::grid_date(int row, int col) const {
+    if (row < 1 || row > 6 || col < 0 || col > 6) return DateTime();
+    return grid_dates_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
+}
+
+void AlmanacPage::refresh() {
+    month_grid_->set_back_colour(kMonthDays, kWhite);
+    month_grid_->set_text_colour(kMonthDays, kBlack);
     show_day_view();
-    build_month_grid(date_box()->date());
-    AlmanacPageState& state = almanac_page_state();
-    state.lucky_days.clear();
-    state.activity_days.clear();
-    if (ui::is_checked("选择框10") || ui::is_checked("选择框11")) apply_day_filters();
-    // Every day is black again unless a filter just coloured it: the cursor's
+    build_month_grid(date_box_->date());
+    lucky_days_.clear();
+    activity_days_.clear();
+    if (star_filter_->isChecked() || activity_filter_->isChecked()) apply_day_filters();
+    // Every day is black again unless a filter just marked it: the cursor's
     // colour follows what it now stands on.
     update_month_grid_highlight();
 }
 
-void on_prev_month_clicked() {
-    ui::LunarDateBox* box = date_box();
-    box->set_date(add_to_date(box->date(), DateUnit::month, -1));
-}
+void AlmanacPage::previous_month() { date_box_->set_date(add_to_date(date_box_->date(), DateUnit::month, -1)); }
 
-void on_next_month_clicked() {
-    ui::LunarDateBox* box = date_box();
-    box->set_date(add_to_date(box->date(), DateUnit::month, 1));
-}
+void AlmanacPage::next_month() { date_box_->set_date(add_to_date(date_box_->date(), DateUnit::month, 1)); }
 
-void on_month_grid_mouse_up(int, int, int) {
+void AlmanacPage::on_month_grid_mouse_up(int, int, int) {
     select_month_grid_day();
     update_month_grid_highlight();
 }
 
-void select_month_grid_day() {
-    ui::GridControl* grid = month_grid();
-    const int row = grid->cursor_row();
-    const int col = grid->cursor_column();
-    if (row < 1 || row > 6 || col < 0 || col > 6) return;
-    if (grid->cell(row, col).empty()) return;
-    const DateParts d = split(almanac_page_state().month_grid_dates(row, col + 1));
+void AlmanacPage::select_month_grid_day() {
+    const int row = month_grid_->cursor_row();
+    const int col = month_grid_->cursor_column();
+    const DateTime date = grid_date(row, col);
+    if (date == DateTime()) return;
+    const DateParts d = split(date);
     // Only a day the box takes clears the highlights; a refused one (before
     // the calendar's first day) leaves the month as it was.
-    if (date_box()->set_date(d.year, d.month, d.day)) grid->set_back_colour(kMonthDays, kWhite);
+    if (date_box_->set_date(d.year, d.month, d.day)) month_grid_->set_back_colour(kMonthDays, kWhite);
 }
 
-void update_month_grid_highlight() {
-    ui::GridControl* grid = month_grid();
-    const bool red = grid->text_colour(grid->cursor_row(), grid->cursor_column()) == kRed;
-    grid->set_focus_colour(red ? kRed : kNavy);
+bool AlmanacPage::cursor_on_activity_day() const {
+    const DateTime date = grid_date(month_grid_->cursor_row(), month_grid_->cursor_column());
+    if (date == DateTime()) return false;
+    const int day = split(date).day;
+    return std::find(activity_days_.begin(), activity_days_.end(), day) != activity_days_.end();
 }
 
-void apply_day_filters() {
-    const DateParts p = split(date_box()->date());
+void AlmanacPage::update_month_grid_highlight() {
+    month_grid_->set_focus_colour(cursor_on_activity_day() ? kRed : kNavy);
+}
+
+void AlmanacPage::apply_day_filters() {
+    const DateParts p = split(date_box_->date());
     const DateTime first = join(p.year, p.month, 1);
     const int n = days_in_month(p.year, p.month);
     const std::vector<MonthGridDay> days = month_grid_days(p.year, p.month);
-    ui::GridControl* grid = month_grid();
-    AlmanacPageState& state = almanac_page_state();
 
-    if (ui::is_checked("选择框10")) {
-        const std::vector<int> stars = compute_month_day_stars(first, n);
-        state.month_day_stars.assign(stars);
-        state.lucky_days = lucky_star_days(stars);
-        for (int day : state.lucky_days) {
+    if (star_filter_->isChecked()) {
+        lucky_days_ = lucky_star_days(compute_month_day_stars(first, n));
+        for (int day : lucky_days_) {
             const MonthGridDay& d = days[static_cast<std::size_t>(day - 1)];
-            grid->set_back_colour({d.row, d.col}, kYellow);
+            month_grid_->set_back_colour({d.row, d.col}, kYellow);
         }
     }
-    if (ui::is_checked("选择框11")) {
-        const std::string keyword = ui::text_of("组合框1");
-        state.activity_days = activity_days(p.year, p.month, keyword, day_table());
-        for (int day : state.activity_days) {
+    if (activity_filter_->isChecked()) {
+        activity_days_ = qv::activity_days(p.year, p.month, ui::ss(activities_->currentText()), table_);
+        for (int day : activity_days_) {
             const MonthGridDay& d = days[static_cast<std::size_t>(day - 1)];
-            grid->set_font_style({d.row, d.col}, ui::GridControl::bold | ui::GridControl::underline);
-            grid->set_font_size({d.row, d.col}, 15);
-            grid->set_text_colour({d.row, d.col}, kRed);
-            update_month_grid_highlight();
+            month_grid_->set_font_style({d.row, d.col}, ui::GridControl::bold | ui::GridControl::underline);
+            month_grid_->set_font_size({d.row, d.col}, 15);
+            month_grid_->set_text_colour({d.row, d.col}, kRed);
         }
+        update_month_grid_highlight();
     }
 }
 
-void on_star_filter_clicked() { on_almanac_date_changed(); }
+void AlmanacPage::on_star_filter_clicked() { refresh(); }
 
-void on_activity_filter_clicked() {
-    on_almanac_date_changed();
+void AlmanacPage::on_activity_filter_clicked() {
+    refresh();
     update_month_grid_highlight();
 }
 
-void on_activity_selected() { on_almanac_date_changed(); }
+void AlmanacPage::on_activity_selected() { refresh(); }
 
 }  // namespace qv

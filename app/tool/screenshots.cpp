@@ -27,7 +27,6 @@
 #include <cstdio>
 #include <string>
 
-#include "app/ui/globals.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
 #include "cases/ui/case_lists.h"
@@ -202,7 +201,6 @@ int main(int argc, char** argv) {
     out_dir = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(out_dir);
 
-    init_globals();
     // Messages are printed, not shown: the walk must not stop on a modal box.
     set_message_sink([](const Message& m) { std::fprintf(stderr, "message: %s\n", m.text.c_str()); });
     window = create_main_window();
@@ -212,6 +210,5 @@ int main(int argc, char** argv) {
     walk();
     delete window;
     ui::set_main_window(nullptr);
-    release_globals();
     return 0;
 }

@@ -104,17 +104,17 @@ void build_bazi_page(QWidget* page, CaseLists& cases) {
     QObject::connect(save, &QAbstractButton::clicked, l, &CaseList::save);
 }
 
-void build_ziwei_page(QWidget* page, CaseLists& cases) {
+void build_ziwei_page(QWidget* page, CaseLists& cases, CityCalibrations& cities) {
     ui::ListView* list = case_list_view(page, "超级列表框2", true);
     ZiweiPage* zw = build_ziwei_page_controls(page, [](const Message& m) { message_box(m.text, m.caption); });
     CaseList* l = cases.add(list, ziwei_case_panel(zw));
     QObject::connect(zw, &ZiweiPage::saveRequested, l, &CaseList::save);
-    QObject::connect(zw, &ZiweiPage::calibrateRequested, zw, on_zw_calibrate_clicked);
-    QObject::connect(zw, &ZiweiPage::cityEdited, zw, on_zw_city_changed);
+    QObject::connect(zw, &ZiweiPage::calibrateRequested, &cities, [&cities] { cities.calibrate(kZiweiPanelControls); });
+    QObject::connect(zw, &ZiweiPage::cityEdited, &cities, [&cities] { cities.check_city(kZiweiPanelControls); });
 }
 
-void build_almanac(QWidget* page) {
-    build_almanac_page(page);
+void build_almanac(QWidget* page, AlmanacPage::Clock clock) {
+    new AlmanacPage(page, std::move(clock), day_almanac());
     promo_picture(page, "标签13", {13, 457, 92, 38}, "图片框1", -2, 501, 115);
 }
 
@@ -157,6 +157,8 @@ QWidget* create_main_window(const WindowOptions& options) {
     w->setWindowTitle(QString::fromUtf8(kWindowCaption));
     w->setGeometry(50, 50, 910, 672);
     ui::set_main_window(w);
+    auto* cities = new CityCalibrations(
+        options.city_database.empty() ? CityDatabase::beside_program() : CityDatabase(options.city_database), w);
 
     auto* tabs = make<QTabWidget>(w, "高级选择夹1", 0, 0, 904, 712);
     const char* titles[] = {kBaziPageTitle, kZiweiPageTitle, kAlmanacPageTitle, kWebPageTitle};
@@ -168,8 +170,8 @@ QWidget* create_main_window(const WindowOptions& options) {
     auto* cases = new CaseLists(options.case_file.empty() ? CaseStore::beside_program() : CaseStore(options.case_file),
                                 [tabs]() -> const QWidget* { return tabs->currentWidget(); }, w);
     build_bazi_page(pages[0], *cases);
-    build_ziwei_page(pages[1], *cases);
-    build_almanac(pages[2]);
+    build_ziwei_page(pages[1], *cases, *cities);
+    build_almanac(pages[2], options.clock);
     new WebPage(pages[3], options.browser);
 
     auto* menu = new QMenu(w);
@@ -196,9 +198,13 @@ ZiweiPage* build_ziwei_page_controls(QWidget* page, MessageSink notify) {
 
 ZiweiPage* ziwei_page_of(QWidget* window) { return window->findChild<ZiweiPage*>(); }
 
+AlmanacPage* almanac_page_of(QWidget* window) { return window->findChild<AlmanacPage*>(); }
+
 WebPage* web_page_of(QWidget* window) { return window->findChild<WebPage*>(); }
 
 CaseLists* case_lists_of(QWidget* window) { return window->findChild<CaseLists*>(); }
+
+CityCalibrations* city_calibrations_of(QWidget* window) { return window->findChild<CityCalibrations*>(); }
 
 void on_window_created() {
     const DateParts t = split(now());
@@ -209,17 +215,17 @@ void on_window_created() {
     set_now(kZiweiPanelControls);
     ziwei_page_of(ui::main_window())->show_solar();
     set_now(kBaziPanelControls);
-    ui::control<ui::LunarDateBox>("农历日期框1")->set_date(now());
+    AlmanacPage* almanac = almanac_page_of(ui::main_window());
+    almanac->show_date(now());
     ui::set_checked("选择框1", true);
     ui::set_checked("选择框2", false);
     ui::set_checked("选择框3", false);
     ui::set_enabled("选择框3", false);
     ui::set_checked("单选框男", true);
     case_lists_of(ui::main_window())->refresh();
-    // The day table is built here, on its first use.
     report_days_without_activities(day_almanac());
     auto* tabs = ui::control<QTabWidget>("高级选择夹1");
-    if (ui::ss(tabs->tabText(tabs->currentIndex())) == kAlmanacPageTitle) setup_almanac_tab();
+    if (ui::ss(tabs->tabText(tabs->currentIndex())) == kAlmanacPageTitle) almanac->setup();
     // Nothing waits for the worker, but it runs in the application's pool,
     // which the application drains before it goes: a worker still posting
     // its request while the program ends would otherwise meet a dying
@@ -235,10 +241,7 @@ void on_tab_changed() {
     auto copy_date = [](const BirthPanelControls& from, const BirthPanelControls& to) {
         for (size_t i = 0; i < 5; ++i) ui::set_text(to.date[i], ui::text_of(from.date[i]));
     };
-    if (title() == kAlmanacPageTitle) {
-        setup_almanac_tab();
-        on_almanac_date_changed();
-    }
+    if (title() == kAlmanacPageTitle) almanac_page_of(ui::main_window())->enter();
     if (title() == kZiweiPageTitle) {
         copy_date(kBaziPanelControls, kZiweiPanelControls);
         case_lists_of(ui::main_window())->refresh();

@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
+
+#include "platform/core/datetime.h"
 
 #include "platform/core/message.h"
 #include "platform/ui/birth_panel.h"
@@ -15,6 +18,12 @@ struct WindowOptions {
     // The case file the case lists work on; empty: save.qrb beside the
     // program.
     std::string case_file;
+    // The clock the almanac page's hour table reads; empty: the current
+    // local time.
+    std::function<DateTime()> clock;
+    // The city database the birth panels calibrate with; empty: city.db
+    // beside the program.
+    std::string city_database;
 };
 
 // Builds the main window with every control, hidden, and registers it as
@@ -27,12 +36,18 @@ class ZiweiPage;
 ZiweiPage* build_ziwei_page_controls(QWidget* page, MessageSink notify);
 // The Zi Wei page of a window that create_main_window built.
 ZiweiPage* ziwei_page_of(QWidget* window);
+// The almanac page of a window that create_main_window built.
+class AlmanacPage;
+AlmanacPage* almanac_page_of(QWidget* window);
 // The web page of a window that create_main_window built.
 class WebPage;
 WebPage* web_page_of(QWidget* window);
 // The case lists of a window that create_main_window built.
 class CaseLists;
 CaseLists* case_lists_of(QWidget* window);
+// The city calibrations of a window that create_main_window built.
+class CityCalibrations;
+CityCalibrations* city_calibrations_of(QWidget* window);
 
 void on_window_created();
 void on_tab_changed();

@@ -6,17 +6,12 @@
 #include <filesystem>
 #include <unistd.h>
 
-#include "app/ui/globals.h"
 #include "app/ui/main_window.h"
 #include "platform/core/program_dir.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/program_look.h"
 
 namespace qv {
-namespace {
-void release_at_exit() { release_globals(); }
-}  // namespace
-
 void enter_program_directory() {
     std::error_code ec;
     std::filesystem::current_path(program_directory(), ec);
@@ -35,12 +30,6 @@ int program_main(int argc, char** argv) {
     enter_program_directory();
     ui::install_program_look(app);
 
-    init_globals();
-    static bool registered = false;
-    if (!registered) {
-        std::atexit(release_at_exit);
-        registered = true;
-    }
     ui::install_message_box_dialog();
     QWidget* window = create_main_window();
     on_window_created();

@@ -1,7 +1,7 @@
 #pragma once
 namespace qv {
-// The program's entry: prepares the process, creates the globals, shows the
-// main window and runs the event loop; 0 once the window is closed.
+// The program's entry: prepares the process, shows the main window and runs
+// the event loop; 0 once the window is closed.
 int program_main(int argc, char** argv);
 // What the process needs before its application object: the browser's
 // start-up switches and the Chinese locale.

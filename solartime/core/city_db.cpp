@@ -151,18 +151,10 @@ CityLookup find_city(const std::string& database_path, const std::string& city) 
     return r;
 }
 
-namespace {
-std::string& database_path_override() {
-    static std::string path;
-    return path;
-}
-}  // namespace
+CityDatabase::CityDatabase(std::string path) : path_(std::move(path)) {}
 
-std::string city_database_path() {
-    const std::string& path = database_path_override();
-    return path.empty() ? program_file(kCityDatabaseName) : path;
-}
+CityDatabase CityDatabase::beside_program() { return CityDatabase(program_file(kCityDatabaseName)); }
 
-void set_city_database_path(const std::string& path) { database_path_override() = path; }
+CityLookup CityDatabase::find(const std::string& city) const { return find_city(path_, city); }
 
 }  // namespace qv

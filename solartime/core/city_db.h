@@ -28,9 +28,18 @@ struct CityLookup {
 
 CityLookup find_city(const std::string& database_path, const std::string& city);
 
-// The database beside the program, unless a test has pointed the panels at
-// another file (an empty path restores the default).
-std::string city_database_path();
-void set_city_database_path(const std::string& path);
+// The city database of one file, named where it is made.
+class CityDatabase {
+public:
+    explicit CityDatabase(std::string path);
+    // The database the program ships beside itself.
+    static CityDatabase beside_program();
+
+    const std::string& path() const { return path_; }
+    CityLookup find(const std::string& city) const;
+
+private:
+    std::string path_;
+};
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "solartime/ui/solartime_panel.h"
 
+#include <QWidget>
+
 #include "platform/ui/birth_panel.h"
 
 #include "platform/core/message.h"
@@ -12,8 +14,6 @@ namespace qv {
 namespace {
 
 using CityPanel = BirthPanelControls;
-constexpr const CityPanel& kBaziPanel = kBaziPanelControls;
-constexpr const CityPanel& kZiweiPanel = kZiweiPanelControls;
 
 constexpr const char* kCityKnown = "此城市可用";
 constexpr const char* kCityUnknown = "注意：没有此城市数据";
@@ -26,8 +26,8 @@ constexpr const char* kCalibrationFailedCaption = "出生地城市有误";
 // The database itself failed: the city may well be in it.
 constexpr const char* kDatabaseFailedMessage = "城市数据库打开失败，时间未校准";
 
-void check_city(const CityPanel& p) {
-    const CityLookup found = find_city(city_database_path(), ui::text_of(p.city));
+void check_city(const CityPanel& p, const CityDatabase& db) {
+    const CityLookup found = db.find(ui::text_of(p.city));
     const char* status = found.status == CityStatus::found       ? kCityKnown
                          : found.status == CityStatus::not_found ? kCityUnknown
                                                                  : kDatabaseFailed;
@@ -39,10 +39,10 @@ void report_failure(const CityPanel& p) {
     message_box(kCalibrationFailedMessage, kCalibrationFailedCaption);
 }
 
-void calibrate(const CityPanel& p) {
+void calibrate(const CityPanel& p, const CityDatabase& db) {
     const PanelMoment moment = read_birth_texts(p);
 
-    const Calibration c = calibrate_panel(moment, ui::text_of(p.city), city_database_path());
+    const Calibration c = calibrate_panel(moment, ui::text_of(p.city), db.path());
     switch (c.status) {
     case CalibrationStatus::corrected:
         break;
@@ -68,7 +68,7 @@ void calibrate(const CityPanel& p) {
 template <class F>
 void guarded(F&& f, const CityPanel& p, const char* fallback_status, bool show_message) {
     try {
-        f(p);
+        f();
     } catch (...) {
         try {
             ui::set_text(p.city_status, fallback_status);
@@ -80,9 +80,26 @@ void guarded(F&& f, const CityPanel& p, const char* fallback_status, bool show_m
 
 }  // namespace
 
-void on_bazi_city_changed() { guarded(check_city, kBaziPanel, kDatabaseFailed, false); }
-void on_zw_city_changed() { guarded(check_city, kZiweiPanel, kDatabaseFailed, false); }
-void on_bazi_calibrate_clicked() { guarded(calibrate, kBaziPanel, kCalibrationFailed, true); }
-void on_zw_calibrate_clicked() { guarded(calibrate, kZiweiPanel, kCalibrationFailed, true); }
+CityCalibrations::CityCalibrations(CityDatabase database, QObject* parent)
+    : QObject(parent), database_(std::move(database)) {}
+
+void CityCalibrations::check_city(const BirthPanelControls& panel) {
+    guarded([&] { qv::check_city(panel, database_); }, panel, kDatabaseFailed, false);
+}
+
+void CityCalibrations::calibrate(const BirthPanelControls& panel) {
+    guarded([&] { qv::calibrate(panel, database_); }, panel, kCalibrationFailed, true);
+}
+
+namespace {
+void on_bazi_panel(void (CityCalibrations::*request)(const BirthPanelControls&)) {
+    QWidget* window = ui::main_window();
+    if (!window) return;
+    if (auto* c = window->findChild<CityCalibrations*>()) (c->*request)(kBaziPanelControls);
+}
+}  // namespace
+
+void on_bazi_city_changed() { on_bazi_panel(&CityCalibrations::check_city); }
+void on_bazi_calibrate_clicked() { on_bazi_panel(&CityCalibrations::calibrate); }
 
 }  // namespace qv

@@ -1,7 +1,37 @@
 #pragma once
+// True solar time on the birth panels: the city status while the city box
+// is typed in, and 校准, which turns the panel's moment into true solar time
+// at the city's longitude. Both panels are served from one city database,
+// given where the window makes this object.
+#include <QObject>
+
+#include "solartime/core/city_db.h"
+
 namespace qv {
+struct BirthPanelControls;
+
+class CityCalibrations : public QObject {
+    Q_OBJECT
+public:
+    CityCalibrations(CityDatabase database, QObject* parent);
+
+    // The status of the city in a panel's box.
+    void check_city(const BirthPanelControls& panel);
+    // 校准 on a panel: its date and time replaced by the true solar time,
+    // or the failure said in its status and a message.
+    void calibrate(const BirthPanelControls& panel);
+
+    // Serves the panels from another database from now on.
+    void use_database(CityDatabase database) { database_ = std::move(database); }
+    const CityDatabase& database() const { return database_; }
+
+private:
+    CityDatabase database_;
+};
+
+// The city requests of the four-pillars panel, served by the calibrations of
+// the window that create_main_window built last; its panel reaches them this
+// way until it signals its requests itself.
 void on_bazi_city_changed();
-void on_zw_city_changed();
 void on_bazi_calibrate_clicked();
-void on_zw_calibrate_clicked();
 }  // namespace qv

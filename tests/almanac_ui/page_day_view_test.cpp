@@ -16,7 +16,7 @@ ui::GridControl* hours() { return ui::control<ui::GridControl>("高级表格1");
 class AlmanacDayView : public AlmanacPage {
 protected:
     void show_at(int y, int m, int d, int h, int mi, int sec = 0) {
-        set_almanac_clock([=] { return join(2000, 1, 1, h, mi, sec); });
+        clock = join(2000, 1, 1, h, mi, sec);
         enter_page();
         choose(y, m, d);
     }

@@ -14,26 +14,26 @@ constexpr std::int64_t kRed = 0xFF, kYellow = 0xFFFF, kWhite = 0xFFFFFF, kNavy =
 class AlmanacFilters : public AlmanacPage {
 protected:
     // The cell of a day of the month shown.
-    static std::pair<int, int> cell_of(int day) {
-        const auto& dates = almanac_page_state().month_grid_dates;
+    std::pair<int, int> cell_of(int day) const {
+        auto dates = [this](int r, int c) { return grid_date(r, c); };
         for (int r = 1; r <= 6; ++r)
             for (int c = 1; c <= 7; ++c)
                 if (dates(r, c) != DateTime() && day_of(dates(r, c)) == day) return {r, c - 1};
         ADD_FAILURE() << "no cell for day " << day;
         return {1, 0};
     }
-    static bool is_activity_hit(int day) {
+    bool is_activity_hit(int day) const {
         auto [r, c] = cell_of(day);
         ui::GridControl* g = grid();
         return g->text_colour(r, c) == kRed && g->font_style(r, c) == 5 && g->font_size(r, c) == 15 &&
                g->font_name(r, c) == "宋体";
     }
-    static bool is_plain(int day) {
+    bool is_plain(int day) const {
         auto [r, c] = cell_of(day);
         ui::GridControl* g = grid();
         return g->text_colour(r, c) == 0 && g->font_style(r, c) == 0 && g->font_size(r, c) == 13;
     }
-    static bool is_yellow(int day) {
+    bool is_yellow(int day) const {
         auto [r, c] = cell_of(day);
         return grid()->back_colour(r, c) == kYellow;
     }

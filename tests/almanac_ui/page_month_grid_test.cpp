@@ -26,7 +26,7 @@ TEST_F(AlmanacPage, MarchOf2025BeginsOnSaturdayAndFillsSixRows) {
     expect_month(march);
     const char* heads[7] = {"星期日", "星期一", "星期二", "星期三", "星期四", "星期五", "星期六"};
     for (int c = 0; c < 7; ++c) EXPECT_EQ(grid()->cell(0, c), heads[c]);
-    const auto& dates = almanac_page_state().month_grid_dates;
+    auto dates = [this](int r, int c) { return grid_date(r, c); };
     EXPECT_EQ(dates(1, 7), join(2025, 3, 1));
     EXPECT_EQ(dates(3, 7), join(2025, 3, 15));
     EXPECT_EQ(dates(6, 2), join(2025, 3, 31));
@@ -45,7 +45,7 @@ TEST_F(AlmanacPage, FebruaryOf2015FillsExactlyFourRows) {
                                  {"", "", "", "", "", "", ""},
                                  {"", "", "", "", "", "", ""}}};
     expect_month(february);
-    const auto& dates = almanac_page_state().month_grid_dates;
+    auto dates = [this](int r, int c) { return grid_date(r, c); };
     for (int r = 5; r <= 6; ++r)
         for (int c = 1; c <= 7; ++c) EXPECT_EQ(dates(r, c), DateTime()) << r << "," << c;
     EXPECT_EQ(dates(4, 7), join(2015, 2, 28));
@@ -140,7 +140,7 @@ TEST_F(AlmanacPage, February1901ShowsAllItsDays) {
     choose(1901, 2, 19);
     EXPECT_EQ(grid()->cell(1, 5), "1");  // a Friday
     EXPECT_EQ(grid()->cell(5, 4), "28");
-    EXPECT_EQ(almanac_page_state().month_grid_dates(1, 6), join(1901, 2, 1));
+    EXPECT_EQ(grid_date(1, 6), join(1901, 2, 1));
 }
 
 }  // namespace

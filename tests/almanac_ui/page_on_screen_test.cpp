@@ -67,7 +67,7 @@ TEST_F(AlmanacScreen, EveryTextOfTheDayTableShowsWholeInItsLabel) {
         for (int m = 1; m <= 12; ++m)
             for (int d = 1; d <= 60; ++d) {
                 const std::string text = l.prefix + day_almanac_cell(m, d, l.column);
-                show_almanac_caption(l.name, text);
+                qv::AlmanacPage::show_caption(label, text);
                 ASSERT_EQ(ui::text_of(l.name), text);
                 const QRect box = label->contentsRect();
                 const LaidOut shown = lay_out(label->font(), label->text(), box.width());
@@ -92,7 +92,7 @@ TEST_F(AlmanacScreen, EveryTextOfTheDayTableShowsWholeInItsLabel) {
 
 // The day that showed "…破土、安" with "葬、启攒" hidden below it.
 TEST_F(AlmanacScreen, TheLongestListsOfTheDayShowToTheirEnd) {
-    set_almanac_clock([] { return join(2027, 12, 2, 12, 0, 0); });
+    clock = join(2027, 12, 2, 12, 0, 0);
     enter_page();
     choose(2027, 12, 2);
     auto* label = ui::control<QLabel>("标签10");
@@ -113,8 +113,8 @@ TEST_F(AlmanacScreen, TheCursorDayKeepsItsColours) {
     enter_page();
     choose(2025, 3, 1);
     tick("选择框10");
-    auto cell_of = [](int day) {
-        const auto& dates = almanac_page_state().month_grid_dates;
+    auto cell_of = [this](int day) {
+        auto dates = [this](int r, int c) { return grid_date(r, c); };
         for (int r = 1; r <= 6; ++r)
             for (int c = 1; c <= 7; ++c)
                 if (dates(r, c) != DateTime() && day_of(dates(r, c)) == day) return std::pair{r, c - 1};

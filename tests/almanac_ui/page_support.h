@@ -1,15 +1,17 @@
 #pragma once
-// The real main window with the almanac page, driven as a user would.
+// The almanac page alone, on a page widget of its own as the window lays it
+// out, with a clock and a day table of the test's own, driven as a user
+// would. The page widget stands in for the window whose controls the tests
+// reach by their layout names.
 #include <QApplication>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QMouseEvent>
-#include <QTabWidget>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "almanac/core/almanac_page_state.h"
 #include "almanac/core/almanac_tables.h"
 #include "almanac/ui/almanac_page.h"
 #include "platform/core/calendar.h"
@@ -23,25 +25,20 @@ namespace qv::test {
 
 class AlmanacPage : public ::testing::Test {
 protected:
-    AlmanacPage() {
-        app = std::make_unique<AppWindow>();
+    AlmanacPage()
+        : widget(std::make_unique<QWidget>()),
+          page(*new qv::AlmanacPage(widget.get(), [this] { return clock; }, table)) {
+        widget->resize(904, 688);
+        ui::set_main_window(widget.get());
+        page.show_date(clock);  // as the window's creation leaves the box
         AppWindow::drain_events();
         QObject::connect(box(), &ui::LunarDateBox::dateChanged, [this] { ++date_changes; });
     }
-    ~AlmanacPage() override {
-        set_almanac_clock(nullptr);
-        set_almanac_day_table(nullptr);
-    }
+    ~AlmanacPage() override { ui::set_main_window(nullptr); }
 
-    // A copy of the day table that the page reads from now on, for a test
+    // The day table the page reads, a copy of the program's own for a test
     // to plant its own texts in.
-    DayAlmanac& planted_table() {
-        if (!planted) {
-            planted = std::make_unique<DayAlmanac>(day_almanac());
-            set_almanac_day_table(planted.get());
-        }
-        return *planted;
-    }
+    DayAlmanac& planted_table() { return table; }
 
     static ui::LunarDateBox* box() { return ui::control<ui::LunarDateBox>("农历日期框1"); }
     static ui::GridControl* grid(const char* name = "高级表格2") { return ui::control<ui::GridControl>(name); }
@@ -53,10 +50,14 @@ protected:
     }
     DateParts chosen() const { return split(box()->date()); }
 
+    // What choosing the page's tab does.
     void enter_page() {
-        ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(2);
+        page.enter();
         AppWindow::drain_events();
     }
+
+    // The date behind a cell of the month grid, columns counted from 1.
+    DateTime grid_date(int row, int col) const { return page.grid_date(row, col - 1); }
 
     // A left click (press and release) on a cell of the month grid.
     static void click_cell(int row, int col) {
@@ -81,8 +82,11 @@ protected:
         AppWindow::drain_events();
     }
 
-    std::unique_ptr<AppWindow> app;
-    std::unique_ptr<DayAlmanac> planted;
+    // The time the page's clock shows.
+    DateTime clock = join(2025, 3, 15, 12, 0, 0);
+    DayAlmanac table = day_almanac();
+    std::unique_ptr<QWidget> widget;
+    qv::AlmanacPage& page;
     int date_changes = 0;
 };
 

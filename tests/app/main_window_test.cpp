@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "almanac/core/almanac_tables.h"
+#include "almanac/ui/almanac_page.h"
 #include "cases/core/case_file.h"
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
@@ -16,6 +17,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/grid_control.h"
 #include "platform/ui/lunar_date_box.h"
 #include "platform/ui/popup_menu.h"
 #include "tests/support/app_window.h"
@@ -125,6 +127,32 @@ TEST(TabChange, CopiesWhateverPageWasInFrontAndTheWebPageChangesNothing) {
     ui::set_text("组合框14", "1950");
     select_page(0);  // from the almanac page back: copies from the chart panel
     EXPECT_EQ(ui::text_of("组合框9"), "1950");
+}
+
+// Choosing the almanac page lays its tables out and shows the chosen day
+// with the filters as their boxes stand, at the window's clock.
+TEST(TabChange, TheAlmanacPageIsLaidOutAndRefreshedWhenChosen) {
+    AppWindow app(true, {}, [] { return join(2025, 3, 1, 9, 30, 0); });
+    AppWindow::drain_events();
+    auto* hours = ui::control<ui::GridControl>("高级表格1");
+    EXPECT_EQ(hours->cell(0, 0), "");  // not laid out before the page is chosen
+    ui::control<ui::LunarDateBox>("农历日期框1")->set_date(2025, 3, 1);
+    AppWindow::drain_events();
+    ui::set_checked("选择框10", true);  // no event: only entering the page applies it
+    select_page(2);
+    AppWindow::drain_events();
+    EXPECT_EQ(hours->cell(0, 0), "时  辰");
+    EXPECT_EQ(ui::control<ui::GridControl>("高级表格")->cell(1, 4), "9");  // 公历 row, hour column
+    const AlmanacPage& page = *almanac_page_of(app.window);
+    ASSERT_FALSE(page.lucky_days().empty());
+    auto* grid = ui::control<ui::GridControl>("高级表格2");
+    for (int day : page.lucky_days()) {
+        bool yellow = false;
+        for (int r = 1; r <= 6; ++r)
+            for (int c = 0; c < 7; ++c)
+                if (page.grid_date(r, c) == join(2025, 3, day)) yellow = grid->back_colour(r, c) == 0xFFFF;
+        EXPECT_TRUE(yellow) << day;
+    }
 }
 
 TEST(Controls, RadioWriteLeavesThePartnerAsItWas) {

@@ -13,7 +13,6 @@
 #include <memory>
 #include <thread>
 
-#include "app/ui/globals.h"
 #include "app/ui/main_window.h"
 #include "app/ui/web_page.h"
 #include "platform/core/settings.h"
@@ -203,7 +202,6 @@ namespace {
 // Start-up requests the site once, through the worker, before the page is
 // ever shown; choosing the page later asks for nothing more.
 TEST(WebPageStart, TheSiteIsRequestedAtStartAndChoosingThePageAddsNothing) {
-    init_globals();
     QWidget* window = create_main_window(WindowOptions{.browser = true});
     auto* browser = ui::control<ui::WebBrowser>("超文本浏览框1");
     int requests = 0;
@@ -221,7 +219,6 @@ TEST(WebPageStart, TheSiteIsRequestedAtStartAndChoosingThePageAddsNothing) {
     EXPECT_EQ(browser->last_requested_address(), site_address());
     delete window;
     ui::set_main_window(nullptr);
-    release_globals();
 }
 
 }  // namespace
@@ -233,7 +230,6 @@ namespace {
 // The window is built and put on the screen without the browser engine; the
 // site's request, and with it the engine, follows the window's exposure.
 TEST(WebPageStart, TheEngineStartsWithTheSitesRequestAfterTheWindowIsOnTheScreen) {
-    init_globals();
     QWidget* window = create_main_window(WindowOptions{.browser = true});
     auto* browser = ui::control<ui::WebBrowser>("超文本浏览框1");
     EXPECT_FALSE(browser->engine_started());
@@ -263,7 +259,6 @@ TEST(WebPageStart, TheEngineStartsWithTheSitesRequestAfterTheWindowIsOnTheScreen
     EXPECT_EQ(browser->last_requested_address(), site_address());
     delete window;
     ui::set_main_window(nullptr);
-    release_globals();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "almanac/ui/almanac_page.h"
+#include "app/ui/main_window.h"
 #include "platform/core/datetime.h"
 #include "platform/ui/grid_control.h"
 #include "platform/ui/lunar_date_box.h"
@@ -24,15 +25,19 @@ namespace {
 ui::LunarDateBox* date_box() { return ui::control<ui::LunarDateBox>("农历日期框1"); }
 ui::GridControl* month_grid() { return ui::control<ui::GridControl>("高级表格2"); }
 
-class AlmanacSweep : public Sweep {
+// The time the sweep's clock shows, set up before the window that reads it.
+struct SweepClock {
+    double clock = 45000.5;
+};
+
+class AlmanacSweep : protected SweepClock, public Sweep {
 protected:
-    AlmanacSweep() : Sweep(17530101) {
-        // A clock of the sweep's own, so the hour table does not follow the time of the run.
-        set_almanac_clock([this] { return DateTime{clock}; });
+    // A clock of the sweep's own, so the hour table does not follow the time of the run.
+    AlmanacSweep() : Sweep(17530101, [this] { return DateTime{clock}; }) {
         ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(2);
         AppWindow::drain_events();
     }
-    ~AlmanacSweep() override { set_almanac_clock(nullptr); }
+    static AlmanacPage& page() { return *almanac_page_of(ui::main_window()); }
 
     // The box always shows a day of its range.
     void check_date() {
@@ -77,21 +82,21 @@ protected:
                  const bool first = text.chance(0.5);
                  date_box()->set_date(first ? 1901 : 2048, first ? 2 : 12, first ? text.between(19, 28) : text.between(1, 31));
              }},
-            {"previous month", 6, [] { on_prev_month_clicked(); }},
-            {"next month", 6, [] { on_next_month_clicked(); }},
+            {"previous month", 6, [] { page().previous_month(); }},
+            {"next month", 6, [] { page().next_month(); }},
             {"clicks a month button", 3, [this] {
                  ui::control<QAbstractButton>(text.chance(0.5) ? "按钮3" : "按钮7")->click();
              }},
             {"clicks a grid cell", 8, [this] { click_cell(text.between(0, 6), text.between(0, 6)); }},
-            {"grid mouse up", 2, [this] { on_month_grid_mouse_up(text.between(-5, 400), text.between(-5, 400), text.between(0, 7)); }},
-            {"selects the grid day", 2, [] { select_month_grid_day(); }},
+            {"grid mouse up", 2, [this] { page().on_month_grid_mouse_up(text.between(-5, 400), text.between(-5, 400), text.between(0, 7)); }},
+            {"selects the grid day", 2, [] { page().select_month_grid_day(); }},
             {"star filter", 4, [this] {
                  tick("选择框10", text.chance(0.5));
-                 on_star_filter_clicked();
+                 page().on_star_filter_clicked();
              }},
             {"activity filter", 4, [this] {
                  tick("选择框11", text.chance(0.5));
-                 on_activity_filter_clicked();
+                 page().on_activity_filter_clicked();
              }},
             {"clicks a filter box", 3, [this] {
                  ui::control<QAbstractButton>(text.chance(0.5) ? "选择框10" : "选择框11")->click();
@@ -103,11 +108,11 @@ protected:
                  c->setCurrentIndex(i);
                  emit c->activated(i);
              }},
-            {"activity handler", 1, [] { on_activity_selected(); }},
-            {"applies the filters", 2, [] { apply_day_filters(); }},
-            {"date changed handler", 2, [] { on_almanac_date_changed(); }},
-            {"shows the day view", 1, [] { show_day_view(); }},
-            {"highlight", 1, [] { update_month_grid_highlight(); }},
+            {"activity handler", 1, [] { page().on_activity_selected(); }},
+            {"applies the filters", 2, [] { page().apply_day_filters(); }},
+            {"date changed handler", 2, [] { page().refresh(); }},
+            {"shows the day view", 1, [] { page().show_day_view(); }},
+            {"highlight", 1, [] { page().update_month_grid_highlight(); }},
             {"moves the clock", 2, [this] {
                  clock = text.between(1, 60000) + text.between(0, 1439) / 1440.0;
                  note("  clock " + std::to_string(clock));
@@ -121,11 +126,9 @@ protected:
                  auto* tabs = ui::control<QTabWidget>("高级选择夹1");
                  EXPECT_FALSE(tabs->currentWidget()->grab().isNull());
              }},
-            {"sets up the page", 1, [] { setup_almanac_tab(); }},
+            {"sets up the page", 1, [] { page().setup(); }},
         };
     }
-
-    double clock = 45000.5;
 };
 
 TEST_F(AlmanacSweep, AnyDateClickAndFilterKeepsThePageWhole) {
@@ -160,8 +163,8 @@ TEST_F(AlmanacSweep, TheEdgesOfTheRangeAtEveryHour) {
             const size_t before = capture.messages.size();
             EXPECT_TRUE(date_box()->set_date(day.y, day.m, day.d));
             EXPECT_NO_THROW(AppWindow::drain_events());
-            EXPECT_NO_THROW(on_next_month_clicked());
-            EXPECT_NO_THROW(on_prev_month_clicked());
+            EXPECT_NO_THROW(page().next_month());
+            EXPECT_NO_THROW(page().previous_month());
             EXPECT_NO_THROW(AppWindow::drain_events());
             for (int r = 1; r <= 6; ++r) click_cell(r, hour % 7);
             EXPECT_NO_THROW(AppWindow::drain_events());

@@ -49,7 +49,8 @@ ZiweiPage& zw_page() { return *ziwei_page_of(ui::main_window()); }
 
 const PanelUnderTest kZiwei{kZiweiPanelControls, "ziwei", [] { zw_page().cast(); }, [] { zw_page().show_solar(); },
                             [] { zw_page().show_lunar(); },
-                            on_zw_city_changed, on_zw_calibrate_clicked, [] { test::case_list_on(kZiweiPanelControls).save(); },
+                            [] { test::city_calibrations().check_city(kZiweiPanelControls); },
+                            [] { test::city_calibrations().calibrate(kZiweiPanelControls); }, [] { test::case_list_on(kZiweiPanelControls).save(); },
                             [] { test::case_list_on(kZiweiPanelControls).load_selected(); }, "确定"};
 
 std::array<std::string, 5> date_texts(const BirthPanelControls& p) {
@@ -287,7 +288,7 @@ TEST_F(BirthPanelSweep, AnyTextAndAnyBoxesGetAnAnswerAndLoseNothing) {
 class FileSweep : public PanelSweep {
 protected:
     FileSweep() : PanelSweep(19840202) {
-        shipped_cities = city_database_path();
+        shipped_cities = CityDatabase::beside_program().path();
         corrupt_cases = folder.file("corrupt.qrb");
         write_bytes(corrupt_cases, corrupt_bytes);
         foreign_db = folder.file("foreign.db");
@@ -348,7 +349,7 @@ protected:
         a.push_back({"swaps the city database", 6, [this, city_paths] {
                          const std::string& p = text.pick(city_paths);
                          note("  city database " + p);
-                         set_city_database_path(p);
+                         test::city_calibrations().use_database(CityDatabase(p));
                      }});
         for (Action& x : a) {
             auto inner = x.run;

@@ -112,7 +112,7 @@ TEST_F(EdgeMoments, EveryHandlerAnswersAtTheEdgesOfTheRange) {
             ui::set_text("编辑框2", city);
             call(std::string("bazi calibration in ") + city, on_bazi_calibrate_clicked);
             call("four pillars after calibration", cast_four_pillars);
-            call(std::string("ziwei calibration in ") + city, on_zw_calibrate_clicked);
+            call(std::string("ziwei calibration in ") + city, [] { test::city_calibrations().calibrate(kZiweiPanelControls); });
         }
     }
     // The saved cases load back (a chart costs more than a report: a sample of them).

@@ -105,7 +105,8 @@ struct Action {
 // city database; both may be swapped for missing or corrupt files by a sweep.
 class Sweep : public ::testing::Test {
 protected:
-    explicit Sweep(unsigned seed) : rng_(seed), text(rng_) {
+    // `clock`: the almanac page's; empty, the current time.
+    explicit Sweep(unsigned seed, std::function<DateTime()> clock = {}) : rng_(seed), text(rng_) {
         // As the modal box does, the sink runs the event loop while it shows.
         set_message_sink([this](const Message& m) {
             capture.messages.push_back(m);
@@ -113,13 +114,10 @@ protected:
         });
         case_file = folder.file("save.qrb");
         create_case_file(case_file);
-        app = std::make_unique<AppWindow>(true, case_file);
+        app = std::make_unique<AppWindow>(true, case_file, std::move(clock));
         AppWindow::drain_events();
     }
-    ~Sweep() override {
-        app.reset();
-        set_city_database_path("");
-    }
+    ~Sweep() override { app.reset(); }
 
     // Runs `steps` random actions; stops at the first step that failed.
     void run(const std::vector<Action>& actions, int steps) {

@@ -26,7 +26,7 @@ TEST(ShippedCityDb, KnowsTheCitiesUsersTypeByTheirShortAndFullNames) {
         // A city and the county around it share a short name: it is the city's.
         {"伊宁", 81.32},
     };
-    const std::string path = city_database_path();
+    const std::string path = CityDatabase::beside_program().path();
     for (const auto& r : rows) {
         CityLookup l = find_city(path, r.city);
         ASSERT_EQ(l.status, CityStatus::found) << r.city << " in " << path << ": " << l.error;
@@ -71,7 +71,7 @@ TEST(ShippedCityDb, HasEveryProvincialAndPrefectureLevelCity) {
         "海西", "银川", "石嘴山", "吴忠", "固原", "中卫", "乌鲁木齐", "克拉玛依", "吐鲁番", "哈密", "昌吉", "博尔塔拉",
         "巴音郭楞", "阿克苏", "克孜勒苏", "喀什", "和田", "伊犁", "塔城", "阿勒泰",
     };
-    const std::string path = city_database_path();
+    const std::string path = CityDatabase::beside_program().path();
     for (const char* n : names) EXPECT_EQ(find_city(path, n).status, CityStatus::found) << n;
 }
 
@@ -79,7 +79,7 @@ TEST(ShippedCityDb, HasEveryProvincialAndPrefectureLevelCity) {
 class ShippedCityTable : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sqlite3_open_v2(city_database_path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+        ASSERT_EQ(sqlite3_open_v2(CityDatabase::beside_program().path().c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
                   SQLITE_OK);
     }
     void TearDown() override { sqlite3_close(db); }

@@ -45,9 +45,8 @@ class SolarTimePanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         path = db.write({{"零度", 120LL}, {"北京", 116.4}, {"O'Brien", 120.0}});
-        set_city_database_path(path);
+        test::city_calibrations().use_database(CityDatabase(path));
     }
-    void TearDown() override { set_city_database_path(""); }
 
     static void set_moment(const Panel& p, const std::vector<std::string>& v) {
         for (size_t i = 0; i < 5; ++i) ui::set_text(p.combos[i], v[i]);
@@ -118,7 +117,7 @@ TEST_F(SolarTimePanelTest, AnUnusableDatabaseIsReportedWhileTyping) {
     for (const std::string& foreign : db.write_foreign()) bad.push_back(foreign);
     for (const Panel* p : kPanels) {
         for (const auto& where : bad) {
-            set_city_database_path(where);
+            test::city_calibrations().use_database(CityDatabase(where));
             ui::set_text(p->city, "零");
             ui::set_text(p->city, "北京");
             EXPECT_EQ(ui::text_of(p->status), "数据库出错") << p->name << " " << where;
@@ -163,7 +162,7 @@ TEST_F(SolarTimePanelTest, GregorianCalibrationWritesTheCorrectedMoment) {
 }
 
 TEST_F(SolarTimePanelTest, ThePanelsUseTheDatabaseBesideTheProgram) {
-    set_city_database_path("");
+    test::city_calibrations().use_database(CityDatabase::beside_program());
     for (const Panel* p : kPanels) {
         ui::set_text(p->city, "北京");
         EXPECT_EQ(ui::text_of(p->status), "此城市可用") << p->name;
@@ -192,7 +191,7 @@ TEST_F(SolarTimePanelTest, FailedCalibrationChangesNothingAndSaysWhyOnce) {
     for (const Panel* p : kPanels) {
         for (bool gregorian : {true, false}) {
             for (const auto& c : cases) {
-                set_city_database_path(c.database);
+                test::city_calibrations().use_database(CityDatabase(c.database));
                 set_moment(*p, before);
                 ui::set_checked(p->gregorian, gregorian);
                 ui::set_checked(p->leap, false);

@@ -1,32 +1,34 @@
 #pragma once
-// The real main window for widget tests: globals created, every control
-// built (the browser left out), optionally the created event run. Message
-// boxes are recorded by the test main's sink unless a test captures them.
+// The real main window for widget tests: every control built (the browser
+// left out), optionally the created event run. Message boxes are recorded by
+// the test main's sink unless a test captures them.
 #include <QApplication>
 #include <QWidget>
+#include <functional>
+#include <string>
 
-#include "app/ui/globals.h"
 #include "app/ui/main_window.h"
 #include "cases/ui/case_lists.h"
 #include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
+#include "solartime/ui/solartime_panel.h"
 
 namespace qv::test {
 
 class AppWindow {
 public:
     // `case_file`: the case file the case lists work on; empty, the one
-    // beside the program.
-    explicit AppWindow(bool run_created_event = true, const std::string& case_file = {}) {
-        init_globals();
-        window = create_main_window(WindowOptions{.browser = false, .case_file = case_file});
+    // beside the program. `clock`: the almanac page's; empty, the current
+    // time.
+    explicit AppWindow(bool run_created_event = true, const std::string& case_file = {},
+                       std::function<DateTime()> clock = {}) {
+        window = create_main_window(WindowOptions{.browser = false, .case_file = case_file, .clock = std::move(clock)});
         if (run_created_event) on_window_created();
     }
     ~AppWindow() {
         delete window;
         ui::set_main_window(nullptr);
-        release_globals();
     }
     AppWindow(const AppWindow&) = delete;
     AppWindow& operator=(const AppWindow&) = delete;
@@ -41,6 +43,8 @@ public:
 
 // The case lists of the window built last, and the list of one panel's page.
 inline CaseLists& case_lists() { return *case_lists_of(ui::main_window()); }
+// The city calibrations of the window built last.
+inline CityCalibrations& city_calibrations() { return *city_calibrations_of(ui::main_window()); }
 inline CaseList& case_list_on(const BirthPanelControls& panel) {
     return *ui::control<ui::ListView>(panel.case_list)->findChild<CaseList*>();
 }
