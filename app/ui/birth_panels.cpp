@@ -73,39 +73,37 @@ void on_click(QAbstractButton* b, Sig handler) {
 
 }  // namespace
 
-QAbstractButton* build_bazi_birth_panel(QWidget* page) {
+BaziPanel build_bazi_birth_panel(QWidget* page) {
+    BaziPanel p;
     auto* g = make<QGroupBox>(page, "分组框4", 684, page_y(23), 136, 413);
     label(g, "年名", "年", 5, 19, 52, 18);
-    date_combo(g, kBaziPanelControls, 0, 63, 19);
+    p.date[0] = date_combo(g, kBaziPanelControls, 0, 63, 19);
     label(g, "月名", "月", 6, 50, 52, 18);
-    date_combo(g, kBaziPanelControls, 1, 63, 49);
+    p.date[1] = date_combo(g, kBaziPanelControls, 1, 63, 49);
     label(g, "日名", "日", 6, 80, 52, 18);
-    date_combo(g, kBaziPanelControls, 2, 64, 80);
+    p.date[2] = date_combo(g, kBaziPanelControls, 2, 64, 80);
     label(g, "时名", "时", 6, 110, 52, 18);
-    date_combo(g, kBaziPanelControls, 3, 64, 110);
+    p.date[3] = date_combo(g, kBaziPanelControls, 3, 64, 110);
     label(g, "分名", "分", 7, 139, 52, 18);
-    date_combo(g, kBaziPanelControls, 4, 64, 139);
+    p.date[4] = date_combo(g, kBaziPanelControls, 4, 64, 139);
     label(g, "标签4", "输入城市校准真太阳时", 8, 168, 123, 18);
     auto* city = make<QLineEdit>(g, "编辑框3", 9, 193, 66, 24);
     auto* calibrate = button<QPushButton>(g, "按钮6", "校准", 81, 192, 48, 24);
     label(g, "标签5", "", 8, 224, 120, 16);
-    make<QLineEdit>(g, "编辑框4", 8, 249, 72, 24);
+    p.name = make<QLineEdit>(g, "编辑框4", 8, 249, 72, 24);
     label(g, "标签14", "姓名", 92, 253, 32, 16);
-    button<QCheckBox>(g, "选择框9", "是否分早晚子时", 8, 279, 111, 24);
-    radio(g, "单选框男", "男命", 8, 305, 44, 16);
-    radio(g, "单选框女", "女命", 62, 305, 50, 16);
-    auto* solar = button<QCheckBox>(g, "选择框1", "公历", 8, 329, 48, 16);
-    auto* lunar = button<QCheckBox>(g, "选择框2", "农历", 62, 329, 48, 16);
-    button<QCheckBox>(g, "选择框3", "是否闰月", 8, 353, 80, 16);
-    auto* cast = button<QPushButton>(g, "按钮1", "排盘", 8, 377, 54, 24);
-    auto* save = button<QPushButton>(g, "按钮8", "保存", 73, 377, 54, 24);
+    p.split_zi = button<QCheckBox>(g, "选择框9", "是否分早晚子时", 8, 279, 111, 24);
+    p.male = radio(g, "单选框男", "男命", 8, 305, 44, 16);
+    p.female = radio(g, "单选框女", "女命", 62, 305, 50, 16);
+    p.solar = button<QCheckBox>(g, "选择框1", "公历", 8, 329, 48, 16);
+    p.lunar = button<QCheckBox>(g, "选择框2", "农历", 62, 329, 48, 16);
+    p.leap = button<QCheckBox>(g, "选择框3", "是否闰月", 8, 353, 80, 16);
+    p.cast = button<QPushButton>(g, "按钮1", "排盘", 8, 377, 54, 24);
+    p.save = button<QPushButton>(g, "按钮8", "保存", 73, 377, 54, 24);
 
     QObject::connect(city, &QLineEdit::textChanged, city, [] { on_bazi_city_changed(); });
     on_click(calibrate, on_bazi_calibrate_clicked);
-    on_click(solar, on_bazi_solar_checked);
-    on_click(lunar, on_bazi_lunar_checked);
-    on_click(cast, cast_four_pillars);
-    return save;
+    return p;
 }
 
 ZiweiPanel build_zw_birth_panel(QWidget* page) {

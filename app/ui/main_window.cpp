@@ -49,28 +49,10 @@ ui::ListView* case_list_view(QWidget* page, const char* name, bool zw) {
     return l;
 }
 
-// The four-pillars panel as its case list reads and loads it.
-CasePanel bazi_case_panel() {
-    return {[] {
-                return PanelCase{read_birth_texts(kBaziPanelControls), ui::is_checked(kBaziPanelControls.male),
-                                 ui::text_of(kBaziPanelControls.name)};
-            },
-            [](const PanelCase& c) {
-                const BirthPanelControls& p = kBaziPanelControls;
-                const std::string* parts[5] = {&c.birth.year, &c.birth.month, &c.birth.day, &c.birth.hour,
-                                               &c.birth.minute};
-                for (std::size_t i = 0; i < 5; ++i) ui::set_text(p.date[i], *parts[i]);
-                ui::set_text(p.name, c.name);
-                ui::set_checked(p.male, c.male);
-                ui::set_checked(p.female, !c.male);
-                if (c.birth.solar) {
-                    show_solar_calendar(p);
-                } else {
-                    show_lunar_calendar(p);
-                    ui::set_checked(p.leap, c.birth.leap);
-                }
-                cast_four_pillars();
-            }};
+// The four-pillars page reads its own panel and takes a loaded case itself.
+CasePanel bazi_case_panel(BaziPage* bazi) {
+    return {[bazi] { return PanelCase{bazi->birth_texts(), bazi->male(), bazi->case_name()}; },
+            [bazi](const PanelCase& c) { bazi->cast_case(c.birth, c.male, c.name); }};
 }
 
 // The Zi Wei page reads its own panel and takes a loaded case itself.
@@ -97,11 +79,10 @@ void promo_picture(QWidget* page, const char* label_name, CaptionBox c, const ch
 
 void build_bazi_page(QWidget* page, CaseLists& cases) {
     ui::ListView* list = case_list_view(page, "超级列表框1", false);
-    make<ui::RichTextBox>(page, "超级编辑框", 123, page_y(30), 552, 594);
-    QAbstractButton* save = build_bazi_birth_panel(page);
+    BaziPage* bazi = build_bazi_page_controls(page, [](const Message& m) { message_box(m.text, m.caption); });
     promo_picture(page, "标签15", {677, 446, 154, 26}, "图片框3", 677, 476, 154);
-    CaseList* l = cases.add(list, bazi_case_panel());
-    QObject::connect(save, &QAbstractButton::clicked, l, &CaseList::save);
+    CaseList* l = cases.add(list, bazi_case_panel(bazi));
+    QObject::connect(bazi, &BaziPage::saveRequested, l, &CaseList::save);
 }
 
 void build_ziwei_page(QWidget* page, CaseLists& cases) {
@@ -187,12 +168,20 @@ QWidget* create_main_window(const WindowOptions& options) {
     return w;
 }
 
+BaziPage* build_bazi_page_controls(QWidget* page, MessageSink notify) {
+    auto* bazi = new BaziPage(make<ui::RichTextBox>(page, "超级编辑框", 123, page_y(30), 552, 594), std::move(notify));
+    bazi->take_panel(build_bazi_birth_panel(page));
+    return bazi;
+}
+
 ZiweiPage* build_ziwei_page_controls(QWidget* page, MessageSink notify) {
     auto* zw = new ZiweiPage(page, std::move(notify));
     zw->build_chart_area(make<QWidget>(page, "分组框5", 123, page_y(24), 643, 601));
     zw->take_panel(build_zw_birth_panel(page));
     return zw;
 }
+
+BaziPage* bazi_page_of(QWidget* window) { return window->findChild<BaziPage*>(); }
 
 ZiweiPage* ziwei_page_of(QWidget* window) { return window->findChild<ZiweiPage*>(); }
 
@@ -210,10 +199,7 @@ void on_window_created() {
     ziwei_page_of(ui::main_window())->show_solar();
     set_now(kBaziPanelControls);
     ui::control<ui::LunarDateBox>("农历日期框1")->set_date(now());
-    ui::set_checked("选择框1", true);
-    ui::set_checked("选择框2", false);
-    ui::set_checked("选择框3", false);
-    ui::set_enabled("选择框3", false);
+    bazi_page_of(ui::main_window())->show_solar();
     ui::set_checked("单选框男", true);
     case_lists_of(ui::main_window())->refresh();
     // The day table is built here, on its first use.

@@ -91,7 +91,7 @@ TEST_F(EdgeMoments, EveryHandlerAnswersAtTheEdgesOfTheRange) {
             ui::set_checked("单选框2", female);
             ui::set_checked("单选框1", !female);
             fill(kBaziPanelControls, e);
-            call("four pillars " + std::to_string(variant), cast_four_pillars);
+            call("four pillars " + std::to_string(variant), [] { bazi_page_of(ui::main_window())->cast(); });
             if (variant == 0 || variant == 3) {
                 fill(kZiweiPanelControls, e);
                 call("chart " + std::to_string(variant), [this] { zw().cast(); });
@@ -111,7 +111,7 @@ TEST_F(EdgeMoments, EveryHandlerAnswersAtTheEdgesOfTheRange) {
             ui::set_text("编辑框3", city);
             ui::set_text("编辑框2", city);
             call(std::string("bazi calibration in ") + city, on_bazi_calibrate_clicked);
-            call("four pillars after calibration", cast_four_pillars);
+            call("four pillars after calibration", [] { bazi_page_of(ui::main_window())->cast(); });
             call(std::string("ziwei calibration in ") + city, on_zw_calibrate_clicked);
         }
     }
