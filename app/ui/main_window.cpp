@@ -22,6 +22,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/message.h"
 #include "platform/core/text.h"
+#include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/lunar_date_box.h"
@@ -171,13 +172,16 @@ QWidget* create_main_window(const WindowOptions& options) {
 BaziPage* build_bazi_page_controls(QWidget* page, MessageSink notify) {
     auto* bazi = new BaziPage(make<ui::RichTextBox>(page, "超级编辑框", 123, page_y(30), 552, 594), std::move(notify));
     bazi->take_panel(build_bazi_birth_panel(page));
+    QObject::connect(bazi->panel(), &BirthPanel::cityEdited, bazi, on_bazi_city_changed);
+    QObject::connect(bazi->panel(), &BirthPanel::calibrateRequested, bazi, on_bazi_calibrate_clicked);
     return bazi;
 }
 
 ZiweiPage* build_ziwei_page_controls(QWidget* page, MessageSink notify) {
     auto* zw = new ZiweiPage(page, std::move(notify));
     zw->build_chart_area(make<QWidget>(page, "分组框5", 123, page_y(24), 643, 601));
-    zw->take_panel(build_zw_birth_panel(page));
+    const ZiweiBirthPanel panel = build_zw_birth_panel(page);
+    zw->take_panel(panel.panel, panel.extras);
     return zw;
 }
 
@@ -191,16 +195,17 @@ CaseLists* case_lists_of(QWidget* window) { return window->findChild<CaseLists*>
 
 void on_window_created() {
     const DateParts t = split(now());
-    auto set_now = [&](const BirthPanelControls& panel) {
-        const int parts[5] = {t.year, t.month, t.day, t.hour, t.minute};
-        for (int i = 0; i < 5; ++i) ui::set_text(panel.date[static_cast<size_t>(i)], to_text(parts[i]));
+    // Both panels start at this minute in the Gregorian calendar; the
+    // four-pillars panel with 男命 chosen.
+    auto start_now = [&](BirthPanel* panel, bool choose_male) {
+        BirthInput in = panel->input();
+        in.birth = BirthTexts{to_text(t.year), to_text(t.month), to_text(t.day), to_text(t.hour), to_text(t.minute)};
+        if (choose_male) in.male = true;
+        panel->setInput(in);
     };
-    set_now(kZiweiPanelControls);
-    ziwei_page_of(ui::main_window())->show_solar();
-    set_now(kBaziPanelControls);
+    start_now(ziwei_page_of(ui::main_window())->panel(), false);
     ui::control<ui::LunarDateBox>("农历日期框1")->set_date(now());
-    bazi_page_of(ui::main_window())->show_solar();
-    ui::set_checked("单选框男", true);
+    start_now(bazi_page_of(ui::main_window())->panel(), true);
     case_lists_of(ui::main_window())->refresh();
     // The day table is built here, on its first use.
     report_days_without_activities(day_almanac());
@@ -217,20 +222,21 @@ void on_window_created() {
 void on_tab_changed() {
     auto* tabs = ui::control<QTabWidget>("高级选择夹1");
     auto title = [tabs] { return ui::ss(tabs->tabText(tabs->currentIndex())); };
-    // The five date and time texts go across exactly as typed.
-    auto copy_date = [](const BirthPanelControls& from, const BirthPanelControls& to) {
-        for (size_t i = 0; i < 5; ++i) ui::set_text(to.date[i], ui::text_of(from.date[i]));
-    };
+    // The five date and time texts go across exactly as typed; the rest of
+    // each panel stays as it was.
+    BirthPanel* bazi = bazi_page_of(ui::main_window())->panel();
+    BirthPanel* ziwei = ziwei_page_of(ui::main_window())->panel();
+    auto copy_date = [](const BirthPanel* from, BirthPanel* to) { to->setDateTexts(from->input().birth); };
     if (title() == kAlmanacPageTitle) {
         setup_almanac_tab();
         on_almanac_date_changed();
     }
     if (title() == kZiweiPageTitle) {
-        copy_date(kBaziPanelControls, kZiweiPanelControls);
+        copy_date(bazi, ziwei);
         case_lists_of(ui::main_window())->refresh();
     }
     if (title() == kBaziPageTitle) {
-        copy_date(kZiweiPanelControls, kBaziPanelControls);
+        copy_date(ziwei, bazi);
         case_lists_of(ui::main_window())->refresh();
     }
 }

@@ -4,38 +4,16 @@
 // construct it with the report box the layout built, then take the birth
 // panel. Messages go to the sink it was given.
 #include <QObject>
-#include <array>
 #include <string>
 
 #include "platform/core/birth_texts.h"
 #include "platform/core/message.h"
 
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-class QWidget;
-
 namespace qv {
 namespace ui {
 class RichTextBox;
 }
-
-// The controls of the four-pillars birth panel (分组框4), as the layout
-// builds them.
-struct BaziPanel {
-    std::array<QComboBox*, 5> date{};  // 组合框9..13: year, month, day, hour, minute
-    QRadioButton* male = nullptr;      // 单选框男
-    QRadioButton* female = nullptr;    // 单选框女
-    QCheckBox* solar = nullptr;        // 选择框1 公历
-    QCheckBox* lunar = nullptr;        // 选择框2 农历
-    QCheckBox* leap = nullptr;         // 选择框3 是否闰月
-    QCheckBox* split_zi = nullptr;     // 选择框9 是否分早晚子时
-    QLineEdit* name = nullptr;         // 编辑框4, the case name
-    QPushButton* cast = nullptr;       // 按钮1
-    QPushButton* save = nullptr;       // 按钮8
-};
+class BirthPanel;
 
 class BaziPage : public QObject {
     Q_OBJECT
@@ -44,8 +22,10 @@ public:
     // shows a message to the user.
     BaziPage(ui::RichTextBox* box, MessageSink notify);
 
-    // Takes the birth panel over and binds its buttons to the page.
-    void take_panel(const BaziPanel& panel);
+    // Takes the birth panel over: its 排盘 casts, its 保存 asks the case
+    // list to save.
+    void take_panel(BirthPanel* panel);
+    BirthPanel* panel() const { return panel_; }
 
     // 排盘: the report of the panel's birth, read from its first lines. A
     // fault of the program is reported with "排盘失败：…".
@@ -75,7 +55,7 @@ signals:
 private:
     MessageSink notify_;
     ui::RichTextBox* box_;
-    BaziPanel panel_;
+    BirthPanel* panel_ = nullptr;
 };
 
 }  // namespace qv
