@@ -1,5 +1,12 @@
 #include "platform/ui/birth_panel.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
 #include "platform/ui/controls.h"
 
 namespace qv {
@@ -16,31 +23,6 @@ BirthTexts read_birth_texts(const BirthPanelControls& panel) {
     return t;
 }
 
-void show_solar_calendar(const BirthPanelControls& panel) {
-    ui::set_checked(panel.solar, true);
-    ui::set_checked(panel.lunar, false);
-    ui::set_checked(panel.leap, false);
-    ui::set_enabled(panel.leap, false);
-}
-
-void show_lunar_calendar(const BirthPanelControls& panel) {
-    ui::set_checked(panel.lunar, true);
-    ui::set_checked(panel.solar, false);
-    ui::set_enabled(panel.leap, true);
-}
-
-}  // namespace qv
-
-// ---------------------------------------------------------------------------
-
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-
-namespace qv {
 namespace {
 
 template <class W>

@@ -1,10 +1,18 @@
 #pragma once
-// The two birth panels by their control names, the titles of the pages they
-// stand on, and what every page does alike to a panel. The four-pillars and
-// Zi Wei panels are handled by the same code through these.
+// The birth panel widget both birth pages use, the panels' control names
+// for the parts of the program that still reach them by name, and the
+// titles of the pages.
+#include <QGroupBox>
 #include <array>
+#include <functional>
+#include <string>
 
 #include "platform/core/birth_texts.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
 
 namespace qv {
 
@@ -39,29 +47,6 @@ inline constexpr BirthPanelControls kZiweiPanelControls{
 
 // The panel's date and time texts as typed and its 公历 / 是否闰月 boxes.
 BirthTexts read_birth_texts(const BirthPanelControls& panel);
-
-// The calendar boxes as a click on 公历 leaves them: 公历 on, 农历 off, 是否闰月
-// off and disabled.
-void show_solar_calendar(const BirthPanelControls& panel);
-// As a click on 农历 leaves them: 农历 on, 公历 off, 是否闰月 enabled and left
-// as it was.
-void show_lunar_calendar(const BirthPanelControls& panel);
-
-}  // namespace qv
-
-// ---------------------------------------------------------------------------
-// The birth panel as a widget: a group box with the date combos, city,
-// case name, sex and calendar boxes, the page's options, 排盘 and 保存.
-#include <QGroupBox>
-#include <functional>
-
-class QCheckBox;
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
-
-namespace qv {
 
 // What a birth panel holds, as typed: the date texts and calendar boxes, the
 // two sex radios as they stand (both may be off), the case name and the
@@ -99,6 +84,9 @@ struct BirthPanelLayout {
     std::function<void(QGroupBox*)> page_controls;
 };
 
+// The birth panel as a widget: a group box with the date combos, city,
+// case name, sex and calendar boxes, the page's options, 排盘 and 保存. It
+// holds its controls and never looks one up by name.
 class BirthPanel : public QGroupBox {
     Q_OBJECT
 public:

@@ -59,8 +59,10 @@ protected:
 
     static void fill(const BirthPanelControls& p, const Edge& e) {
         for (size_t i = 0; i < 5; ++i) ui::set_text(p.date[i], e.date[i]);
-        if (e.lunar) show_lunar_calendar(p);
-        else show_solar_calendar(p);
+        BirthPanel* panel = &p == &kBaziPanelControls ? bazi_page_of(ui::main_window())->panel()
+                                                      : ziwei_page_of(ui::main_window())->panel();
+        if (e.lunar) panel->showLunar();
+        else panel->showSolar();
         ui::set_checked(p.leap, e.leap);
     }
 
