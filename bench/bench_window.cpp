@@ -109,7 +109,7 @@ void BM_FourPillarsCast(benchmark::State& state) {
         type_birth(kBaziPanelControls, birth++);
         paint_pending();
         state.ResumeTiming();
-        cast_four_pillars();
+        bazi_page_of(ui::main_window())->cast();
         if (state.range(0)) paint_pending();
     }
 }

@@ -1,12 +1,17 @@
 #pragma once
+// The two birth panels as the layout places them on their pages.
 #include "ziwei/ui/ziwei_page.h"
 
-class QAbstractButton;
 class QWidget;
 namespace qv {
-// The four-pillars panel 分组框4 in its design state, with its events bound
-// to the named handlers; its 保存 button is returned for the case list.
-QAbstractButton* build_bazi_birth_panel(QWidget* page);
-// The Zi Wei panel 分组框1 in its design state, for the page to take over.
-ZiweiPanel build_zw_birth_panel(QWidget* page);
+class BirthPanel;
+// The four-pillars panel 分组框4 in its design state.
+BirthPanel* build_bazi_birth_panel(QWidget* page);
+// The Zi Wei panel 分组框1 in its design state, with the page's own flow
+// entry and detail choice built into it.
+struct ZiweiBirthPanel {
+    BirthPanel* panel = nullptr;
+    ZiweiPanelExtras extras;
+};
+ZiweiBirthPanel build_zw_birth_panel(QWidget* page);
 }  // namespace qv

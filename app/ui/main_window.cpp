@@ -22,6 +22,7 @@
 #include "platform/core/datetime.h"
 #include "platform/core/message.h"
 #include "platform/core/text.h"
+#include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/lunar_date_box.h"
@@ -49,28 +50,10 @@ ui::ListView* case_list_view(QWidget* page, const char* name, bool zw) {
     return l;
 }
 
-// The four-pillars panel as its case list reads and loads it.
-CasePanel bazi_case_panel() {
-    return {[] {
-                return PanelCase{read_birth_texts(kBaziPanelControls), ui::is_checked(kBaziPanelControls.male),
-                                 ui::text_of(kBaziPanelControls.name)};
-            },
-            [](const PanelCase& c) {
-                const BirthPanelControls& p = kBaziPanelControls;
-                const std::string* parts[5] = {&c.birth.year, &c.birth.month, &c.birth.day, &c.birth.hour,
-                                               &c.birth.minute};
-                for (std::size_t i = 0; i < 5; ++i) ui::set_text(p.date[i], *parts[i]);
-                ui::set_text(p.name, c.name);
-                ui::set_checked(p.male, c.male);
-                ui::set_checked(p.female, !c.male);
-                if (c.birth.solar) {
-                    show_solar_calendar(p);
-                } else {
-                    show_lunar_calendar(p);
-                    ui::set_checked(p.leap, c.birth.leap);
-                }
-                cast_four_pillars();
-            }};
+// The four-pillars page reads its own panel and takes a loaded case itself.
+CasePanel bazi_case_panel(BaziPage* bazi) {
+    return {[bazi] { return PanelCase{bazi->birth_texts(), bazi->male(), bazi->case_name()}; },
+            [bazi](const PanelCase& c) { bazi->cast_case(c.birth, c.male, c.name); }};
 }
 
 // The Zi Wei page reads its own panel and takes a loaded case itself.
@@ -97,11 +80,10 @@ void promo_picture(QWidget* page, const char* label_name, CaptionBox c, const ch
 
 void build_bazi_page(QWidget* page, CaseLists& cases) {
     ui::ListView* list = case_list_view(page, "超级列表框1", false);
-    make<ui::RichTextBox>(page, "超级编辑框", 123, page_y(30), 552, 594);
-    QAbstractButton* save = build_bazi_birth_panel(page);
+    BaziPage* bazi = build_bazi_page_controls(page, [](const Message& m) { message_box(m.text, m.caption); });
     promo_picture(page, "标签15", {677, 446, 154, 26}, "图片框3", 677, 476, 154);
-    CaseList* l = cases.add(list, bazi_case_panel());
-    QObject::connect(save, &QAbstractButton::clicked, l, &CaseList::save);
+    CaseList* l = cases.add(list, bazi_case_panel(bazi));
+    QObject::connect(bazi, &BaziPage::saveRequested, l, &CaseList::save);
 }
 
 void build_ziwei_page(QWidget* page, CaseLists& cases, CityCalibrations& cities) {
@@ -189,12 +171,23 @@ QWidget* create_main_window(const WindowOptions& options) {
     return w;
 }
 
+BaziPage* build_bazi_page_controls(QWidget* page, MessageSink notify) {
+    auto* bazi = new BaziPage(make<ui::RichTextBox>(page, "超级编辑框", 123, page_y(30), 552, 594), std::move(notify));
+    bazi->take_panel(build_bazi_birth_panel(page));
+    QObject::connect(bazi->panel(), &BirthPanel::cityEdited, bazi, on_bazi_city_changed);
+    QObject::connect(bazi->panel(), &BirthPanel::calibrateRequested, bazi, on_bazi_calibrate_clicked);
+    return bazi;
+}
+
 ZiweiPage* build_ziwei_page_controls(QWidget* page, MessageSink notify) {
     auto* zw = new ZiweiPage(page, std::move(notify));
     zw->build_chart_area(make<QWidget>(page, "分组框5", 123, page_y(24), 643, 601));
-    zw->take_panel(build_zw_birth_panel(page));
+    const ZiweiBirthPanel panel = build_zw_birth_panel(page);
+    zw->take_panel(panel.panel, panel.extras);
     return zw;
 }
+
+BaziPage* bazi_page_of(QWidget* window) { return window->findChild<BaziPage*>(); }
 
 ZiweiPage* ziwei_page_of(QWidget* window) { return window->findChild<ZiweiPage*>(); }
 
@@ -208,20 +201,18 @@ CityCalibrations* city_calibrations_of(QWidget* window) { return window->findChi
 
 void on_window_created() {
     const DateParts t = split(now());
-    auto set_now = [&](const BirthPanelControls& panel) {
-        const int parts[5] = {t.year, t.month, t.day, t.hour, t.minute};
-        for (int i = 0; i < 5; ++i) ui::set_text(panel.date[static_cast<size_t>(i)], to_text(parts[i]));
+    // Both panels start at this minute in the Gregorian calendar; the
+    // four-pillars panel with 男命 chosen.
+    auto start_now = [&](BirthPanel* panel, bool choose_male) {
+        BirthInput in = panel->input();
+        in.birth = BirthTexts{to_text(t.year), to_text(t.month), to_text(t.day), to_text(t.hour), to_text(t.minute)};
+        if (choose_male) in.male = true;
+        panel->setInput(in);
     };
-    set_now(kZiweiPanelControls);
-    ziwei_page_of(ui::main_window())->show_solar();
-    set_now(kBaziPanelControls);
+    start_now(ziwei_page_of(ui::main_window())->panel(), false);
     AlmanacPage* almanac = almanac_page_of(ui::main_window());
     almanac->show_date(now());
-    ui::set_checked("选择框1", true);
-    ui::set_checked("选择框2", false);
-    ui::set_checked("选择框3", false);
-    ui::set_enabled("选择框3", false);
-    ui::set_checked("单选框男", true);
+    start_now(bazi_page_of(ui::main_window())->panel(), true);
     case_lists_of(ui::main_window())->refresh();
     report_days_without_activities(day_almanac());
     auto* tabs = ui::control<QTabWidget>("高级选择夹1");
@@ -237,17 +228,18 @@ void on_window_created() {
 void on_tab_changed() {
     auto* tabs = ui::control<QTabWidget>("高级选择夹1");
     auto title = [tabs] { return ui::ss(tabs->tabText(tabs->currentIndex())); };
-    // The five date and time texts go across exactly as typed.
-    auto copy_date = [](const BirthPanelControls& from, const BirthPanelControls& to) {
-        for (size_t i = 0; i < 5; ++i) ui::set_text(to.date[i], ui::text_of(from.date[i]));
-    };
+    // The five date and time texts go across exactly as typed; the rest of
+    // each panel stays as it was.
+    BirthPanel* bazi = bazi_page_of(ui::main_window())->panel();
+    BirthPanel* ziwei = ziwei_page_of(ui::main_window())->panel();
+    auto copy_date = [](const BirthPanel* from, BirthPanel* to) { to->setDateTexts(from->input().birth); };
     if (title() == kAlmanacPageTitle) almanac_page_of(ui::main_window())->enter();
     if (title() == kZiweiPageTitle) {
-        copy_date(kBaziPanelControls, kZiweiPanelControls);
+        copy_date(bazi, ziwei);
         case_lists_of(ui::main_window())->refresh();
     }
     if (title() == kBaziPageTitle) {
-        copy_date(kZiweiPanelControls, kBaziPanelControls);
+        copy_date(ziwei, bazi);
         case_lists_of(ui::main_window())->refresh();
     }
 }

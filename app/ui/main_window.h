@@ -30,6 +30,12 @@ struct WindowOptions {
 // the window that handlers look their controls up in.
 QWidget* create_main_window(const WindowOptions& options = {});
 
+// The four-pillars page's own controls on a tab page: the report box and the
+// birth panel; its messages go to `notify`.
+class BaziPage;
+BaziPage* build_bazi_page_controls(QWidget* page, MessageSink notify);
+// The four-pillars page of a window that create_main_window built.
+BaziPage* bazi_page_of(QWidget* window);
 // The Zi Wei page's own controls on a tab page: the chart group with the
 // chart area, and the birth panel; its messages go to `notify`.
 class ZiweiPage;

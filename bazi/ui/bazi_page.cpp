@@ -3,47 +3,63 @@
 #include <QScrollBar>
 #include <QTextCursor>
 #include <exception>
-#include <string>
 
 #include "bazi/core/pillar_report.h"
-#include "platform/core/message.h"
 #include "platform/core/settings.h"
 #include "platform/ui/birth_panel.h"
-#include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"
 
 namespace qv {
 
-void cast_four_pillars() {
+BaziPage::BaziPage(ui::RichTextBox* box, MessageSink notify) : QObject(box), notify_(std::move(notify)), box_(box) {}
+
+void BaziPage::take_panel(BirthPanel* panel) {
+    panel_ = panel;
+    connect(panel, &BirthPanel::castRequested, this, &BaziPage::cast);
+    connect(panel, &BirthPanel::saveRequested, this, &BaziPage::saveRequested);
+}
+
+BirthTexts BaziPage::birth_texts() const { return panel_->input().birth; }
+
+bool BaziPage::male() const { return panel_->input().male; }
+
+std::string BaziPage::case_name() const { return panel_->input().name; }
+
+void BaziPage::cast() {
     try {
+        const BirthInput typed = panel_->input();
         BaziBirthInput in;
-        const BirthPanelControls& p = kBaziPanelControls;
-        static_cast<BirthTexts&>(in) = read_birth_texts(p);
-        in.split_zi = ui::is_checked("选择框9");
-        in.sex = ui::is_checked(p.male) ? Sex::male : Sex::female;
+        static_cast<BirthTexts&>(in) = typed.birth;
+        in.split_zi = typed.split_zi;
+        in.sex = typed.male ? Sex::male : Sex::female;
 
         const BaziReport report =
             build_pillar_report(in, service_calendar(), ReportNotice{messaging_contact(), site_address()});
 
-        if (report.set_female) {
-            ui::set_checked("单选框男", false);
-            ui::set_checked("单选框女", true);
-        }
-        auto* box = ui::control<ui::RichTextBox>("超级编辑框");
-        box->replace_all("");
-        box->append_runs(report.runs);
+        if (report.set_female) panel_->setSex(false);
+        box_->replace_all("");
+        box_->append_runs(report.runs);
         // The report is read from its first lines, the pillars; the caret
         // that followed the appends would leave it scrolled to the end.
-        box->moveCursor(QTextCursor::Start);
-        box->verticalScrollBar()->setValue(0);
+        box_->moveCursor(QTextCursor::Start);
+        box_->verticalScrollBar()->setValue(0);
     } catch (const std::exception& e) {
-        message_box(std::string("排盘失败：") + e.what());
+        notify_(Message{std::string("排盘失败：") + e.what(), kDefaultCaption});
     }
 }
 
-// Both handlers run after the box has toggled itself and set every state
-// whatever the click did, so a click on the checked box keeps it checked.
-void on_bazi_solar_checked() { show_solar_calendar(kBaziPanelControls); }
-void on_bazi_lunar_checked() { show_lunar_calendar(kBaziPanelControls); }
+void BaziPage::show_solar() { panel_->showSolar(); }
+
+void BaziPage::show_lunar() { panel_->showLunar(); }
+
+void BaziPage::cast_case(const BirthTexts& birth, bool male, const std::string& name) {
+    BirthInput in = panel_->input();
+    in.birth = birth;
+    in.male = male;
+    in.female = !male;
+    in.name = name;
+    panel_->setInput(in);
+    cast();
+}
 
 }  // namespace qv

@@ -1,5 +1,12 @@
 #include "platform/ui/birth_panel.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
 #include "platform/ui/controls.h"
 
 namespace qv {
@@ -16,17 +23,138 @@ BirthTexts read_birth_texts(const BirthPanelControls& panel) {
     return t;
 }
 
-void show_solar_calendar(const BirthPanelControls& panel) {
-    ui::set_checked(panel.solar, true);
-    ui::set_checked(panel.lunar, false);
-    ui::set_checked(panel.leap, false);
-    ui::set_enabled(panel.leap, false);
+namespace {
+
+template <class W>
+W* place(QWidget* parent, const PanelPlace& p) {
+    auto* w = new W(parent);
+    w->setObjectName(QString::fromUtf8(p.name));
+    w->setGeometry(p.x, p.y, p.w, p.h);
+    return w;
 }
 
-void show_lunar_calendar(const BirthPanelControls& panel) {
-    ui::set_checked(panel.lunar, true);
-    ui::set_checked(panel.solar, false);
-    ui::set_enabled(panel.leap, true);
+template <class W>
+W* captioned(QWidget* parent, const PanelPlace& p) {
+    auto* w = place<W>(parent, p);
+    w->setText(QString::fromUtf8(p.text));
+    return w;
+}
+
+// The items and design text of the five date combos (year, month, day, hour,
+// minute), one description for both birth panels so that they offer the same.
+struct DateComboItems {
+    int first, last;
+    const char* text;
+};
+constexpr std::array<DateComboItems, 5> kDateComboItems{{
+    {1901, 2050, "2000"}, {1, 12, "1"}, {1, 31, "1"}, {0, 23, "0"}, {0, 59, "0"},
+}};
+
+// Combo boxes are editable drop-downs: the edit text is the value and the
+// items only help to pick. Their layout height includes the open list.
+QComboBox* date_combo(QWidget* parent, const PanelPlace& p, const DateComboItems& items) {
+    auto* c = place<QComboBox>(parent, p);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);  // what is typed stays as typed, never completed to an item
+    c->setMaxVisibleItems(12);
+    for (int i = items.first; i <= items.last; ++i) c->addItem(QString::number(i));
+    c->setEditText(QString::fromUtf8(items.text));
+    return c;
+}
+
+}  // namespace
+
+BirthPanel::BirthPanel(QWidget* page, const BirthPanelLayout& l) : QGroupBox(page) {
+    setObjectName(QString::fromUtf8(l.group.name));
+    setGeometry(l.group.x, l.group.y, l.group.w, l.group.h);
+    for (std::size_t i = 0; i < 5; ++i) {
+        captioned<QLabel>(this, l.date_captions[i]);
+        dates_[i] = date_combo(this, l.dates[i], kDateComboItems[i]);
+    }
+    captioned<QLabel>(this, l.city_caption);
+    city_ = place<QLineEdit>(this, l.city);
+    auto* calibrate = captioned<QPushButton>(this, l.calibrate);
+    captioned<QLabel>(this, l.city_status);
+    name_ = place<QLineEdit>(this, l.name);
+    captioned<QLabel>(this, l.name_caption);
+    // The layouts differ in where 是否分早晚子时 stands among the sex and
+    // calendar boxes; each is built in its own layout's order.
+    const bool split_first = l.split_zi.y < l.male.y;
+    if (split_first) split_zi_ = captioned<QCheckBox>(this, l.split_zi);
+    male_ = captioned<QRadioButton>(this, l.male);
+    female_ = captioned<QRadioButton>(this, l.female);
+    solar_ = captioned<QCheckBox>(this, l.solar);
+    lunar_ = captioned<QCheckBox>(this, l.lunar);
+    leap_ = captioned<QCheckBox>(this, l.leap);
+    if (!split_first) split_zi_ = captioned<QCheckBox>(this, l.split_zi);
+    if (l.tianshang.name) tianshang_ = captioned<QCheckBox>(this, l.tianshang);
+    if (l.page_controls) l.page_controls(this);
+    auto* cast = captioned<QPushButton>(this, l.cast);
+    auto* save = captioned<QPushButton>(this, l.save);
+    if (l.checked_at_design) {
+        male_->setChecked(true);
+        solar_->setChecked(true);
+    }
+
+    connect(cast, &QAbstractButton::clicked, this, &BirthPanel::castRequested);
+    connect(save, &QAbstractButton::clicked, this, &BirthPanel::saveRequested);
+    connect(calibrate, &QAbstractButton::clicked, this, &BirthPanel::calibrateRequested);
+    connect(city_, &QLineEdit::textChanged, this, &BirthPanel::cityEdited);
+    connect(solar_, &QAbstractButton::clicked, this, &BirthPanel::showSolar);
+    connect(lunar_, &QAbstractButton::clicked, this, &BirthPanel::showLunar);
+}
+
+BirthInput BirthPanel::input() const {
+    BirthInput in;
+    std::string* parts[5] = {&in.birth.year, &in.birth.month, &in.birth.day, &in.birth.hour, &in.birth.minute};
+    for (std::size_t i = 0; i < 5; ++i) *parts[i] = ui::ss(dates_[i]->currentText());
+    in.birth.solar = solar_->isChecked();
+    in.birth.leap = leap_->isChecked();
+    in.male = male_->isChecked();
+    in.female = female_->isChecked();
+    in.name = ui::ss(name_->text());
+    in.split_zi = split_zi_->isChecked();
+    in.tianshang_by_yinyang = tianshang_ && tianshang_->isChecked();
+    return in;
+}
+
+void BirthPanel::setDateTexts(const BirthTexts& t) {
+    const std::string* parts[5] = {&t.year, &t.month, &t.day, &t.hour, &t.minute};
+    for (std::size_t i = 0; i < 5; ++i) dates_[i]->setEditText(ui::qs(*parts[i]));
+}
+
+void BirthPanel::setSex(bool male) {
+    ui::set_checked(male_, male);
+    ui::set_checked(female_, !male);
+}
+
+void BirthPanel::setInput(const BirthInput& in) {
+    setDateTexts(in.birth);
+    name_->setText(ui::qs(in.name));
+    ui::set_checked(male_, in.male);
+    ui::set_checked(female_, in.female);
+    if (in.birth.solar) {
+        showSolar();
+    } else {
+        showLunar();
+        ui::set_checked(leap_, in.birth.leap);
+    }
+    split_zi_->setChecked(in.split_zi);
+    if (tianshang_) tianshang_->setChecked(in.tianshang_by_yinyang);
+}
+
+void BirthPanel::showSolar() {
+    ui::set_checked(solar_, true);
+    ui::set_checked(lunar_, false);
+    ui::set_checked(leap_, false);
+    leap_->setEnabled(false);
+}
+
+void BirthPanel::showLunar() {
+    ui::set_checked(lunar_, true);
+    ui::set_checked(solar_, false);
+    leap_->setEnabled(true);
 }
 
 }  // namespace qv

@@ -1,10 +1,18 @@
 #pragma once
-// The two birth panels by their control names, the titles of the pages they
-// stand on, and what every page does alike to a panel. The four-pillars and
-// Zi Wei panels are handled by the same code through these.
+// The birth panel widget both birth pages use, the panels' control names
+// for the parts of the program that still reach them by name, and the
+// titles of the pages.
+#include <QGroupBox>
 #include <array>
+#include <functional>
+#include <string>
 
 #include "platform/core/birth_texts.h"
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QRadioButton;
 
 namespace qv {
 
@@ -40,11 +48,85 @@ inline constexpr BirthPanelControls kZiweiPanelControls{
 // The panel's date and time texts as typed and its 公历 / 是否闰月 boxes.
 BirthTexts read_birth_texts(const BirthPanelControls& panel);
 
-// The calendar boxes as a click on 公历 leaves them: 公历 on, 农历 off, 是否闰月
-// off and disabled.
-void show_solar_calendar(const BirthPanelControls& panel);
-// As a click on 农历 leaves them: 农历 on, 公历 off, 是否闰月 enabled and left
-// as it was.
-void show_lunar_calendar(const BirthPanelControls& panel);
+// What a birth panel holds, as typed: the date texts and calendar boxes, the
+// two sex radios as they stand (both may be off), the case name and the
+// option boxes of the page.
+struct BirthInput {
+    BirthTexts birth;
+    bool male = true;
+    bool female = false;
+    std::string name;
+    bool split_zi = false;              // 是否分早晚子时
+    bool tianshang_by_yinyang = false;  // 天伤天使分阴阳, where the panel has it
+};
+
+// A control of the layout: its name, place in its parent and caption.
+struct PanelPlace {
+    const char* name = nullptr;  // nullptr: the panel has no such control
+    int x = 0, y = 0, w = 0, h = 0;
+    const char* text = "";
+};
+
+// A panel as the layout describes it; the two pages' panels differ in
+// names, places and a few controls.
+struct BirthPanelLayout {
+    PanelPlace group;  // in the page's coordinates
+    std::array<PanelPlace, 5> date_captions;
+    std::array<PanelPlace, 5> dates;  // year, month, day, hour, minute
+    PanelPlace city_caption, city, calibrate, city_status, name, name_caption;
+    // The controls from 是否分早晚子时 to the buttons, in the layout's order.
+    PanelPlace split_zi, male, female, solar, lunar, leap, tianshang;
+    PanelPlace cast, save;
+    // 男命 and 公历 checked as the layout leaves them.
+    bool checked_at_design = false;
+    // Builds the page's own controls into the group, between the options and
+    // the buttons, where the layout has them.
+    std::function<void(QGroupBox*)> page_controls;
+};
+
+// The birth panel as a widget: a group box with the date combos, city,
+// case name, sex and calendar boxes, the page's options, 排盘 and 保存. It
+// holds its controls and never looks one up by name.
+class BirthPanel : public QGroupBox {
+    Q_OBJECT
+public:
+    BirthPanel(QWidget* page, const BirthPanelLayout& layout);
+
+    BirthInput input() const;
+    // Shows `in`: date texts as they are, sex, name and options, and the
+    // calendar boxes as a click on 公历 or 农历 leaves them (是否闰月 as `in`
+    // has it for a lunar date).
+    void setInput(const BirthInput& in);
+    // The date and time texts alone, the rest as it was.
+    void setDateTexts(const BirthTexts& texts);
+    // The sex radios, each written on its own.
+    void setSex(bool male);
+
+    // The calendar boxes as a click on 公历 leaves them: 公历 on, 农历 off,
+    // 是否闰月 off and disabled; they set every state whatever the click did,
+    // so a click on the checked box keeps it checked.
+    void showSolar();
+    // As a click on 农历 leaves them: 农历 on, 公历 off, 是否闰月 enabled and
+    // left as it was.
+    void showLunar();
+
+signals:
+    void castRequested();
+    void saveRequested();
+    void cityEdited();
+    void calibrateRequested();
+
+private:
+    std::array<QComboBox*, 5> dates_{};
+    QLineEdit* city_ = nullptr;
+    QLineEdit* name_ = nullptr;
+    QCheckBox* split_zi_ = nullptr;
+    QRadioButton* male_ = nullptr;
+    QRadioButton* female_ = nullptr;
+    QCheckBox* solar_ = nullptr;
+    QCheckBox* lunar_ = nullptr;
+    QCheckBox* leap_ = nullptr;
+    QCheckBox* tianshang_ = nullptr;
+};
 
 }  // namespace qv

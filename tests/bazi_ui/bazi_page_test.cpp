@@ -1,5 +1,5 @@
-// The four-pillars page in the real main window: the cast writes its report
-// into the rich-text box, and the calendar boxes follow their handlers.
+// The four-pillars page alone: the cast writes its report into the rich-text
+// box, and the calendar boxes follow their handlers.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -10,8 +10,7 @@
 #include "platform/core/settings.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"
-#include "tests/support/app_window.h"
-#include "tests/support/message_capture.h"
+#include "tests/support/bazi_page_host.h"
 #include "tests/support/panel_input.h"
 #include "tests/support/report_view.h"
 
@@ -33,8 +32,8 @@ protected:
         return at < 0 ? 0xFFFFFFFFu : box()->format_at(at).colour;
     }
 
-    AppWindow app;
-    MessageCapture messages;
+    BaziPageHost app;
+    MessageLog& messages = app.log;
 };
 
 TEST_F(BaziPage, CalendarBoxesFollowTheirHandlers) {
@@ -199,7 +198,7 @@ TEST_F(BaziPage, TheBoxHoldsEveryRunWithItsFormat) {
 // The report opens at its top, where the pillars are, also when the box
 // was scrolled down in the last one.
 TEST_F(BaziPage, TheReportOpensAtItsTop) {
-    app.window->show();
+    app.widget->show();
     set_birth("1984", "6", "15", "0", "30");
     press_cast();
     expect_report_from_top("first cast");

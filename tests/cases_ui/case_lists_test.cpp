@@ -221,7 +221,7 @@ void forget_zw_chart_text() {
 std::string cast_text(const PanelNames& p) {
     if (p.page == kBazi.page) {
         ui::control<ui::RichTextBox>("超级编辑框")->replace_all("");
-        cast_four_pillars();
+        bazi_page_of(ui::main_window())->cast();
         return ui::text_of("超级编辑框");
     }
     forget_zw_chart_text();

@@ -42,8 +42,10 @@ struct PanelUnderTest {
     const char* cast_button;
 };
 
-const PanelUnderTest kBazi{kBaziPanelControls, "bazi", cast_four_pillars, on_bazi_solar_checked, on_bazi_lunar_checked,
-                           on_bazi_city_changed, on_bazi_calibrate_clicked, [] { test::case_list_on(kBaziPanelControls).save(); },
+BaziPage& bazi_page() { return *bazi_page_of(ui::main_window()); }
+
+const PanelUnderTest kBazi{kBaziPanelControls, "bazi", [] { bazi_page().cast(); }, [] { bazi_page().show_solar(); },
+                           [] { bazi_page().show_lunar(); }, on_bazi_city_changed, on_bazi_calibrate_clicked, [] { test::case_list_on(kBaziPanelControls).save(); },
                            [] { test::case_list_on(kBaziPanelControls).load_selected(); }, "按钮1"};
 ZiweiPage& zw_page() { return *ziwei_page_of(ui::main_window()); }
 

@@ -59,8 +59,10 @@ protected:
 
     static void fill(const BirthPanelControls& p, const Edge& e) {
         for (size_t i = 0; i < 5; ++i) ui::set_text(p.date[i], e.date[i]);
-        if (e.lunar) show_lunar_calendar(p);
-        else show_solar_calendar(p);
+        BirthPanel* panel = &p == &kBaziPanelControls ? bazi_page_of(ui::main_window())->panel()
+                                                      : ziwei_page_of(ui::main_window())->panel();
+        if (e.lunar) panel->showLunar();
+        else panel->showSolar();
         ui::set_checked(p.leap, e.leap);
     }
 
@@ -91,7 +93,7 @@ TEST_F(EdgeMoments, EveryHandlerAnswersAtTheEdgesOfTheRange) {
             ui::set_checked("单选框2", female);
             ui::set_checked("单选框1", !female);
             fill(kBaziPanelControls, e);
-            call("four pillars " + std::to_string(variant), cast_four_pillars);
+            call("four pillars " + std::to_string(variant), [] { bazi_page_of(ui::main_window())->cast(); });
             if (variant == 0 || variant == 3) {
                 fill(kZiweiPanelControls, e);
                 call("chart " + std::to_string(variant), [this] { zw().cast(); });
@@ -111,7 +113,7 @@ TEST_F(EdgeMoments, EveryHandlerAnswersAtTheEdgesOfTheRange) {
             ui::set_text("编辑框3", city);
             ui::set_text("编辑框2", city);
             call(std::string("bazi calibration in ") + city, on_bazi_calibrate_clicked);
-            call("four pillars after calibration", cast_four_pillars);
+            call("four pillars after calibration", [] { bazi_page_of(ui::main_window())->cast(); });
             call(std::string("ziwei calibration in ") + city, [] { test::city_calibrations().calibrate(kZiweiPanelControls); });
         }
     }

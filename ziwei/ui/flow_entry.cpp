@@ -31,9 +31,9 @@ bool ZiweiPage::birth_year(int& year) {
 }
 
 void ZiweiPage::step_flow(int delta) {
-    const std::string text = ui::ss(panel_.flow_entry->text());
+    const std::string text = ui::ss(extras_.flow_entry->text());
     if (text.empty()) return;
-    panel_.flow_entry->setText(ui::qs(to_text(to_number(text) + delta)));
+    extras_.flow_entry->setText(ui::qs(to_text(to_number(text) + delta)));
     flow_key(kEnterKey);
 }
 
@@ -56,7 +56,7 @@ void ZiweiPage::enter_flow(int key) {
     }
     int b = 0;
     if (!birth_year(b)) return;
-    const auto entry = zw::flow_year_of_entry(to_number(ui::ss(panel_.flow_entry->text())), b, chart_);
+    const auto entry = zw::flow_year_of_entry(to_number(ui::ss(extras_.flow_entry->text())), b, chart_);
     if (const auto* refusal = std::get_if<zw::FlowRefusal>(&entry)) {
         refuse(zw::flow_refusal_message(*refusal));
         return;

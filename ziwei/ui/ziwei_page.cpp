@@ -1,13 +1,13 @@
 #include "ziwei/ui/ziwei_page.h"
 
-#include <QCheckBox>
-#include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWidget>
+
+#include "platform/ui/birth_panel.h"
 
 #include "platform/core/calendar.h"
 #include "platform/ui/controls.h"
@@ -40,71 +40,56 @@ ZiweiPage::ZiweiPage(QWidget* page, MessageSink notify) : QObject(page), notify_
 
 void ZiweiPage::tell(const std::string& text) const { notify_(Message{text, kDefaultCaption}); }
 
-void ZiweiPage::take_panel(const ZiweiPanel& panel) {
+void ZiweiPage::take_panel(BirthPanel* panel, const ZiweiPanelExtras& extras) {
     panel_ = panel;
-    auto on_click = [this](QAbstractButton* b, auto handler) {
-        QObject::connect(b, &QAbstractButton::clicked, this, [this, handler] { (this->*handler)(); });
-    };
-    on_click(panel.cast, &ZiweiPage::cast);
-    on_click(panel.solar, &ZiweiPage::show_solar);
-    on_click(panel.lunar, &ZiweiPage::show_lunar);
-    QObject::connect(panel.flow_prev, &QAbstractButton::clicked, this, [this] { step_flow(-1); });
-    QObject::connect(panel.flow_next, &QAbstractButton::clicked, this, [this] { step_flow(1); });
-    panel.flow_entry->installEventFilter(this);
-    QObject::connect(panel.save, &QAbstractButton::clicked, this, &ZiweiPage::saveRequested);
-    QObject::connect(panel.calibrate, &QAbstractButton::clicked, this, &ZiweiPage::calibrateRequested);
-    QObject::connect(panel.city, &QLineEdit::textChanged, this, &ZiweiPage::cityEdited);
+    extras_ = extras;
+    connect(panel, &BirthPanel::castRequested, this, &ZiweiPage::cast);
+    connect(extras.flow_prev, &QAbstractButton::clicked, this, [this] { step_flow(-1); });
+    connect(extras.flow_next, &QAbstractButton::clicked, this, [this] { step_flow(1); });
+    extras.flow_entry->installEventFilter(this);
+    connect(panel, &BirthPanel::saveRequested, this, &ZiweiPage::saveRequested);
+    connect(panel, &BirthPanel::calibrateRequested, this, &ZiweiPage::calibrateRequested);
+    connect(panel, &BirthPanel::cityEdited, this, &ZiweiPage::cityEdited);
 }
 
 bool ZiweiPage::eventFilter(QObject* watched, QEvent* e) {
     // The key goes on to the entry after the page has seen it.
-    if (watched == panel_.flow_entry && e->type() == QEvent::KeyPress) flow_key(static_cast<QKeyEvent*>(e)->key());
+    if (watched == extras_.flow_entry && e->type() == QEvent::KeyPress) flow_key(static_cast<QKeyEvent*>(e)->key());
     return QObject::eventFilter(watched, e);
 }
 
-BirthTexts ZiweiPage::birth_texts() const {
-    BirthTexts t;
-    std::string* parts[5] = {&t.year, &t.month, &t.day, &t.hour, &t.minute};
-    for (std::size_t i = 0; i < 5; ++i) *parts[i] = ui::ss(panel_.date[i]->currentText());
-    t.solar = panel_.solar->isChecked();
-    t.leap = panel_.leap->isChecked();
-    return t;
-}
+BirthTexts ZiweiPage::birth_texts() const { return panel_->input().birth; }
 
-bool ZiweiPage::male() const { return panel_.male->isChecked(); }
+bool ZiweiPage::male() const { return panel_->input().male; }
 
-std::string ZiweiPage::case_name() const { return ui::ss(panel_.name->text()); }
+std::string ZiweiPage::case_name() const { return panel_->input().name; }
 
 void ZiweiPage::cast_case(const BirthTexts& birth, bool male, const std::string& name) {
-    const std::string* parts[5] = {&birth.year, &birth.month, &birth.day, &birth.hour, &birth.minute};
-    for (std::size_t i = 0; i < 5; ++i) panel_.date[i]->setEditText(ui::qs(*parts[i]));
-    panel_.name->setText(ui::qs(name));
-    ui::set_checked(panel_.male, male);
-    ui::set_checked(panel_.female, !male);
-    if (birth.solar) {
-        show_solar();
-    } else {
-        show_lunar();
-        ui::set_checked(panel_.leap, birth.leap);
-    }
+    BirthInput in = panel_->input();
+    in.birth = birth;
+    in.male = male;
+    in.female = !male;
+    in.name = name;
+    panel_->setInput(in);
     cast();
 }
 
 std::optional<zw::ChartInput> ZiweiPage::read_input(std::string* refusal) const {
+    const BirthInput typed = panel_->input();
     zw::ChartInput in;
     LunarDate lunar;
-    if (!zw::chart_moment_of(birth_texts(), in.moment, lunar)) {
+    if (!zw::chart_moment_of(typed.birth, in.moment, lunar)) {
         if (refusal) *refusal = lunar_refusal(lunar);
         return std::nullopt;
     }
-    in.detail = panel_.detail[0]->isChecked()   ? zw::ChartDetail::full
-                : panel_.detail[1]->isChecked() ? zw::ChartDetail::common
-                : panel_.detail[2]->isChecked() ? zw::ChartDetail::simple
-                                                : zw::ChartDetail::minimal;
-    in.sex = panel_.female->isChecked() ? Sex::female : Sex::male;
+    in.detail = extras_.detail[0]->isChecked()   ? zw::ChartDetail::full
+                : extras_.detail[1]->isChecked() ? zw::ChartDetail::common
+                : extras_.detail[2]->isChecked() ? zw::ChartDetail::simple
+                                                 : zw::ChartDetail::minimal;
+    in.sex = typed.female ? Sex::female : Sex::male;
     in.mode = zw::ChartMode::all_brightness;
-    in.split_zi_hour = panel_.split_zi_hour->isChecked();
-    in.tianshang_by_yinyang = panel_.tianshang_by_yinyang->isChecked();
+    in.split_zi_hour = typed.split_zi;
+    in.tianshang_by_yinyang = typed.tianshang_by_yinyang;
     return in;
 }
 
@@ -158,17 +143,8 @@ bool ZiweiPage::recast_with_view(const zw::ViewState& view) {
     return guarded([&] { return cast_with(view, true); });
 }
 
-void ZiweiPage::show_solar() {
-    ui::set_checked(panel_.solar, true);
-    ui::set_checked(panel_.lunar, false);
-    ui::set_checked(panel_.leap, false);
-    panel_.leap->setEnabled(false);
-}
+void ZiweiPage::show_solar() { panel_->showSolar(); }
 
-void ZiweiPage::show_lunar() {
-    ui::set_checked(panel_.lunar, true);
-    ui::set_checked(panel_.solar, false);
-    panel_.leap->setEnabled(true);
-}
+void ZiweiPage::show_lunar() { panel_->showLunar(); }
 
 }  // namespace qv

@@ -15,14 +15,13 @@
 #include "platform/core/sexagenary.h"
 #include "ziwei/core/chart.h"
 
-class QCheckBox;
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
 
 namespace qv {
+class BirthPanel;
 namespace ui {
 class DrawingBoard;
 class RichTextBox;
@@ -34,26 +33,13 @@ class TransparentLabel;
 constexpr Branch branch_at(int position) { return Branch::from_index(position - 2); }
 constexpr int position_of(Branch b) { return b.index() + 2; }
 
-// The controls of the Zi Wei birth panel (分组框1), as the layout builds them.
-struct ZiweiPanel {
-    std::array<QComboBox*, 5> date{};  // 组合框14..18: year, month, day, hour, minute
-    QRadioButton* male = nullptr;      // 单选框1
-    QRadioButton* female = nullptr;    // 单选框2
-    QCheckBox* solar = nullptr;        // 选择框4 公历
-    QCheckBox* lunar = nullptr;        // 选择框5 农历
-    QCheckBox* leap = nullptr;         // 选择框6 是否闰月
-    QCheckBox* split_zi_hour = nullptr;         // 选择框7
-    QCheckBox* tianshang_by_yinyang = nullptr;  // 选择框8
-    QLineEdit* city = nullptr;         // 编辑框2
-    QLineEdit* name = nullptr;         // 编辑框5, the case name
-    QPushButton* calibrate = nullptr;  // 按钮2
+// The Zi Wei page's own controls in its birth panel (分组框1).
+struct ZiweiPanelExtras {
     QLineEdit* flow_entry = nullptr;   // 编辑框1
     QPushButton* flow_prev = nullptr;  // 按钮4
     QPushButton* flow_next = nullptr;  // 按钮5
     // 单选框3..6: full, common, simple, minimal.
     std::array<QRadioButton*, 4> detail{};
-    QPushButton* cast = nullptr;  // 确定
-    QPushButton* save = nullptr;  // 按钮9
 };
 
 class ZiweiPage : public QObject {
@@ -66,9 +52,10 @@ public:
     // Places the drawing board, the palace boxes and the transparent labels
     // into the chart group, and the centre box onto the page.
     void build_chart_area(QWidget* chart_group);
-    // Takes the birth panel over and binds its buttons, boxes and the flow
-    // entry to the page.
-    void take_panel(const ZiweiPanel& panel);
+    // Takes the birth panel over and binds its requests, and the flow entry
+    // and arrows, to the page.
+    void take_panel(BirthPanel* panel, const ZiweiPanelExtras& extras);
+    BirthPanel* panel() const { return panel_; }
 
     // 排盘: a fresh chart with no view. The view is cleared only by a cast
     // that succeeds, so a refused date leaves the chart on screen as it was.
@@ -152,7 +139,8 @@ private:
     std::array<ui::RichTextBox*, 13> boxes_{};
     std::array<ui::TransparentLabel*, 12> labels_{};
     ui::DrawingBoard* board_ = nullptr;
-    ZiweiPanel panel_;
+    BirthPanel* panel_ = nullptr;
+    ZiweiPanelExtras extras_;
 
     zw::Chart chart_;
     zw::ViewState view_;
