@@ -78,12 +78,20 @@ void promo_picture(QWidget* page, const char* label_name, CaptionBox c, const ch
     pic->setPixmap(QPixmap(QStringLiteral(":/images/promo.png")).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void build_bazi_page(QWidget* page, CaseLists& cases) {
+// The calibrations serve a page's own panel: its city status as the city
+// box changes, and 校准.
+void calibrate_with(BirthPanel* panel, CityCalibrations& cities) {
+    QObject::connect(panel, &BirthPanel::cityEdited, &cities, [&cities, panel] { cities.check_city(*panel); });
+    QObject::connect(panel, &BirthPanel::calibrateRequested, &cities, [&cities, panel] { cities.calibrate(*panel); });
+}
+
+void build_bazi_page(QWidget* page, CaseLists& cases, CityCalibrations& cities) {
     ui::ListView* list = case_list_view(page, "超级列表框1", false);
     BaziPage* bazi = build_bazi_page_controls(page, [](const Message& m) { message_box(m.text, m.caption); });
     promo_picture(page, "标签15", {677, 446, 154, 26}, "图片框3", 677, 476, 154);
     CaseList* l = cases.add(list, bazi_case_panel(bazi));
     QObject::connect(bazi, &BaziPage::saveRequested, l, &CaseList::save);
+    calibrate_with(bazi->panel(), cities);
 }
 
 void build_ziwei_page(QWidget* page, CaseLists& cases, CityCalibrations& cities) {
@@ -91,8 +99,7 @@ void build_ziwei_page(QWidget* page, CaseLists& cases, CityCalibrations& cities)
     ZiweiPage* zw = build_ziwei_page_controls(page, [](const Message& m) { message_box(m.text, m.caption); });
     CaseList* l = cases.add(list, ziwei_case_panel(zw));
     QObject::connect(zw, &ZiweiPage::saveRequested, l, &CaseList::save);
-    QObject::connect(zw, &ZiweiPage::calibrateRequested, &cities, [&cities] { cities.calibrate(kZiweiPanelControls); });
-    QObject::connect(zw, &ZiweiPage::cityEdited, &cities, [&cities] { cities.check_city(kZiweiPanelControls); });
+    calibrate_with(zw->panel(), cities);
 }
 
 void build_almanac(QWidget* page, AlmanacPage::Clock clock) {
@@ -151,7 +158,7 @@ QWidget* create_main_window(const WindowOptions& options) {
     }
     auto* cases = new CaseLists(options.case_file.empty() ? CaseStore::beside_program() : CaseStore(options.case_file),
                                 [tabs]() -> const QWidget* { return tabs->currentWidget(); }, w);
-    build_bazi_page(pages[0], *cases);
+    build_bazi_page(pages[0], *cases, *cities);
     build_ziwei_page(pages[1], *cases, *cities);
     build_almanac(pages[2], options.clock);
     new WebPage(pages[3], options.browser);
@@ -174,8 +181,6 @@ QWidget* create_main_window(const WindowOptions& options) {
 BaziPage* build_bazi_page_controls(QWidget* page, MessageSink notify) {
     auto* bazi = new BaziPage(make<ui::RichTextBox>(page, "超级编辑框", 123, page_y(30), 552, 594), std::move(notify));
     bazi->take_panel(build_bazi_birth_panel(page));
-    QObject::connect(bazi->panel(), &BirthPanel::cityEdited, bazi, on_bazi_city_changed);
-    QObject::connect(bazi->panel(), &BirthPanel::calibrateRequested, bazi, on_bazi_calibrate_clicked);
     return bazi;
 }
 

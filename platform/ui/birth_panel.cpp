@@ -11,18 +11,6 @@
 
 namespace qv {
 
-BirthTexts read_birth_texts(const BirthPanelControls& panel) {
-    BirthTexts t;
-    t.year = ui::text_of(panel.date[0]);
-    t.month = ui::text_of(panel.date[1]);
-    t.day = ui::text_of(panel.date[2]);
-    t.hour = ui::text_of(panel.date[3]);
-    t.minute = ui::text_of(panel.date[4]);
-    t.solar = ui::is_checked(panel.solar);
-    t.leap = ui::is_checked(panel.leap);
-    return t;
-}
-
 namespace {
 
 template <class W>
@@ -75,7 +63,7 @@ BirthPanel::BirthPanel(QWidget* page, const BirthPanelLayout& l) : QGroupBox(pag
     captioned<QLabel>(this, l.city_caption);
     city_ = place<QLineEdit>(this, l.city);
     auto* calibrate = captioned<QPushButton>(this, l.calibrate);
-    captioned<QLabel>(this, l.city_status);
+    city_status_ = captioned<QLabel>(this, l.city_status);
     name_ = place<QLineEdit>(this, l.name);
     captioned<QLabel>(this, l.name_caption);
     // The layouts differ in where 是否分早晚子时 stands among the sex and
@@ -143,6 +131,12 @@ void BirthPanel::setInput(const BirthInput& in) {
     split_zi_->setChecked(in.split_zi);
     if (tianshang_) tianshang_->setChecked(in.tianshang_by_yinyang);
 }
+
+std::string BirthPanel::city() const { return ui::ss(city_->text()); }
+
+void BirthPanel::setCityStatus(const std::string& status) { city_status_->setText(ui::qs(status)); }
+
+void BirthPanel::setLeap(bool leap) { ui::set_checked(leap_, leap); }
 
 void BirthPanel::showSolar() {
     ui::set_checked(solar_, true);

@@ -11,6 +11,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QRadioButton;
 
@@ -44,9 +45,6 @@ inline constexpr BirthPanelControls kZiweiPanelControls{
     {"组合框14", "组合框15", "组合框16", "组合框17", "组合框18"},
     "单选框1", "单选框2", "选择框4", "选择框5", "选择框6", "编辑框5", "编辑框2", "标签3", "超级列表框2",
     kZiweiPageTitle};
-
-// The panel's date and time texts as typed and its 公历 / 是否闰月 boxes.
-BirthTexts read_birth_texts(const BirthPanelControls& panel);
 
 // What a birth panel holds, as typed: the date texts and calendar boxes, the
 // two sex radios as they stand (both may be off), the case name and the
@@ -110,6 +108,12 @@ public:
     // left as it was.
     void showLunar();
 
+    // The city box as typed, and the status line beside it.
+    std::string city() const;
+    void setCityStatus(const std::string& status);
+    // 是否闰月 written on its own, the other boxes as they are.
+    void setLeap(bool leap);
+
 signals:
     void castRequested();
     void saveRequested();
@@ -119,6 +123,7 @@ signals:
 private:
     std::array<QComboBox*, 5> dates_{};
     QLineEdit* city_ = nullptr;
+    QLabel* city_status_ = nullptr;
     QLineEdit* name_ = nullptr;
     QCheckBox* split_zi_ = nullptr;
     QRadioButton* male_ = nullptr;

@@ -8,7 +8,7 @@
 #include "solartime/core/city_db.h"
 
 namespace qv {
-struct BirthPanelControls;
+class BirthPanel;
 
 class CityCalibrations : public QObject {
     Q_OBJECT
@@ -16,10 +16,10 @@ public:
     CityCalibrations(CityDatabase database, QObject* parent);
 
     // The status of the city in a panel's box.
-    void check_city(const BirthPanelControls& panel);
+    void check_city(BirthPanel& panel);
     // 校准 on a panel: its date and time replaced by the true solar time,
     // or the failure said in its status and a message.
-    void calibrate(const BirthPanelControls& panel);
+    void calibrate(BirthPanel& panel);
 
     // Serves the panels from another database from now on.
     void use_database(CityDatabase database) { database_ = std::move(database); }
@@ -29,9 +29,4 @@ private:
     CityDatabase database_;
 };
 
-// The city requests of the four-pillars panel, served by the calibrations of
-// the window that create_main_window built last; its panel reaches them this
-// way until it signals its requests itself.
-void on_bazi_city_changed();
-void on_bazi_calibrate_clicked();
 }  // namespace qv

@@ -45,14 +45,15 @@ struct PanelUnderTest {
 BaziPage& bazi_page() { return *bazi_page_of(ui::main_window()); }
 
 const PanelUnderTest kBazi{kBaziPanelControls, "bazi", [] { bazi_page().cast(); }, [] { bazi_page().show_solar(); },
-                           [] { bazi_page().show_lunar(); }, on_bazi_city_changed, on_bazi_calibrate_clicked, [] { test::case_list_on(kBaziPanelControls).save(); },
+                           [] { bazi_page().show_lunar(); }, [] { emit bazi_page().panel()->cityEdited(); },
+                           [] { emit bazi_page().panel()->calibrateRequested(); }, [] { test::case_list_on(kBaziPanelControls).save(); },
                            [] { test::case_list_on(kBaziPanelControls).load_selected(); }, "按钮1"};
 ZiweiPage& zw_page() { return *ziwei_page_of(ui::main_window()); }
 
 const PanelUnderTest kZiwei{kZiweiPanelControls, "ziwei", [] { zw_page().cast(); }, [] { zw_page().show_solar(); },
                             [] { zw_page().show_lunar(); },
-                            [] { test::city_calibrations().check_city(kZiweiPanelControls); },
-                            [] { test::city_calibrations().calibrate(kZiweiPanelControls); }, [] { test::case_list_on(kZiweiPanelControls).save(); },
+                            [] { emit zw_page().panel()->cityEdited(); },
+                            [] { emit zw_page().panel()->calibrateRequested(); }, [] { test::case_list_on(kZiweiPanelControls).save(); },
                             [] { test::case_list_on(kZiweiPanelControls).load_selected(); }, "确定"};
 
 std::array<std::string, 5> date_texts(const BirthPanelControls& p) {

@@ -112,9 +112,11 @@ TEST_F(EdgeMoments, EveryHandlerAnswersAtTheEdgesOfTheRange) {
             fill(kZiweiPanelControls, e);
             ui::set_text("编辑框3", city);
             ui::set_text("编辑框2", city);
-            call(std::string("bazi calibration in ") + city, on_bazi_calibrate_clicked);
+            call(std::string("bazi calibration in ") + city,
+                 [] { emit bazi_page_of(ui::main_window())->panel()->calibrateRequested(); });
             call("four pillars after calibration", [] { bazi_page_of(ui::main_window())->cast(); });
-            call(std::string("ziwei calibration in ") + city, [] { test::city_calibrations().calibrate(kZiweiPanelControls); });
+            call(std::string("ziwei calibration in ") + city, 
+                 [] { emit ziwei_page_of(ui::main_window())->panel()->calibrateRequested(); });
         }
     }
     // The saved cases load back (a chart costs more than a report: a sample of them).
