@@ -85,26 +85,29 @@ void calibrate_with(BirthPanel* panel, CityCalibrations& cities) {
     QObject::connect(panel, &BirthPanel::calibrateRequested, &cities, [&cities, panel] { cities.calibrate(*panel); });
 }
 
-void build_bazi_page(QWidget* page, CaseLists& cases, CityCalibrations& cities) {
+BaziPage* build_bazi_page(QWidget* page, CaseLists& cases, CityCalibrations& cities) {
     ui::ListView* list = case_list_view(page, "超级列表框1", false);
     BaziPage* bazi = build_bazi_page_controls(page, [](const Message& m) { message_box(m.text, m.caption); });
     promo_picture(page, "标签15", {677, 446, 154, 26}, "图片框3", 677, 476, 154);
     CaseList* l = cases.add(list, bazi_case_panel(bazi));
     QObject::connect(bazi, &BaziPage::saveRequested, l, &CaseList::save);
     calibrate_with(bazi->panel(), cities);
+    return bazi;
 }
 
-void build_ziwei_page(QWidget* page, CaseLists& cases, CityCalibrations& cities) {
+ZiweiPage* build_ziwei_page(QWidget* page, CaseLists& cases, CityCalibrations& cities) {
     ui::ListView* list = case_list_view(page, "超级列表框2", true);
     ZiweiPage* zw = build_ziwei_page_controls(page, [](const Message& m) { message_box(m.text, m.caption); });
     CaseList* l = cases.add(list, ziwei_case_panel(zw));
     QObject::connect(zw, &ZiweiPage::saveRequested, l, &CaseList::save);
     calibrate_with(zw->panel(), cities);
+    return zw;
 }
 
-void build_almanac(QWidget* page, AlmanacPage::Clock clock) {
-    new AlmanacPage(page, std::move(clock), day_almanac());
+AlmanacPage* build_almanac(QWidget* page, AlmanacPage::Clock clock) {
+    auto* almanac = new AlmanacPage(page, std::move(clock), day_almanac());
     promo_picture(page, "标签13", {13, 457, 92, 38}, "图片框1", -2, 501, 115);
+    return almanac;
 }
 
 // The window takes the size of its layout and keeps it: the tab control's
@@ -141,42 +144,47 @@ private:
 
 QWidget* create_main_window(const WindowOptions& options) {
     init_image_resources();
-    auto* w = new QWidget;
-    w->setObjectName(QStringLiteral("主窗口"));
-    w->setWindowTitle(QString::fromUtf8(kWindowCaption));
-    w->setGeometry(50, 50, 910, 672);
-    ui::set_main_window(w);
-    auto* cities = new CityCalibrations(
-        options.city_database.empty() ? CityDatabase::beside_program() : CityDatabase(options.city_database), w);
+    return new MainWindow(options);
+}
 
-    auto* tabs = make<QTabWidget>(w, "高级选择夹1", 0, 0, 904, 712);
+MainWindow::MainWindow(const WindowOptions& options) {
+    setObjectName(QStringLiteral("主窗口"));
+    setWindowTitle(QString::fromUtf8(kWindowCaption));
+    setGeometry(50, 50, 910, 672);
+    ui::set_main_window(this);
+    cities_ = new CityCalibrations(
+        options.city_database.empty() ? CityDatabase::beside_program() : CityDatabase(options.city_database), this);
+
+    tabs_ = make<QTabWidget>(this, "高级选择夹1", 0, 0, 904, 712);
     const char* titles[] = {kBaziPageTitle, kZiweiPageTitle, kAlmanacPageTitle, kWebPageTitle};
     QWidget* pages[4];
     for (int i = 0; i < 4; ++i) {
         pages[i] = new QWidget;
-        tabs->addTab(pages[i], QString::fromUtf8(titles[i]));
+        tabs_->addTab(pages[i], QString::fromUtf8(titles[i]));
     }
-    auto* cases = new CaseLists(options.case_file.empty() ? CaseStore::beside_program() : CaseStore(options.case_file),
-                                [tabs]() -> const QWidget* { return tabs->currentWidget(); }, w);
-    build_bazi_page(pages[0], *cases, *cities);
-    build_ziwei_page(pages[1], *cases, *cities);
-    build_almanac(pages[2], options.clock);
-    new WebPage(pages[3], options.browser);
+    QTabWidget* tabs = tabs_;
+    cases_ = new CaseLists(options.case_file.empty() ? CaseStore::beside_program() : CaseStore(options.case_file),
+                           [tabs]() -> const QWidget* { return tabs->currentWidget(); }, this);
+    bazi_ = build_bazi_page(pages[0], *cases_, *cities_);
+    ziwei_ = build_ziwei_page(pages[1], *cases_, *cities_);
+    almanac_ = build_almanac(pages[2], options.clock);
+    web_ = new WebPage(pages[3], options.browser);
 
-    auto* menu = new QMenu(w);
+    auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("案例菜单"));
     QAction* del = menu->addAction(QStringLiteral("删除"));
     del->setObjectName(QStringLiteral("删除"));
-    QObject::connect(del, &QAction::triggered, cases, &CaseLists::delete_selected);
-    for (CaseList* l : w->findChildren<CaseList*>())
+    QObject::connect(del, &QAction::triggered, cases_, &CaseLists::delete_selected);
+    for (CaseList* l : findChildren<CaseList*>())
         QObject::connect(l, &CaseList::menuRequested, menu, [menu] { ui::popup_menu(menu); });
 
-    tabs->setCurrentIndex(0);
-    new FitWindowToLayout(w, tabs);
+    tabs_->setCurrentIndex(0);
+    new FitWindowToLayout(this, tabs_);
     // Bound last: selecting the first page while building raises nothing.
-    QObject::connect(tabs, &QTabWidget::currentChanged, w, [] { on_tab_changed(); });
-    return w;
+    QObject::connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::enterCurrentTab);
 }
+
+std::string MainWindow::currentTitle() const { return ui::ss(tabs_->tabText(tabs_->currentIndex())); }
 
 BaziPage* build_bazi_page_controls(QWidget* page, MessageSink notify) {
     auto* bazi = new BaziPage(make<ui::RichTextBox>(page, "超级编辑框", 123, page_y(30), 552, 594), std::move(notify));
@@ -204,7 +212,7 @@ CaseLists* case_lists_of(QWidget* window) { return window->findChild<CaseLists*>
 
 CityCalibrations* city_calibrations_of(QWidget* window) { return window->findChild<CityCalibrations*>(); }
 
-void on_window_created() {
+void MainWindow::start() {
     const DateParts t = split(now());
     // Both panels start at this minute in the Gregorian calendar; the
     // four-pillars panel with 男命 chosen.
@@ -214,39 +222,44 @@ void on_window_created() {
         if (choose_male) in.male = true;
         panel->setInput(in);
     };
-    start_now(ziwei_page_of(ui::main_window())->panel(), false);
-    AlmanacPage* almanac = almanac_page_of(ui::main_window());
-    almanac->show_date(now());
-    start_now(bazi_page_of(ui::main_window())->panel(), true);
-    case_lists_of(ui::main_window())->refresh();
+    start_now(ziwei_->panel(), false);
+    almanac_->show_date(now());
+    start_now(bazi_->panel(), true);
+    cases_->refresh();
     report_days_without_activities(day_almanac());
-    auto* tabs = ui::control<QTabWidget>("高级选择夹1");
-    if (ui::ss(tabs->tabText(tabs->currentIndex())) == kAlmanacPageTitle) almanac->setup();
+    if (currentTitle() == kAlmanacPageTitle) almanac_->setup();
     // Nothing waits for the worker, but it runs in the application's pool,
     // which the application drains before it goes: a worker still posting
     // its request while the program ends would otherwise meet a dying
     // application object.
-    QThreadPool::globalInstance()->start(
-        [page = QPointer<WebPage>(web_page_of(ui::main_window()))] { WebPage::request_site(page); });
+    QThreadPool::globalInstance()->start([page = QPointer<WebPage>(web_)] { WebPage::request_site(page); });
+}
+
+void MainWindow::enterCurrentTab() {
+    // The five date and time texts go across exactly as typed; the rest of
+    // each panel stays as it was.
+    auto copy_date = [](const BirthPanel* from, BirthPanel* to) { to->setDateTexts(from->input().birth); };
+    if (currentTitle() == kAlmanacPageTitle) almanac_->enter();
+    if (currentTitle() == kZiweiPageTitle) {
+        copy_date(bazi_->panel(), ziwei_->panel());
+        cases_->refresh();
+    }
+    if (currentTitle() == kBaziPageTitle) {
+        copy_date(ziwei_->panel(), bazi_->panel());
+        cases_->refresh();
+    }
+}
+
+namespace {
+MainWindow* registered_window() { return qobject_cast<MainWindow*>(ui::main_window()); }
+}  // namespace
+
+void on_window_created() {
+    if (MainWindow* w = registered_window()) w->start();
 }
 
 void on_tab_changed() {
-    auto* tabs = ui::control<QTabWidget>("高级选择夹1");
-    auto title = [tabs] { return ui::ss(tabs->tabText(tabs->currentIndex())); };
-    // The five date and time texts go across exactly as typed; the rest of
-    // each panel stays as it was.
-    BirthPanel* bazi = bazi_page_of(ui::main_window())->panel();
-    BirthPanel* ziwei = ziwei_page_of(ui::main_window())->panel();
-    auto copy_date = [](const BirthPanel* from, BirthPanel* to) { to->setDateTexts(from->input().birth); };
-    if (title() == kAlmanacPageTitle) almanac_page_of(ui::main_window())->enter();
-    if (title() == kZiweiPageTitle) {
-        copy_date(bazi, ziwei);
-        case_lists_of(ui::main_window())->refresh();
-    }
-    if (title() == kBaziPageTitle) {
-        copy_date(ziwei, bazi);
-        case_lists_of(ui::main_window())->refresh();
-    }
+    if (MainWindow* w = registered_window()) w->enterCurrentTab();
 }
 
 }  // namespace qv

@@ -7,7 +7,9 @@
 #include "platform/core/message.h"
 #include "platform/ui/birth_panel.h"
 
-class QWidget;
+#include <QWidget>
+
+class QTabWidget;
 
 namespace qv {
 
@@ -55,6 +57,34 @@ CaseLists* case_lists_of(QWidget* window);
 class CityCalibrations;
 CityCalibrations* city_calibrations_of(QWidget* window);
 
+// The main window: the tab control and the pages on it, held from where it
+// builds them, with its start-up and tab-change steps.
+class MainWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit MainWindow(const WindowOptions& options);
+
+    // Start-up: both panels at this minute, the almanac at today, the case
+    // lists read, the almanac laid out if its tab is chosen, and the web
+    // page's site asked for in the background.
+    void start();
+    // A tab chosen: the almanac entered, or the birth texts carried over
+    // from the other birth page and the case lists read again.
+    void enterCurrentTab();
+
+private:
+    std::string currentTitle() const;
+
+    QTabWidget* tabs_ = nullptr;
+    CityCalibrations* cities_ = nullptr;
+    CaseLists* cases_ = nullptr;
+    BaziPage* bazi_ = nullptr;
+    ZiweiPage* ziwei_ = nullptr;
+    AlmanacPage* almanac_ = nullptr;
+    WebPage* web_ = nullptr;
+};
+
+// The steps of the window create_main_window built last.
 void on_window_created();
 void on_tab_changed();
 
