@@ -85,9 +85,12 @@ void calibrate_with(BirthPanel* panel, CityCalibrations& cities) {
     QObject::connect(panel, &BirthPanel::calibrateRequested, &cities, [&cities, panel] { cities.calibrate(*panel); });
 }
 
+// The pages say what they have to say through the program's message box.
+void show_message(const Message& m) { message_box(m.text, m.caption); }
+
 BaziPage* build_bazi_page(QWidget* page, CaseLists& cases, CityCalibrations& cities) {
     ui::ListView* list = case_list_view(page, "超级列表框1", false);
-    BaziPage* bazi = build_bazi_page_controls(page, [](const Message& m) { message_box(m.text, m.caption); });
+    BaziPage* bazi = build_bazi_page_controls(page, show_message);
     promo_picture(page, "标签15", {677, 446, 154, 26}, "图片框3", 677, 476, 154);
     CaseList* l = cases.add(list, bazi_case_panel(bazi));
     QObject::connect(bazi, &BaziPage::saveRequested, l, &CaseList::save);
@@ -97,7 +100,7 @@ BaziPage* build_bazi_page(QWidget* page, CaseLists& cases, CityCalibrations& cit
 
 ZiweiPage* build_ziwei_page(QWidget* page, CaseLists& cases, CityCalibrations& cities) {
     ui::ListView* list = case_list_view(page, "超级列表框2", true);
-    ZiweiPage* zw = build_ziwei_page_controls(page, [](const Message& m) { message_box(m.text, m.caption); });
+    ZiweiPage* zw = build_ziwei_page_controls(page, show_message);
     CaseList* l = cases.add(list, ziwei_case_panel(zw));
     QObject::connect(zw, &ZiweiPage::saveRequested, l, &CaseList::save);
     calibrate_with(zw->panel(), cities);

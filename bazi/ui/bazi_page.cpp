@@ -53,12 +53,7 @@ void BaziPage::show_solar() { panel_->showSolar(); }
 void BaziPage::show_lunar() { panel_->showLunar(); }
 
 void BaziPage::cast_case(const BirthTexts& birth, bool male, const std::string& name) {
-    BirthInput in = panel_->input();
-    in.birth = birth;
-    in.male = male;
-    in.female = !male;
-    in.name = name;
-    panel_->setInput(in);
+    panel_->setCase(birth, male, name);
     cast();
 }
 

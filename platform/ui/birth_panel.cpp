@@ -117,6 +117,15 @@ void BirthPanel::setSex(bool male) {
     ui::set_checked(female_, !male);
 }
 
+void BirthPanel::setCase(const BirthTexts& birth, bool male, const std::string& name) {
+    BirthInput in = input();
+    in.birth = birth;
+    in.male = male;
+    in.female = !male;
+    in.name = name;
+    setInput(in);
+}
+
 void BirthPanel::setInput(const BirthInput& in) {
     setDateTexts(in.birth);
     name_->setText(ui::qs(in.name));

@@ -99,6 +99,9 @@ public:
     void setDateTexts(const BirthTexts& texts);
     // The sex radios, each written on its own.
     void setSex(bool male);
+    // A saved case: its date texts and calendar, its sex and its name; the
+    // options stay as they are.
+    void setCase(const BirthTexts& birth, bool male, const std::string& name);
 
     // The calendar boxes as a click on 公历 leaves them: 公历 on, 农历 off,
     // 是否闰月 off and disabled; they set every state whatever the click did,

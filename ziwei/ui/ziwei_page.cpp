@@ -65,12 +65,7 @@ bool ZiweiPage::male() const { return panel_->input().male; }
 std::string ZiweiPage::case_name() const { return panel_->input().name; }
 
 void ZiweiPage::cast_case(const BirthTexts& birth, bool male, const std::string& name) {
-    BirthInput in = panel_->input();
-    in.birth = birth;
-    in.male = male;
-    in.female = !male;
-    in.name = name;
-    panel_->setInput(in);
+    panel_->setCase(birth, male, name);
     cast();
 }
 
