@@ -10,6 +10,7 @@
 #include "platform/core/program_dir.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/program_look.h"
+#include "platform/web/web_browser.h"
 
 namespace qv {
 void enter_program_directory() {
@@ -20,7 +21,7 @@ void enter_program_directory() {
 void prepare_program_environment() {
     // The browser's helper process refuses to start sandboxed under root.
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    ui::prepare_browser_engine();
     ui::set_chinese_locale();
 }
 

@@ -9,6 +9,15 @@
 
 namespace qv::ui {
 
+// Before the application object: what the browser engine needs of the
+// process so that it costs nothing until its first page. Its view draws
+// through Qt Quick's software renderer, which leaves the window it sits in
+// an ordinary raster window: a GL-composited view would make Qt replace the
+// native window of a window already on the screen. The GL context the engine
+// shares is put in place now and made with the engine's first page; made by
+// the application object, it loaded the GL driver before the window showed.
+void prepare_browser_engine();
+
 class WebBrowser : public QWebEngineView {
     Q_OBJECT
 public:

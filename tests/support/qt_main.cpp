@@ -8,13 +8,21 @@
 
 #include "platform/core/message.h"
 #include "platform/ui/program_look.h"
+#ifdef QORVEL_TEST_BROWSER
+#include "platform/web/web_browser.h"
+#endif
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     // As the program does: root may only start the browser without its sandbox.
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
+#ifdef QORVEL_TEST_BROWSER
+    // The browser's tests run it as the program does.
+    qv::ui::prepare_browser_engine();
+#else
     // The embedded browser wants shared GL contexts set before the application.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+#endif
     qv::ui::set_chinese_locale();
     QApplication app(argc, argv);
     qv::ui::install_program_look(app);
