@@ -31,11 +31,19 @@ void prepare_browser_engine() {
 }
 
 namespace {
+// Gone with the application, as the engine's own context would be.
+void delete_shared_context() {
+    if (qt_gl_global_share_context() == shared_context) qt_gl_set_global_share_context(nullptr);
+    delete shared_context;
+    shared_context = nullptr;
+}
+
 void make_shared_context() {
     if (!shared_context || shared_context->isValid() || qt_gl_global_share_context() != shared_context) return;
     // Made before the application, the context knows no screen yet.
     shared_context->setScreen(QGuiApplication::primaryScreen());
     shared_context->create();
+    qAddPostRoutine(delete_shared_context);
 }
 }  // namespace
 
