@@ -37,7 +37,6 @@
 #include "platform/ui/list_view.h"
 #include "platform/ui/program_look.h"
 #include "platform/ui/lunar_date_box.h"
-#include "platform/web/web_browser.h"
 
 namespace {
 

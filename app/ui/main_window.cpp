@@ -14,6 +14,7 @@
 #include "almanac/core/almanac_tables.h"
 #include "almanac/ui/almanac_page.h"
 #include "app/ui/birth_panels.h"
+#include "app/ui/browser_module.h"
 #include "app/ui/layout.h"
 #include "app/ui/web_page.h"
 #include "bazi/ui/bazi_page.h"
@@ -171,7 +172,9 @@ MainWindow::MainWindow(const WindowOptions& options) {
     bazi_ = build_bazi_page(pages[0], *cases_, *cities_);
     ziwei_ = build_ziwei_page(pages[1], *cases_, *cities_);
     almanac_ = build_almanac(pages[2], options.clock);
-    web_ = new WebPage(pages[3], options.browser);
+    web_ = new WebPage(pages[3], !options.browser           ? ui::BrowserMaker()
+                                 : options.make_browser ? options.make_browser
+                                                        : ui::BrowserMaker(make_browser_from_module));
 
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("案例菜单"));

@@ -6,6 +6,7 @@
 
 #include "platform/core/message.h"
 #include "platform/ui/birth_panel.h"
+#include "platform/ui/browser.h"
 
 #include <QWidget>
 
@@ -15,8 +16,11 @@ namespace qv {
 
 struct WindowOptions {
     // The embedded browser starts a helper process; widget tests of other
-    // pages leave it out and get a plain stand-in of the same name.
+    // pages leave it out and keep a plain stand-in of the same name.
     bool browser = true;
+    // What makes the browser when the web page first needs it; empty: the
+    // program's browser module.
+    ui::BrowserMaker make_browser;
     // The case file the case lists work on; empty: save.qrb beside the
     // program.
     std::string case_file;

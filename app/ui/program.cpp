@@ -10,7 +10,6 @@
 #include "platform/core/program_dir.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/program_look.h"
-#include "platform/web/web_browser.h"
 
 namespace qv {
 void enter_program_directory() {
@@ -21,7 +20,9 @@ void enter_program_directory() {
 void prepare_program_environment() {
     // The browser's helper process refuses to start sandboxed under root.
     if (geteuid() == 0) setenv("QTWEBENGINE_DISABLE_SANDBOX", "1", 0);
-    ui::prepare_browser_engine();
+    // No shared GL contexts are asked of the application: it would make one
+    // and load the GL driver before the window shows. The browser's is made
+    // as its module loads, once the window is on the screen.
     ui::set_chinese_locale();
 }
 

@@ -12,11 +12,11 @@
 #include "app/ui/layout.h"
 #include "platform/core/settings.h"
 #include "platform/ui/controls.h"
-#include "platform/web/web_browser.h"
 
 namespace qv {
 
-WebPage::WebPage(QWidget* page, bool with_browser) : QObject(page), page_(page) {
+WebPage::WebPage(QWidget* page, ui::BrowserMaker make_browser)
+    : QObject(page), page_(page), make_browser_(std::move(make_browser)) {
     auto* back = make<QToolButton>(page, "后退超级按钮", 8, page_y(29), 25, 25);
     back->setIcon(QIcon(QStringLiteral(":/images/back.png")));
     back->setIconSize(QSize(23, 23));
@@ -27,27 +27,40 @@ WebPage::WebPage(QWidget* page, bool with_browser) : QObject(page), page_(page) 
     address_->setText(QString::fromStdString(site_address()));
     auto* jump = make<QPushButton>(page, "跳转超级按钮", 821, page_y(26), 72, 24);
     jump->setText(QStringLiteral("跳转"));
-    if (with_browser) {
-        browser_ = make<ui::WebBrowser>(page, "超文本浏览框1", 2, page_y(56), 900, 576);
-        browser_->on_new_window = [this] { return new_window_requested(); };
-    } else {
-        make<QWidget>(page, "超文本浏览框1", 2, page_y(56), 900, 576);
-    }
+    stand_in_ = make<QWidget>(page, "超文本浏览框1", 2, page_y(56), 900, 576);
     connect(back, &QToolButton::clicked, this, &WebPage::go_back);
     connect(fwd, &QToolButton::clicked, this, &WebPage::go_forward);
     connect(jump, &QPushButton::clicked, this, &WebPage::go);
 }
 
+ui::Browser* WebPage::browser() {
+    if (browser_ || !make_browser_) return browser_;
+    // One attempt: a browser that cannot be had now will not be had later.
+    const ui::BrowserMaker make = std::move(make_browser_);
+    make_browser_ = nullptr;
+    browser_ = make(page_);
+    if (!browser_) return nullptr;
+    QWidget* view = browser_->widget();
+    view->setObjectName(stand_in_->objectName());
+    view->setGeometry(stand_in_->geometry());
+    view->stackUnder(stand_in_);
+    delete stand_in_;
+    stand_in_ = nullptr;
+    view->show();
+    browser_->on_new_window = [this] { return new_window_requested(); };
+    return browser_;
+}
+
 void WebPage::go_back() {
-    if (browser_) browser_->go_back();
+    if (ui::Browser* b = browser()) b->go_back();
 }
 
 void WebPage::go_forward() {
-    if (browser_) browser_->go_forward();
+    if (ui::Browser* b = browser()) b->go_forward();
 }
 
 void WebPage::go() {
-    if (browser_) browser_->navigate(ui::ss(address_->text()));
+    if (ui::Browser* b = browser()) b->navigate(ui::ss(address_->text()));
 }
 
 bool WebPage::new_window_requested() {
@@ -56,7 +69,7 @@ bool WebPage::new_window_requested() {
 }
 
 void WebPage::navigate_to_site() {
-    if (browser_) browser_->navigate(site_address());
+    if (ui::Browser* b = browser()) b->navigate(site_address());
 }
 
 namespace {

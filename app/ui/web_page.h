@@ -5,21 +5,22 @@
 #include <QObject>
 #include <QPointer>
 
+#include "platform/ui/browser.h"
+
 class QLineEdit;
 class QWidget;
 
 namespace qv {
-namespace ui {
-class WebBrowser;
-}
 
 class WebPage : public QObject {
     Q_OBJECT
 public:
-    // Builds the controls on the tab page `page`. Without the browser (the
-    // engine starts a helper process) a plain stand-in of the same name
-    // takes its place, and the page's actions do nothing.
-    WebPage(QWidget* page, bool with_browser);
+    // Builds the controls on the tab page `page`. A plain stand-in holds the
+    // browser's place until the browser is first needed (the site's request
+    // at start, or a button), when `make_browser` makes it there. Without a
+    // browser (no maker, or none could be made) the stand-in stays and the
+    // page's actions do nothing.
+    WebPage(QWidget* page, ui::BrowserMaker make_browser);
 
     // The site's first request, asked for from any thread: it is carried out
     // on the page's own thread, after the first exposure of the window the
@@ -35,7 +36,8 @@ public:
     // in the same view and no window opens (the answer is false).
     bool new_window_requested();
 
-    ui::WebBrowser* browser() const { return browser_; }
+    // The browser, made on the first call; none when it cannot be had.
+    ui::Browser* browser();
     QLineEdit* address() const { return address_; }
 
 private:
@@ -44,7 +46,9 @@ private:
 
     QWidget* page_;
     QLineEdit* address_ = nullptr;
-    ui::WebBrowser* browser_ = nullptr;  // none when built without it
+    QWidget* stand_in_ = nullptr;  // the browser's place until it is made
+    ui::BrowserMaker make_browser_;
+    ui::Browser* browser_ = nullptr;  // owned by the page widget
 };
 
 }  // namespace qv

@@ -1,51 +1,22 @@
 #include "platform/web/web_browser.h"
 
-#include <QGuiApplication>
-#include <QOpenGLContext>
 #include <QQuickWindow>
 #include <QUrl>
 #include <QWebEngineProfile>
 
-QT_BEGIN_NAMESPACE
-// Qt's own hooks for the context every GL context of the process shares
-// with; the browser engine reads the same one.
-Q_GUI_EXPORT void qt_gl_set_global_share_context(QOpenGLContext* context);
-Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
-QT_END_NAMESPACE
+#include "platform/ui/shared_gl_context.h"
 
 namespace qv::ui {
 
-namespace {
-// Set before the application exists, made on first use. The engine's own
-// start-up routine, run while the application object is built, finds a
-// context in place and makes none itself.
-QOpenGLContext* shared_context = nullptr;
-}  // namespace
-
 void prepare_browser_engine() {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
-    if (!qt_gl_global_share_context()) {
-        shared_context = new QOpenGLContext;
-        qt_gl_set_global_share_context(shared_context);
-    }
+    put_shared_gl_context_in_place();
 }
 
-namespace {
-// Gone with the application, as the engine's own context would be.
-void delete_shared_context() {
-    if (qt_gl_global_share_context() == shared_context) qt_gl_set_global_share_context(nullptr);
-    delete shared_context;
-    shared_context = nullptr;
+Browser* make_web_browser(QWidget* parent) {
+    prepare_browser_engine();
+    return new WebBrowser(parent);
 }
-
-void make_shared_context() {
-    if (!shared_context || shared_context->isValid() || qt_gl_global_share_context() != shared_context) return;
-    // Made before the application, the context knows no screen yet.
-    shared_context->setScreen(QGuiApplication::primaryScreen());
-    shared_context->create();
-    qAddPostRoutine(delete_shared_context);
-}
-}  // namespace
 
 WebBrowser::WebBrowser(QWidget* parent) : QWebEngineView(parent) {}
 
@@ -54,7 +25,7 @@ QWebEnginePage* WebBrowser::ready_page() {
         page_ready_ = true;
         // The engine starts with the view's page and reads the shared
         // context then.
-        make_shared_context();
+        make_shared_gl_context();
         QWebEnginePage* p = page();
         // Sites that speak several languages answer in Chinese.
         p->profile()->setHttpAcceptLanguage(QStringLiteral("zh-CN,zh"));

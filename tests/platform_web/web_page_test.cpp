@@ -45,9 +45,9 @@ protected:
         write("c.html", "<html><body>page c</body></html>");
         host_ = std::make_unique<QWidget>();
         host_->resize(904, 688);
-        page_ = new WebPage(host_.get(), true);
+        page_ = new WebPage(host_.get(), ui::make_web_browser);
         host_->show();
-        browser_ = page_->browser();
+        browser_ = dynamic_cast<ui::WebBrowser*>(page_->browser());
         ASSERT_NE(browser_, nullptr);
         QObject::connect(browser_, &QWebEngineView::loadFinished, browser_,
                          [this](bool) { loaded_ = browser_->url().toString().toStdString(); });
@@ -199,23 +199,42 @@ TEST_F(WebPageTest, AStartRequestForAPageGoneMeanwhileIsDropped) {
 namespace qv {
 namespace {
 
+// The browser's place on the web page: the stand-in until the browser is
+// made, then the browser itself, under the same name and at the same spot.
+ui::WebBrowser* browser_in_place() { return qobject_cast<ui::WebBrowser*>(ui::find_control("超文本浏览框1")); }
+
+// The window with the browser made by this test program (the program's own
+// comes from its module), counting the browsers made.
+QWidget* window_with_browser(int& made) {
+    return create_main_window(WindowOptions{.browser = true, .make_browser = [&made](QWidget* parent) {
+                                                ++made;
+                                                return ui::make_web_browser(parent);
+                                            }});
+}
+
 // Start-up requests the site once, through the worker, before the page is
-// ever shown; choosing the page later asks for nothing more.
+// ever shown; choosing the page later asks for nothing more. The browser is
+// made for that request, once, where the stand-in stood.
 TEST(WebPageStart, TheSiteIsRequestedAtStartAndChoosingThePageAddsNothing) {
-    QWidget* window = create_main_window(WindowOptions{.browser = true});
-    auto* browser = ui::control<ui::WebBrowser>("超文本浏览框1");
-    int requests = 0;
-    QObject::connect(browser, &QWebEngineView::loadStarted, browser, [&requests] { ++requests; });
-    EXPECT_TRUE(browser->last_requested_address().empty());
+    int made = 0;
+    QWidget* window = window_with_browser(made);
+    const QRect place = ui::find_control("超文本浏览框1")->geometry();
+    EXPECT_EQ(browser_in_place(), nullptr);
     on_window_created();
-    EXPECT_TRUE(wait_for([&] { return !browser->last_requested_address().empty(); }));
+    EXPECT_TRUE(wait_for([&] { return browser_in_place() && !browser_in_place()->last_requested_address().empty(); }));
+    ui::WebBrowser* browser = browser_in_place();
     browser->stop();  // the test needs the request, not the site
+    EXPECT_EQ(browser->geometry(), place);
+    EXPECT_EQ(window->findChildren<QWidget*>(QStringLiteral("超文本浏览框1")).size(), 1);
     EXPECT_EQ(browser->last_requested_address(), site_address());
     EXPECT_EQ(ui::text_of("编辑框6"), site_address());
-    const int after_start = requests;
+    int requests = 0;
+    QObject::connect(browser, &QWebEngineView::loadStarted, browser, [&requests] { ++requests; });
     ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(3);
     for (int i = 0; i < 5; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_EQ(requests, after_start);
+    EXPECT_FALSE(browser->isHidden());  // it shows with its page
+    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(made, 1);
     EXPECT_EQ(browser->last_requested_address(), site_address());
     delete window;
     ui::set_main_window(nullptr);
@@ -227,38 +246,58 @@ TEST(WebPageStart, TheSiteIsRequestedAtStartAndChoosingThePageAddsNothing) {
 namespace qv {
 namespace {
 
-// The window is built and put on the screen without the browser engine; the
-// site's request, and with it the engine, follows the window's exposure.
+// The window is built and put on the screen without the browser; the
+// site's request, and with it the browser and its engine, follows the
+// window's exposure.
 TEST(WebPageStart, TheEngineStartsWithTheSitesRequestAfterTheWindowIsOnTheScreen) {
-    QWidget* window = create_main_window(WindowOptions{.browser = true});
-    auto* browser = ui::control<ui::WebBrowser>("超文本浏览框1");
-    EXPECT_FALSE(browser->engine_started());
+    int made = 0;
+    QWidget* window = window_with_browser(made);
 
     struct ExposureWatch : QObject {
-        ui::WebBrowser* browser = nullptr;
-        bool exposed = false, requested_before = false;
+        const int* made = nullptr;
+        bool exposed = false, made_before = false;
         bool eventFilter(QObject* o, QEvent* e) override {
             if (e->type() == QEvent::Expose && static_cast<QWindow*>(o)->isExposed() && !exposed) {
                 exposed = true;
-                requested_before = !browser->last_requested_address().empty() || browser->engine_started();
+                made_before = *made > 0;
             }
             return false;
         }
     } watch;
-    watch.browser = browser;
+    watch.made = &made;
     window->winId();  // makes the native window, so its exposure can be watched
     window->windowHandle()->installEventFilter(&watch);
     window->show();
     on_window_created();
-    EXPECT_FALSE(browser->engine_started());  // nothing before the event loop runs
-    EXPECT_TRUE(wait_for([&] { return !browser->last_requested_address().empty(); }));
+    EXPECT_EQ(made, 0);  // nothing before the event loop runs
+    EXPECT_TRUE(wait_for([&] { return browser_in_place() && !browser_in_place()->last_requested_address().empty(); }));
+    ui::WebBrowser* browser = browser_in_place();
     browser->stop();
     EXPECT_TRUE(watch.exposed);
-    EXPECT_FALSE(watch.requested_before);
+    EXPECT_FALSE(watch.made_before);
     EXPECT_TRUE(browser->engine_started());
     EXPECT_EQ(browser->last_requested_address(), site_address());
     delete window;
     ui::set_main_window(nullptr);
+}
+
+// A browser that cannot be had (its module missing) is asked for once; the
+// stand-in keeps its place and the page's buttons do nothing.
+TEST(WebPageStart, WithoutABrowserTheStandInStaysAndTheButtonsDoNothing) {
+    int asked = 0;
+    QWidget host;
+    auto* page = new WebPage(&host, [&asked](QWidget*) -> ui::Browser* {
+        ++asked;
+        return nullptr;
+    });
+    page->go();
+    page->go_back();
+    page->go_forward();
+    WebPage::request_site(page);
+    for (int i = 0; i < 5; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(page->browser(), nullptr);
+    EXPECT_EQ(asked, 1);
+    EXPECT_NE(host.findChild<QWidget*>(QStringLiteral("超文本浏览框1")), nullptr);
 }
 
 }  // namespace
