@@ -16,6 +16,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/web_page.h"
 #include "platform/core/settings.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/web/web_browser.h"
 
@@ -202,12 +203,13 @@ namespace {
 // Start-up requests the site once, through the worker, before the page is
 // ever shown; choosing the page later asks for nothing more.
 TEST(WebPageStart, TheSiteIsRequestedAtStartAndChoosingThePageAddsNothing) {
-    QWidget* window = create_main_window(WindowOptions{.browser = true});
+    MainWindow* window = create_main_window(WindowOptions{.browser = true});
+    ui::set_lookup_root(window);
     auto* browser = ui::control<ui::WebBrowser>("超文本浏览框1");
     int requests = 0;
     QObject::connect(browser, &QWebEngineView::loadStarted, browser, [&requests] { ++requests; });
     EXPECT_TRUE(browser->last_requested_address().empty());
-    on_window_created();
+    window->start();
     EXPECT_TRUE(wait_for([&] { return !browser->last_requested_address().empty(); }));
     browser->stop();  // the test needs the request, not the site
     EXPECT_EQ(browser->last_requested_address(), site_address());
@@ -218,7 +220,7 @@ TEST(WebPageStart, TheSiteIsRequestedAtStartAndChoosingThePageAddsNothing) {
     EXPECT_EQ(requests, after_start);
     EXPECT_EQ(browser->last_requested_address(), site_address());
     delete window;
-    ui::set_main_window(nullptr);
+    ui::set_lookup_root(nullptr);
 }
 
 }  // namespace
@@ -230,7 +232,8 @@ namespace {
 // The window is built and put on the screen without the browser engine; the
 // site's request, and with it the engine, follows the window's exposure.
 TEST(WebPageStart, TheEngineStartsWithTheSitesRequestAfterTheWindowIsOnTheScreen) {
-    QWidget* window = create_main_window(WindowOptions{.browser = true});
+    MainWindow* window = create_main_window(WindowOptions{.browser = true});
+    ui::set_lookup_root(window);
     auto* browser = ui::control<ui::WebBrowser>("超文本浏览框1");
     EXPECT_FALSE(browser->engine_started());
 
@@ -249,7 +252,7 @@ TEST(WebPageStart, TheEngineStartsWithTheSitesRequestAfterTheWindowIsOnTheScreen
     window->winId();  // makes the native window, so its exposure can be watched
     window->windowHandle()->installEventFilter(&watch);
     window->show();
-    on_window_created();
+    window->start();
     EXPECT_FALSE(browser->engine_started());  // nothing before the event loop runs
     EXPECT_TRUE(wait_for([&] { return !browser->last_requested_address().empty(); }));
     browser->stop();
@@ -258,7 +261,7 @@ TEST(WebPageStart, TheEngineStartsWithTheSitesRequestAfterTheWindowIsOnTheScreen
     EXPECT_TRUE(browser->engine_started());
     EXPECT_EQ(browser->last_requested_address(), site_address());
     delete window;
-    ui::set_main_window(nullptr);
+    ui::set_lookup_root(nullptr);
 }
 
 }  // namespace
