@@ -23,7 +23,7 @@ W* child(test::ZiweiPageHost& app, const char* name) {
     return w;
 }
 
-// With no window registered, a lookup of a control by its name fails; the
+// With no widget to look controls up in, a lookup by name fails; the
 // page casts, shows a palace and steps through flow years all the same.
 TEST(ZiweiPage, WorksWithNoWindowToLookControlsUpIn) {
     test::ZiweiPageHost app;
