@@ -21,6 +21,7 @@
 #include "cases/core/case_file.h"
 #include "cases/ui/case_lists.h"
 #include "platform/ui/birth_panel.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "ziwei/ui/ziwei_page.h"
@@ -34,14 +35,15 @@ class Window {
 public:
     explicit Window(int page, const std::string& case_file = {}) {
         window_ = create_main_window(WindowOptions{.browser = false, .case_file = case_file});
-        on_window_created();
+        ui::set_lookup_root(window_);
+        window_->start();
         window_->show();
         ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(page);
         settle();
     }
     ~Window() {
         delete window_;
-        ui::set_main_window(nullptr);
+        ui::set_lookup_root(nullptr);
     }
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
@@ -53,7 +55,7 @@ public:
     }
 
 private:
-    QWidget* window_ = nullptr;
+    MainWindow* window_ = nullptr;
 };
 
 // Two births whose charts differ in every palace: each cast redraws all.
@@ -109,7 +111,7 @@ void BM_FourPillarsCast(benchmark::State& state) {
         type_birth(kBaziPanelControls, birth++);
         paint_pending();
         state.ResumeTiming();
-        bazi_page_of(ui::main_window())->cast();
+        bazi_page_of(ui::lookup_root())->cast();
         if (state.range(0)) paint_pending();
     }
 }
@@ -155,7 +157,7 @@ void BM_CaseListRefresh(benchmark::State& state) {
     CaseFile file(count);
     Window w(1, file.path());
     auto* list = ui::control<ui::ListView>(kZiweiPanelControls.case_list);
-    CaseLists* lists = case_lists_of(ui::main_window());
+    CaseLists* lists = case_lists_of(ui::lookup_root());
     for (auto _ : state) {
         lists->refresh();
         paint_pending();

@@ -49,17 +49,6 @@ const char* const kNoteText =
     "删去其中互相矛盾、荒诞不经之说，使择日之法归于一致。\n"
     "此后钦天监编制时宪书，都以此书为本，民间通书也多依从它，流传至今。";
 
-// No exception leaves an event handler: a fault of the page is reported, and
-// the page stays as it is.
-template <class F>
-void guarded(F f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        message_box(std::string("择日页面出错：") + e.what());
-    }
-}
-
 QFont song_font(int pixel_height) {
     QFont f(ui::font_family_for("宋体"));
     f.setPixelSize(pixel_height);
@@ -134,13 +123,25 @@ AlmanacFrame build_almanac_frame(QWidget* page) {
 
 }  // namespace
 
-void report_days_without_activities(const DayAlmanac& table) {
+void report_days_without_activities(const DayAlmanac& table, const MessageSink& notify) {
     for (const IncompleteDay& d : days_without_activities(table))
-        message_box(to_text(d.month.number()) + "和" + to_text(d.day.number()));
+        notify({to_text(d.month.number()) + "和" + to_text(d.day.number()), kDefaultCaption});
 }
 
-AlmanacPage::AlmanacPage(QWidget* page, Clock clock, const DayAlmanac& table)
-    : QObject(page), clock_(clock ? std::move(clock) : Clock([] { return now(); })), table_(table) {
+template <class F>
+void AlmanacPage::guarded(F f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        notify_({std::string("择日页面出错：") + e.what(), kDefaultCaption});
+    }
+}
+
+AlmanacPage::AlmanacPage(QWidget* page, Clock clock, const DayAlmanac& table, MessageSink notify)
+    : QObject(page),
+      clock_(clock ? std::move(clock) : Clock([] { return now(); })),
+      notify_(std::move(notify)),
+      table_(table) {
     date_box_ = new ui::LunarDateBox(page);
     date_box_->setObjectName(QStringLiteral("农历日期框1"));
     date_box_->setGeometry(112, page_y(40), 212, 24);

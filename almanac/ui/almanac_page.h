@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/core/datetime.h"
+#include "platform/core/message.h"
 
 class QCheckBox;
 class QComboBox;
@@ -36,8 +37,9 @@ public:
     using Clock = std::function<DateTime()>;
 
     // `clock` gives the time of day the hour table marks; `table` is the day
-    // table the page reads and must outlive it.
-    AlmanacPage(QWidget* page, Clock clock, const DayAlmanac& table);
+    // table the page reads and must outlive it; a fault of the page is said
+    // through `notify`.
+    AlmanacPage(QWidget* page, Clock clock, const DayAlmanac& table, MessageSink notify);
 
     // The date the box shows; the refresh it starts follows when the event
     // loop runs.
@@ -79,8 +81,13 @@ public:
 private:
     // Whether the activity filter marked the day under the grid's cursor.
     bool cursor_on_activity_day() const;
+    // Runs an event handler: no exception leaves it, a fault of the page is
+    // said, and the page stays as it is.
+    template <class F>
+    void guarded(F f);
 
     Clock clock_;
+    MessageSink notify_;
     const DayAlmanac& table_;
 
     ui::LunarDateBox* date_box_ = nullptr;
@@ -107,6 +114,6 @@ private:
 // The completeness check of a day table, as the window's creation shows it:
 // one box "<month>和<day>" (month 1 = 子, day 1 = 甲子) for every day its texts
 // leave without any activity.
-void report_days_without_activities(const DayAlmanac& table);
+void report_days_without_activities(const DayAlmanac& table, const MessageSink& notify);
 
 }  // namespace qv

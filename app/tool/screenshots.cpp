@@ -32,6 +32,7 @@
 #include "cases/ui/case_lists.h"
 #include "platform/core/message.h"
 #include "platform/ui/birth_panel.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid_control.h"
 #include "platform/ui/list_view.h"
@@ -43,7 +44,7 @@ namespace {
 using namespace qv;
 
 QString out_dir;
-QWidget* window = nullptr;
+MainWindow* window = nullptr;
 
 void settle(int ms = 300) {
     QElapsedTimer t;
@@ -201,13 +202,15 @@ int main(int argc, char** argv) {
     QDir().mkpath(out_dir);
 
     // Messages are printed, not shown: the walk must not stop on a modal box.
-    set_message_sink([](const Message& m) { std::fprintf(stderr, "message: %s\n", m.text.c_str()); });
-    window = create_main_window();
-    on_window_created();
+    WindowOptions options;
+    options.notify = [](const Message& m) { std::fprintf(stderr, "message: %s\n", m.text.c_str()); };
+    window = create_main_window(options);
+    ui::set_lookup_root(window);
+    window->start();
     window->show();
     settle(1000);
     walk();
     delete window;
-    ui::set_main_window(nullptr);
+    ui::set_lookup_root(nullptr);
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <QWidget>
 #include <algorithm>
+#include <stdexcept>
 
 #include "almanac/core/almanac_tables.h"
 #include "almanac/ui/almanac_page.h"
@@ -86,12 +87,13 @@ void calibrate_with(BirthPanel* panel, CityCalibrations& cities) {
     QObject::connect(panel, &BirthPanel::calibrateRequested, &cities, [&cities, panel] { cities.calibrate(*panel); });
 }
 
-// The pages say what they have to say through the program's message box.
+// Without a sink of the window's own, its messages take the program's one
+// message road.
 void show_message(const Message& m) { message_box(m.text, m.caption); }
 
-BaziPage* build_bazi_page(QWidget* page, CaseLists& cases, CityCalibrations& cities) {
+BaziPage* build_bazi_page(QWidget* page, CaseLists& cases, CityCalibrations& cities, MessageSink notify) {
     ui::ListView* list = case_list_view(page, "超级列表框1", false);
-    BaziPage* bazi = build_bazi_page_controls(page, show_message);
+    BaziPage* bazi = build_bazi_page_controls(page, std::move(notify));
     promo_picture(page, "标签15", {677, 446, 154, 26}, "图片框3", 677, 476, 154);
     CaseList* l = cases.add(list, bazi_case_panel(bazi));
     QObject::connect(bazi, &BaziPage::saveRequested, l, &CaseList::save);
@@ -99,17 +101,17 @@ BaziPage* build_bazi_page(QWidget* page, CaseLists& cases, CityCalibrations& cit
     return bazi;
 }
 
-ZiweiPage* build_ziwei_page(QWidget* page, CaseLists& cases, CityCalibrations& cities) {
+ZiweiPage* build_ziwei_page(QWidget* page, CaseLists& cases, CityCalibrations& cities, MessageSink notify) {
     ui::ListView* list = case_list_view(page, "超级列表框2", true);
-    ZiweiPage* zw = build_ziwei_page_controls(page, show_message);
+    ZiweiPage* zw = build_ziwei_page_controls(page, std::move(notify));
     CaseList* l = cases.add(list, ziwei_case_panel(zw));
     QObject::connect(zw, &ZiweiPage::saveRequested, l, &CaseList::save);
     calibrate_with(zw->panel(), cities);
     return zw;
 }
 
-AlmanacPage* build_almanac(QWidget* page, AlmanacPage::Clock clock) {
-    auto* almanac = new AlmanacPage(page, std::move(clock), day_almanac());
+AlmanacPage* build_almanac(QWidget* page, AlmanacPage::Clock clock, MessageSink notify) {
+    auto* almanac = new AlmanacPage(page, std::move(clock), day_almanac(), std::move(notify));
     promo_picture(page, "标签13", {13, 457, 92, 38}, "图片框1", -2, 501, 115);
     return almanac;
 }
@@ -146,18 +148,19 @@ private:
 
 }  // namespace
 
-QWidget* create_main_window(const WindowOptions& options) {
+MainWindow* create_main_window(const WindowOptions& options) {
     init_image_resources();
     return new MainWindow(options);
 }
 
-MainWindow::MainWindow(const WindowOptions& options) {
+MainWindow::MainWindow(const WindowOptions& options)
+    : notify_(options.notify ? options.notify : MessageSink(show_message)) {
     setObjectName(QStringLiteral("主窗口"));
     setWindowTitle(QString::fromUtf8(kWindowCaption));
     setGeometry(50, 50, 910, 672);
-    ui::set_main_window(this);
     cities_ = new CityCalibrations(
-        options.city_database.empty() ? CityDatabase::beside_program() : CityDatabase(options.city_database), this);
+        options.city_database.empty() ? CityDatabase::beside_program() : CityDatabase(options.city_database), notify_,
+        this);
 
     tabs_ = make<QTabWidget>(this, "高级选择夹1", 0, 0, 904, 712);
     const char* titles[] = {kBaziPageTitle, kZiweiPageTitle, kAlmanacPageTitle, kWebPageTitle};
@@ -168,10 +171,10 @@ MainWindow::MainWindow(const WindowOptions& options) {
     }
     QTabWidget* tabs = tabs_;
     cases_ = new CaseLists(options.case_file.empty() ? CaseStore::beside_program() : CaseStore(options.case_file),
-                           [tabs]() -> const QWidget* { return tabs->currentWidget(); }, this);
-    bazi_ = build_bazi_page(pages[0], *cases_, *cities_);
-    ziwei_ = build_ziwei_page(pages[1], *cases_, *cities_);
-    almanac_ = build_almanac(pages[2], options.clock);
+                           [tabs]() -> const QWidget* { return tabs->currentWidget(); }, notify_, this);
+    bazi_ = build_bazi_page(pages[0], *cases_, *cities_, notify_);
+    ziwei_ = build_ziwei_page(pages[1], *cases_, *cities_, notify_);
+    almanac_ = build_almanac(pages[2], options.clock, notify_);
     web_ = new WebPage(pages[3], !options.browser           ? ui::BrowserMaker()
                                  : options.make_browser ? options.make_browser
                                                         : ui::BrowserMaker(make_browser_from_module));
@@ -181,7 +184,7 @@ MainWindow::MainWindow(const WindowOptions& options) {
     QAction* del = menu->addAction(QStringLiteral("删除"));
     del->setObjectName(QStringLiteral("删除"));
     QObject::connect(del, &QAction::triggered, cases_, &CaseLists::delete_selected);
-    for (CaseList* l : findChildren<CaseList*>())
+    for (CaseList* l : cases_->lists())
         QObject::connect(l, &CaseList::menuRequested, menu, [menu] { ui::popup_menu(menu); });
 
     tabs_->setCurrentIndex(0);
@@ -206,17 +209,25 @@ ZiweiPage* build_ziwei_page_controls(QWidget* page, MessageSink notify) {
     return zw;
 }
 
-BaziPage* bazi_page_of(QWidget* window) { return window->findChild<BaziPage*>(); }
+namespace {
+MainWindow* as_main_window(QWidget* window) {
+    auto* w = qobject_cast<MainWindow*>(window);
+    if (!w) throw std::logic_error("not a main window");
+    return w;
+}
+}  // namespace
 
-ZiweiPage* ziwei_page_of(QWidget* window) { return window->findChild<ZiweiPage*>(); }
+BaziPage* bazi_page_of(QWidget* window) { return as_main_window(window)->bazi(); }
 
-AlmanacPage* almanac_page_of(QWidget* window) { return window->findChild<AlmanacPage*>(); }
+ZiweiPage* ziwei_page_of(QWidget* window) { return as_main_window(window)->ziwei(); }
 
-WebPage* web_page_of(QWidget* window) { return window->findChild<WebPage*>(); }
+AlmanacPage* almanac_page_of(QWidget* window) { return as_main_window(window)->almanac(); }
 
-CaseLists* case_lists_of(QWidget* window) { return window->findChild<CaseLists*>(); }
+WebPage* web_page_of(QWidget* window) { return as_main_window(window)->web(); }
 
-CityCalibrations* city_calibrations_of(QWidget* window) { return window->findChild<CityCalibrations*>(); }
+CaseLists* case_lists_of(QWidget* window) { return as_main_window(window)->caseLists(); }
+
+CityCalibrations* city_calibrations_of(QWidget* window) { return as_main_window(window)->cities(); }
 
 void MainWindow::start() {
     const DateParts t = split(now());
@@ -232,7 +243,7 @@ void MainWindow::start() {
     almanac_->show_date(now());
     start_now(bazi_->panel(), true);
     cases_->refresh();
-    report_days_without_activities(day_almanac());
+    report_days_without_activities(day_almanac(), notify_);
     if (currentTitle() == kAlmanacPageTitle) almanac_->setup();
     // Nothing waits for the worker, but it runs in the application's pool,
     // which the application drains before it goes: a worker still posting
@@ -254,18 +265,6 @@ void MainWindow::enterCurrentTab() {
         copy_date(ziwei_->panel(), bazi_->panel());
         cases_->refresh();
     }
-}
-
-namespace {
-MainWindow* registered_window() { return qobject_cast<MainWindow*>(ui::main_window()); }
-}  // namespace
-
-void on_window_created() {
-    if (MainWindow* w = registered_window()) w->start();
-}
-
-void on_tab_changed() {
-    if (MainWindow* w = registered_window()) w->enterCurrentTab();
 }
 
 }  // namespace qv

@@ -30,17 +30,22 @@ struct WindowOptions {
     // The city database the birth panels calibrate with; empty: city.db
     // beside the program.
     std::string city_database;
+    // Where the pages' messages go; empty: the program's one message road
+    // (message_box), which tests capture.
+    MessageSink notify;
 };
 
-// Builds the main window with every control, hidden, and registers it as
-// the window that handlers look their controls up in.
-QWidget* create_main_window(const WindowOptions& options = {});
+// Builds the main window with every control, hidden; start() runs its
+// start-up steps.
+class MainWindow;
+MainWindow* create_main_window(const WindowOptions& options = {});
 
 // The four-pillars page's own controls on a tab page: the report box and the
 // birth panel; its messages go to `notify`.
 class BaziPage;
 BaziPage* build_bazi_page_controls(QWidget* page, MessageSink notify);
-// The four-pillars page of a window that create_main_window built.
+// The four-pillars page of a window that create_main_window built (these
+// accessors take the window as a plain widget, for callers that hold it so).
 BaziPage* bazi_page_of(QWidget* window);
 // The Zi Wei page's own controls on a tab page: the chart group with the
 // chart area, and the birth panel; its messages go to `notify`.
@@ -76,9 +81,17 @@ public:
     // from the other birth page and the case lists read again.
     void enterCurrentTab();
 
+    BaziPage* bazi() const { return bazi_; }
+    ZiweiPage* ziwei() const { return ziwei_; }
+    AlmanacPage* almanac() const { return almanac_; }
+    WebPage* web() const { return web_; }
+    CaseLists* caseLists() const { return cases_; }
+    CityCalibrations* cities() const { return cities_; }
+
 private:
     std::string currentTitle() const;
 
+    MessageSink notify_;
     QTabWidget* tabs_ = nullptr;
     CityCalibrations* cities_ = nullptr;
     CaseLists* cases_ = nullptr;
@@ -87,10 +100,6 @@ private:
     AlmanacPage* almanac_ = nullptr;
     WebPage* web_ = nullptr;
 };
-
-// The steps of the window create_main_window built last.
-void on_window_created();
-void on_tab_changed();
 
 inline constexpr const char* kWindowCaption = "Qorvel排盘择日专业版 V1.1";
 

@@ -1,6 +1,8 @@
 #include "app/ui/program.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
 #include <QWidget>
 #include <cstdlib>
 #include <filesystem>
@@ -32,9 +34,13 @@ int program_main(int argc, char** argv) {
     enter_program_directory();
     ui::install_program_look(app);
 
-    ui::install_message_box_dialog();
-    QWidget* window = create_main_window();
-    on_window_created();
+    // Every message of the program is a modal box over its window.
+    QPointer<QWidget> over;
+    WindowOptions options;
+    options.notify = [&over](const Message& m) { ui::make_message_box(m.text, m.caption, over)->exec(); };
+    MainWindow* window = create_main_window(options);
+    over = window;
+    window->start();
     window->show();
     window->activateWindow();
     int rc = app.exec();

@@ -29,13 +29,13 @@ constexpr const char* kBusyNotListed = "案例文件正被其他程序使用，�
 // No exception of the widget layer or the file may escape into the event
 // loop, and none may pass silently as if the operation had worked.
 template <class F>
-void guarded(F&& f) {
+void guarded(const CaseLists& lists, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        message_box(std::string("案例操作出错：") + e.what());
+        lists.say(std::string("案例操作出错：") + e.what());
     } catch (...) {
-        message_box("案例操作出错");
+        lists.say("案例操作出错");
     }
 }
 
@@ -62,7 +62,7 @@ void CaseList::show_cases(std::vector<ListedCase> cases) {
 }
 
 void CaseList::save() {
-    guarded([this] {
+    guarded(lists_, [this] {
         const PanelCase p = panel_.read();
         const BirthTexts& t = p.birth;
         const std::string date_text = t.year + "年" + t.month + "月" + t.day + "日" + t.hour + "时" + t.minute + "分";
@@ -75,23 +75,23 @@ void CaseList::save() {
         BirthMoment moment;
         if (!parse_birth_moment(date_text, rule, moment) ||
             (rule == DateRule::lunar && !lunar_birth_date_exists(moment, leap))) {
-            message_box(kBadBirthDate);
+            lists_.say(kBadBirthDate);
             return;
         }
         const CaseRecord r = make_case_record(p.name, p.male ? Sex::male : Sex::female, moment, lunar, leap);
         switch (lists_.store().append(r)) {
             case CaseResult::ok: break;
-            case CaseResult::open_failed: message_box(kOpenFailed); break;
-            case CaseResult::busy: message_box(kBusyNotSaved); return;
+            case CaseResult::open_failed: lists_.say(kOpenFailed); break;
+            case CaseResult::busy: lists_.say(kBusyNotSaved); return;
             case CaseResult::write_failed:
-            case CaseResult::stale: message_box(kSaveFailed); break;
+            case CaseResult::stale: lists_.say(kSaveFailed); break;
         }
         lists_.refresh();
     });
 }
 
 void CaseList::load_selected() {
-    guarded([this] {
+    guarded(lists_, [this] {
         const int row = list_->selected_row();
         if (row < 0 || row >= static_cast<int>(listed_.size())) return;
         const CaseRecord& r = listed_[static_cast<std::size_t>(row)].record;
@@ -108,26 +108,29 @@ void CaseList::load_selected() {
 }
 
 void CaseList::delete_selected() {
-    guarded([this] {
+    guarded(lists_, [this] {
         const int row = list_->selected_row();
         if (row < 0 || row >= static_cast<int>(listed_.size())) {
-            message_box(kSelectRecord);
+            lists_.say(kSelectRecord);
             return;
         }
         const ListedCase& c = listed_[static_cast<std::size_t>(row)];
         switch (lists_.store().remove(c.key, c.record)) {
             case CaseResult::ok: break;
-            case CaseResult::open_failed: message_box(kOpenFailed); break;
-            case CaseResult::busy: message_box(kBusyNotDeleted); return;
-            case CaseResult::stale: message_box(kCaseChanged); break;
-            case CaseResult::write_failed: message_box(kDeleteFailed); break;
+            case CaseResult::open_failed: lists_.say(kOpenFailed); break;
+            case CaseResult::busy: lists_.say(kBusyNotDeleted); return;
+            case CaseResult::stale: lists_.say(kCaseChanged); break;
+            case CaseResult::write_failed: lists_.say(kDeleteFailed); break;
         }
         lists_.refresh();
     });
 }
 
-CaseLists::CaseLists(CaseStore store, std::function<const QWidget*()> page_in_front, QObject* parent)
-    : QObject(parent), store_(std::move(store)), page_in_front_(std::move(page_in_front)) {}
+CaseLists::CaseLists(CaseStore store, std::function<const QWidget*()> page_in_front, MessageSink notify,
+                     QObject* parent)
+    : QObject(parent), store_(std::move(store)), page_in_front_(std::move(page_in_front)), notify_(std::move(notify)) {}
+
+void CaseLists::say(const std::string& text) const { notify_({text, kDefaultCaption}); }
 
 CaseList* CaseLists::add(ui::ListView* list, CasePanel panel) {
     auto* l = new CaseList(list, std::move(panel), *this);
@@ -143,13 +146,13 @@ CaseList* CaseLists::in_front() const {
 }
 
 void CaseLists::refresh() {
-    guarded([this] {
+    guarded(*this, [this] {
         std::vector<ListedCase> cases;
         switch (store_.read(cases)) {
             case CaseResult::ok: break;
-            case CaseResult::busy: message_box(kBusyNotListed); return;
+            case CaseResult::busy: say(kBusyNotListed); return;
             default:
-                message_box(kOpenFailed);
+                say(kOpenFailed);
                 cases.clear();
                 break;
         }
@@ -160,7 +163,7 @@ void CaseLists::refresh() {
 }
 
 void CaseLists::delete_selected() {
-    guarded([this] {
+    guarded(*this, [this] {
         if (CaseList* l = in_front()) l->delete_selected();
     });
 }

@@ -12,6 +12,7 @@
 
 #include "cases/core/case_file.h"
 #include "platform/core/birth_texts.h"
+#include "platform/core/message.h"
 
 class QWidget;
 
@@ -73,8 +74,10 @@ class CaseLists : public QObject {
     Q_OBJECT
 public:
     // `page_in_front` names the page widget the user sees; a list stands on
-    // the page that is its list control's parent.
-    CaseLists(CaseStore store, std::function<const QWidget*()> page_in_front, QObject* parent = nullptr);
+    // the page that is its list control's parent. What the lists have to
+    // tell the user goes to `notify`.
+    CaseLists(CaseStore store, std::function<const QWidget*()> page_in_front, MessageSink notify,
+              QObject* parent = nullptr);
 
     // A page's list, bound to its control: a double click or Enter loads,
     // a right click asks for the case menu.
@@ -86,14 +89,19 @@ public:
     // Deletes the case selected in the list in front (the case menu's 删除).
     void delete_selected();
     CaseList* in_front() const;
+    const std::vector<CaseList*>& lists() const { return lists_; }
 
     const CaseStore& store() const { return store_; }
     // Another case file from here on (the lists keep what they show).
     void use_store(CaseStore store) { store_ = std::move(store); }
 
+    // Tells the user something about the cases.
+    void say(const std::string& text) const;
+
 private:
     CaseStore store_;
     std::function<const QWidget*()> page_in_front_;
+    MessageSink notify_;
     std::vector<CaseList*> lists_;
 };
 

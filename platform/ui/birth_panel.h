@@ -1,7 +1,5 @@
 #pragma once
-// The birth panel widget both birth pages use, the panels' control names
-// for the parts of the program that still reach them by name, and the
-// titles of the pages.
+// The birth panel widget both birth pages use, and the titles of the pages.
 #include <QGroupBox>
 #include <array>
 #include <functional>
@@ -21,30 +19,6 @@ inline constexpr const char* kBaziPageTitle = "Qorvel八字";
 inline constexpr const char* kZiweiPageTitle = "Qorvel紫微斗数";
 inline constexpr const char* kAlmanacPageTitle = "Qorvel全息择日";
 inline constexpr const char* kWebPageTitle = "Qorvel网站";
-
-struct BirthPanelControls {
-    std::array<const char*, 5> date;  // year, month, day, hour, minute combo boxes
-    const char* male;                  // 男命
-    const char* female;                // 女命
-    const char* solar;                 // 公历
-    const char* lunar;                 // 农历
-    const char* leap;                  // 是否闰月
-    const char* name;                  // case name
-    const char* city;                  // birth city
-    const char* city_status;           // city lookup status label
-    const char* case_list;             // the page's case list
-    const char* page_title;
-};
-
-inline constexpr BirthPanelControls kBaziPanelControls{
-    {"组合框9", "组合框10", "组合框11", "组合框12", "组合框13"},
-    "单选框男", "单选框女", "选择框1", "选择框2", "选择框3", "编辑框4", "编辑框3", "标签5", "超级列表框1",
-    kBaziPageTitle};
-
-inline constexpr BirthPanelControls kZiweiPanelControls{
-    {"组合框14", "组合框15", "组合框16", "组合框17", "组合框18"},
-    "单选框1", "单选框2", "选择框4", "选择框5", "选择框6", "编辑框5", "编辑框2", "标签3", "超级列表框2",
-    kZiweiPageTitle};
 
 // What a birth panel holds, as typed: the date texts and calendar boxes, the
 // two sex radios as they stand (both may be off), the case name and the

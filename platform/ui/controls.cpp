@@ -1,25 +1,9 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
-#include <QTextEdit>
-#include <unordered_map>
-
-#include "platform/core/message.h"
-#include "platform/core/text.h"
 
 namespace qv::ui {
-namespace {
-QPointer<QWidget>& window_ref() {
-    static QPointer<QWidget> w;
-    return w;
-}
-}  // namespace
 
 QColor colour_from_bgr(std::uint32_t bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
@@ -30,121 +14,6 @@ std::uint32_t bgr_from_colour(const QColor& c) {
            (static_cast<std::uint32_t>(c.blue()) << 16);
 }
 
-void set_main_window(QWidget* w) { window_ref() = w; }
-QWidget* main_window() { return window_ref().data(); }
-
-namespace {
-// Where each name was found last: handlers look their controls up by name
-// many times per event, and a search walks every control of the window. An
-// entry counts only while its control is alive, inside the same window and
-// still of that name.
-struct NameCache {
-    QPointer<QWidget> root;
-    std::unordered_map<std::string, QPointer<QWidget>> found;
-};
-NameCache& name_cache() {
-    static NameCache c;
-    return c;
-}
-}  // namespace
-
-QWidget* find_control(const char* name) {
-    QWidget* root = main_window();
-    if (!root) throw std::logic_error("no main window");
-    NameCache& cache = name_cache();
-    if (cache.root != root) {
-        cache.root = root;
-        cache.found.clear();
-    }
-    const QString n = QString::fromUtf8(name);
-    if (root->objectName() == n) return root;
-    if (const auto it = cache.found.find(name); it != cache.found.end()) {
-        QWidget* w = it->second.data();
-        if (w && root->isAncestorOf(w) && w->objectName() == n) return w;
-        cache.found.erase(it);
-    }
-    QWidget* w = root->findChild<QWidget*>(n);
-    if (!w) throw std::logic_error(std::string("no control named ") + name);
-    cache.found.emplace(name, w);
-    return w;
-}
-
-namespace {
-bool has_tag(const QWidget* w, int n) {
-    const QVariant tag = w->property("tag");
-    return tag.isValid() && qv::typed_whole_number(tag.toString().toStdString()) == n;
-}
-
-// Where each tag was found last: a chart draws thirteen boxes by their tags
-// on every cast, and a search reads the tag of every control of the window.
-// An entry counts only while its control is alive, inside the same window
-// and still carries that tag.
-struct TagCache {
-    QPointer<QWidget> root;
-    std::unordered_map<int, QPointer<QWidget>> found;
-};
-TagCache& tag_cache() {
-    static TagCache c;
-    return c;
-}
-}  // namespace
-
-QWidget* find_unit_by_tag(int n) {
-    QWidget* root = main_window();
-    if (!root) throw std::logic_error("no main window");
-    TagCache& cache = tag_cache();
-    if (cache.root != root) {
-        cache.root = root;
-        cache.found.clear();
-    }
-    if (const auto it = cache.found.find(n); it != cache.found.end()) {
-        QWidget* w = it->second.data();
-        if (w && root->isAncestorOf(w) && has_tag(w, n)) return w;
-        cache.found.erase(it);
-    }
-    const auto all = root->findChildren<QWidget*>();
-    for (QWidget* w : all) {
-        if (has_tag(w, n)) {
-            cache.found[n] = w;
-            return w;
-        }
-    }
-    throw std::logic_error("no control with tag " + std::to_string(n));
-}
-
-std::string text_of(const char* name) {
-    QWidget* w = find_control(name);
-    if (auto* c = qobject_cast<QComboBox*>(w)) return ss(c->currentText());
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return ss(e->text());
-    if (auto* l = qobject_cast<QLabel*>(w)) return ss(l->text());
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) return ss(b->text());
-    if (auto* t = qobject_cast<QTextEdit*>(w)) return ss(t->toPlainText());
-    throw std::logic_error(std::string("control has no text: ") + name);
-}
-
-void set_text(const char* name, const std::string& text) {
-    QWidget* w = find_control(name);
-    const QString t = qs(text);
-    if (auto* c = qobject_cast<QComboBox*>(w)) {
-        if (c->isEditable()) c->setEditText(t);
-        else c->setCurrentText(t);
-    } else if (auto* e = qobject_cast<QLineEdit*>(w)) {
-        e->setText(t);
-    } else if (auto* l = qobject_cast<QLabel*>(w)) {
-        l->setText(t);
-    } else if (auto* b = qobject_cast<QAbstractButton*>(w)) {
-        b->setText(t);
-    } else if (auto* te = qobject_cast<QTextEdit*>(w)) {
-        te->setPlainText(t);
-    } else {
-        throw std::logic_error(std::string("control has no text: ") + name);
-    }
-}
-
-bool is_checked(const char* name) { return control<QAbstractButton>(name)->isChecked(); }
-
-void set_checked(const char* name, bool on) { set_checked(control<QAbstractButton>(name), on); }
-
 void set_checked(QAbstractButton* b, bool on) {
     // Radio partners are independent here: writing one leaves the other as it was.
     bool exclusive = b->autoExclusive();
@@ -153,14 +22,8 @@ void set_checked(QAbstractButton* b, bool on) {
     b->setAutoExclusive(exclusive);
 }
 
-void set_enabled(const char* name, bool on) { find_control(name)->setEnabled(on); }
-
 std::unique_ptr<QMessageBox> make_message_box(const std::string& text, const std::string& caption, QWidget* parent) {
     return std::make_unique<QMessageBox>(QMessageBox::NoIcon, qs(caption), qs(text), QMessageBox::Ok, parent);
-}
-
-void install_message_box_dialog() {
-    qv::set_message_sink([](const qv::Message& m) { make_message_box(m.text, m.caption, main_window())->exec(); });
 }
 
 }  // namespace qv::ui

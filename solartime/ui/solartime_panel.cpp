@@ -29,12 +29,12 @@ void check_city(BirthPanel& p, const CityDatabase& db) {
     p.setCityStatus(status);
 }
 
-void report_failure(BirthPanel& p) {
+void report_failure(BirthPanel& p, const MessageSink& notify) {
     p.setCityStatus(kCalibrationFailed);
-    message_box(kCalibrationFailedMessage, kCalibrationFailedCaption);
+    notify({kCalibrationFailedMessage, kCalibrationFailedCaption});
 }
 
-void calibrate(BirthPanel& p, const CityDatabase& db) {
+void calibrate(BirthPanel& p, const CityDatabase& db, const MessageSink& notify) {
     const PanelMoment moment = p.input().birth;
 
     const Calibration c = calibrate_panel(moment, p.city(), db.path());
@@ -43,10 +43,10 @@ void calibrate(BirthPanel& p, const CityDatabase& db) {
         break;
     case CalibrationStatus::database_unusable:
         p.setCityStatus(kDatabaseFailed);
-        message_box(kDatabaseFailedMessage);
+        notify({kDatabaseFailedMessage, kDefaultCaption});
         return;
     default:
-        report_failure(p);
+        report_failure(p, notify);
         return;
     }
     BirthTexts corrected = moment;
@@ -63,13 +63,13 @@ void calibrate(BirthPanel& p, const CityDatabase& db) {
 // Handlers run straight from the event loop: nothing may escape them. A
 // failure the user sees is the panel's own failure text.
 template <class F>
-void guarded(F&& f, BirthPanel& p, const char* fallback_status, bool show_message) {
+void guarded(F&& f, BirthPanel& p, const char* fallback_status, const MessageSink* notify) {
     try {
         f();
     } catch (...) {
         try {
             p.setCityStatus(fallback_status);
-            if (show_message) message_box(kCalibrationFailedMessage, kCalibrationFailedCaption);
+            if (notify) (*notify)({kCalibrationFailedMessage, kCalibrationFailedCaption});
         } catch (...) {
         }
     }
@@ -77,15 +77,16 @@ void guarded(F&& f, BirthPanel& p, const char* fallback_status, bool show_messag
 
 }  // namespace
 
-CityCalibrations::CityCalibrations(CityDatabase database, QObject* parent)
-    : QObject(parent), database_(std::move(database)) {}
+CityCalibrations::CityCalibrations(CityDatabase database, MessageSink notify, QObject* parent)
+    : QObject(parent), database_(std::move(database)), notify_(std::move(notify)) {}
 
 void CityCalibrations::check_city(BirthPanel& panel) {
-    guarded([&] { qv::check_city(panel, database_); }, panel, kDatabaseFailed, false);
+    // Typing a city says nothing: the status beside the box is enough.
+    guarded([&] { qv::check_city(panel, database_); }, panel, kDatabaseFailed, nullptr);
 }
 
 void CityCalibrations::calibrate(BirthPanel& panel) {
-    guarded([&] { qv::calibrate(panel, database_); }, panel, kCalibrationFailed, true);
+    guarded([&] { qv::calibrate(panel, database_, notify_); }, panel, kCalibrationFailed, &notify_);
 }
 
 }  // namespace qv

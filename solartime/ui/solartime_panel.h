@@ -5,6 +5,7 @@
 // given where the window makes this object.
 #include <QObject>
 
+#include "platform/core/message.h"
 #include "solartime/core/city_db.h"
 
 namespace qv {
@@ -13,7 +14,8 @@ class BirthPanel;
 class CityCalibrations : public QObject {
     Q_OBJECT
 public:
-    CityCalibrations(CityDatabase database, QObject* parent);
+    // A failed calibration is said through `notify`.
+    CityCalibrations(CityDatabase database, MessageSink notify, QObject* parent);
 
     // The status of the city in a panel's box.
     void check_city(BirthPanel& panel);
@@ -27,6 +29,7 @@ public:
 
 private:
     CityDatabase database_;
+    MessageSink notify_;
 };
 
 }  // namespace qv

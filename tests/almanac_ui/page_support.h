@@ -15,11 +15,13 @@
 #include "almanac/core/almanac_tables.h"
 #include "almanac/ui/almanac_page.h"
 #include "platform/core/calendar.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid_control.h"
 #include "platform/ui/lunar_date_box.h"
 #include "tests/support/app_window.h"
 #include "tests/support/day_table_cell.h"
+#include "tests/support/message_capture.h"
 
 namespace qv::test {
 
@@ -27,14 +29,14 @@ class AlmanacPage : public ::testing::Test {
 protected:
     AlmanacPage()
         : widget(std::make_unique<QWidget>()),
-          page(*new qv::AlmanacPage(widget.get(), [this] { return clock; }, table)) {
+          page(*new qv::AlmanacPage(widget.get(), [this] { return clock; }, table, log.sink())) {
         widget->resize(904, 688);
-        ui::set_main_window(widget.get());
+        ui::set_lookup_root(widget.get());
         page.show_date(clock);  // as the window's creation leaves the box
         AppWindow::drain_events();
         QObject::connect(box(), &ui::LunarDateBox::dateChanged, [this] { ++date_changes; });
     }
-    ~AlmanacPage() override { ui::set_main_window(nullptr); }
+    ~AlmanacPage() override { ui::set_lookup_root(nullptr); }
 
     // The day table the page reads, a copy of the program's own for a test
     // to plant its own texts in.
@@ -82,6 +84,8 @@ protected:
         AppWindow::drain_events();
     }
 
+    // What the page said.
+    MessageLog log;
     // The time the page's clock shows.
     DateTime clock = join(2025, 3, 15, 12, 0, 0);
     DayAlmanac table = day_almanac();

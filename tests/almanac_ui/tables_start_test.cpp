@@ -33,12 +33,12 @@ TEST(TablesAtStart, EachDayWithoutActivitiesGetsItsOwnBox) {
         test::table_day(table, m, d).suitable = " ";
         test::table_day(table, m, d).unsuitable = " ";
     }
-    test::MessageCapture capture;
-    report_days_without_activities(table);
+    test::MessageLog capture;
+    report_days_without_activities(table, capture.sink());
     EXPECT_EQ(capture.texts(), (std::vector<std::string>{"1和2", "7和33"}));
     for (const auto& m : capture.messages) EXPECT_EQ(m.caption, "信息：");
     capture.messages.clear();
-    report_days_without_activities(day_almanac());
+    report_days_without_activities(day_almanac(), capture.sink());
     EXPECT_TRUE(capture.messages.empty());
 }
 

@@ -16,6 +16,7 @@
 #include "platform/core/program_dir.h"
 #include "platform/core/datetime.h"
 #include "platform/core/text.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/grid_control.h"
 #include "platform/ui/lunar_date_box.h"
@@ -217,7 +218,7 @@ TEST(CreatedEvent, StepsRunInTheirOrder) {
         snap.date_box = ui::control<ui::LunarDateBox>("农历日期框1")->date();
     });
     const DateParts before = split(now());
-    on_window_created();
+    app.window->start();
     set_message_sink(previous);
 
     ASSERT_TRUE(snap.taken);
@@ -302,6 +303,37 @@ TEST(StartUp, TheCurrentDirectoryBecomesTheProgramsOwn) {
     EXPECT_EQ(std::filesystem::current_path().string(), program_directory());
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(program_directory()) / "test_app"));
     std::filesystem::current_path(before);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The window's own sink hears what its pages, case lists and calibrations
+// say; nothing takes the program's message road past it.
+TEST(MainWindow, MessagesGoToTheSinkTheWindowWasGiven) {
+    test::MessageLog said;
+    test::MessageCapture program_road;
+    std::unique_ptr<MainWindow> window(create_main_window(WindowOptions{.browser = false,
+                                                                        .case_file = "/nonexistent-qorvel-folder/save.qrb",
+                                                                        .city_database = "/nonexistent-qorvel-folder/city.db",
+                                                                        .notify = said.sink()}));
+    ui::set_lookup_root(window.get());
+    window->start();
+    ui::control<QAbstractButton>("按钮6")->click();  // 校准 on the four-pillars panel
+    ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(1);
+    ui::set_text("编辑框1", "2024");
+    ui::control<QAbstractButton>("按钮5")->click();  // a flow year with no chart cast
+    ui::set_lookup_root(nullptr);
+
+    const std::vector<std::string> texts = said.texts();
+    auto heard = [&](const std::string& t) { return std::find(texts.begin(), texts.end(), t) != texts.end(); };
+    EXPECT_TRUE(heard("数据库打开失败"));           // the case lists at start and on the tab change
+    EXPECT_TRUE(heard("城市数据库打开失败，时间未校准"));  // the calibrations
+    EXPECT_TRUE(heard("请先排盘"));                  // the Zi Wei page
+    EXPECT_TRUE(program_road.messages.empty());
 }
 
 }  // namespace

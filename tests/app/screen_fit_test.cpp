@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "cases/core/case_date.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/transparent_label.h"

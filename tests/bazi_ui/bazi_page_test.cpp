@@ -8,6 +8,7 @@
 
 #include "bazi/core/pillar_report.h"
 #include "platform/core/settings.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"
 #include "tests/support/bazi_page_host.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "bazi/ui/bazi_page.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"
 #include "tests/support/app_window.h"

@@ -20,7 +20,8 @@ namespace {
 class CaseListAlone : public ::testing::Test {
 protected:
     CaseListAlone() {
-        lists = std::make_unique<CaseLists>(CaseStore(path), [this]() -> const QWidget* { return in_front; });
+        lists = std::make_unique<CaseLists>(CaseStore(path), [this]() -> const QWidget* { return in_front; },
+                                            messages.sink());
         view = new ui::ListView(&page);
         view->set_columns({{"姓名", 60}, {"出生日期", 90}, {"性别", 40}, {"公农历", 40}, {"闰月", 40}, {"记录号", 10}});
         list = lists->add(view, CasePanel{[this] { return panel; }, [this](const PanelCase& c) { loaded.push_back(c); }});
@@ -37,7 +38,8 @@ protected:
     test::TempFolder folder;
     std::string path = folder.file("save.qrb");
     bool created = create_case_file(path);
-    test::MessageCapture messages;
+    test::MessageLog messages;            // what the lists were given to say things with
+    test::MessageCapture program_road;    // the program's own message road
     QWidget page;
     const QWidget* in_front = &page;
     std::unique_ptr<CaseLists> lists;
@@ -107,6 +109,7 @@ TEST_F(CaseListAlone, DeletingWorksFromTheListedCaseNotFromTheRow) {
     select(0);
     list->delete_selected();
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"该案例已被删除或更改，未删除任何案例"});
+    EXPECT_TRUE(program_road.texts().empty());
     EXPECT_EQ(stored().size(), 1u);
     ASSERT_EQ(list->listed().size(), 1u);
     EXPECT_EQ(list->listed()[0].record.sex, "女");

@@ -18,6 +18,7 @@
 #include "cases/ui/case_lists.h"
 #include "platform/core/calendar.h"
 #include "platform/ui/birth_panel.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/rich_text_box.h"
@@ -209,7 +210,7 @@ int lunar_year_where(Test test) {
     return 0;
 }
 
-ZiweiPage& zw_page() { return *ziwei_page_of(ui::main_window()); }
+ZiweiPage& zw_page() { return *ziwei_page_of(ui::lookup_root()); }
 
 // The Zi Wei page as before any cast, its chart and view left on screen.
 void forget_zw_chart_text() {
@@ -221,7 +222,7 @@ void forget_zw_chart_text() {
 std::string cast_text(const PanelNames& p) {
     if (p.page == kBazi.page) {
         ui::control<ui::RichTextBox>("超级编辑框")->replace_all("");
-        bazi_page_of(ui::main_window())->cast();
+        bazi_page_of(ui::lookup_root())->cast();
         return ui::text_of("超级编辑框");
     }
     forget_zw_chart_text();
@@ -690,7 +691,7 @@ TEST_F(CaseListsTest, ActivatingWithoutASelectedRowChangesNothing) {
 }
 
 TEST_F(CaseListsTest, RightClickPopsUpTheCaseMenu) {
-    auto* menu = ui::main_window()->findChild<QMenu*>(QStringLiteral("案例菜单"));
+    auto* menu = ui::lookup_root()->findChild<QMenu*>(QStringLiteral("案例菜单"));
     ASSERT_NE(menu, nullptr);
     emit list(kBazi)->rightClicked();
     EXPECT_TRUE(menu->isVisible());
@@ -734,7 +735,7 @@ void right_press(ui::ListView* l, QPoint at) {
 }
 
 void choose_delete() {
-    auto* menu = ui::main_window()->findChild<QMenu*>(QStringLiteral("案例菜单"));
+    auto* menu = ui::lookup_root()->findChild<QMenu*>(QStringLiteral("案例菜单"));
     ASSERT_NE(menu, nullptr);
     ASSERT_TRUE(menu->isVisible());
     const auto actions = menu->actions();

@@ -16,6 +16,7 @@
 #include "app/ui/main_window.h"
 #include "app/ui/web_page.h"
 #include "platform/core/settings.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/web/web_browser.h"
 
@@ -205,7 +206,7 @@ ui::WebBrowser* browser_in_place() { return qobject_cast<ui::WebBrowser*>(ui::fi
 
 // The window with the browser made by this test program (the program's own
 // comes from its module), counting the browsers made.
-QWidget* window_with_browser(int& made) {
+MainWindow* window_with_browser(int& made) {
     return create_main_window(WindowOptions{.browser = true, .make_browser = [&made](QWidget* parent) {
                                                 ++made;
                                                 return ui::make_web_browser(parent);
@@ -217,10 +218,11 @@ QWidget* window_with_browser(int& made) {
 // made for that request, once, where the stand-in stood.
 TEST(WebPageStart, TheSiteIsRequestedAtStartAndChoosingThePageAddsNothing) {
     int made = 0;
-    QWidget* window = window_with_browser(made);
+    MainWindow* window = window_with_browser(made);
+    ui::set_lookup_root(window);
     const QRect place = ui::find_control("超文本浏览框1")->geometry();
     EXPECT_EQ(browser_in_place(), nullptr);
-    on_window_created();
+    window->start();
     EXPECT_TRUE(wait_for([&] { return browser_in_place() && !browser_in_place()->last_requested_address().empty(); }));
     ui::WebBrowser* browser = browser_in_place();
     browser->stop();  // the test needs the request, not the site
@@ -237,7 +239,7 @@ TEST(WebPageStart, TheSiteIsRequestedAtStartAndChoosingThePageAddsNothing) {
     EXPECT_EQ(made, 1);
     EXPECT_EQ(browser->last_requested_address(), site_address());
     delete window;
-    ui::set_main_window(nullptr);
+    ui::set_lookup_root(nullptr);
 }
 
 }  // namespace
@@ -251,7 +253,8 @@ namespace {
 // window's exposure.
 TEST(WebPageStart, TheEngineStartsWithTheSitesRequestAfterTheWindowIsOnTheScreen) {
     int made = 0;
-    QWidget* window = window_with_browser(made);
+    MainWindow* window = window_with_browser(made);
+    ui::set_lookup_root(window);
 
     struct ExposureWatch : QObject {
         const int* made = nullptr;
@@ -268,7 +271,7 @@ TEST(WebPageStart, TheEngineStartsWithTheSitesRequestAfterTheWindowIsOnTheScreen
     window->winId();  // makes the native window, so its exposure can be watched
     window->windowHandle()->installEventFilter(&watch);
     window->show();
-    on_window_created();
+    window->start();
     EXPECT_EQ(made, 0);  // nothing before the event loop runs
     EXPECT_TRUE(wait_for([&] { return browser_in_place() && !browser_in_place()->last_requested_address().empty(); }));
     ui::WebBrowser* browser = browser_in_place();
@@ -278,7 +281,7 @@ TEST(WebPageStart, TheEngineStartsWithTheSitesRequestAfterTheWindowIsOnTheScreen
     EXPECT_TRUE(browser->engine_started());
     EXPECT_EQ(browser->last_requested_address(), site_address());
     delete window;
-    ui::set_main_window(nullptr);
+    ui::set_lookup_root(nullptr);
 }
 
 // A browser that cannot be had (its module missing) is asked for once; the

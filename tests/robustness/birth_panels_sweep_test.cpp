@@ -42,13 +42,13 @@ struct PanelUnderTest {
     const char* cast_button;
 };
 
-BaziPage& bazi_page() { return *bazi_page_of(ui::main_window()); }
+BaziPage& bazi_page() { return *bazi_page_of(ui::lookup_root()); }
 
 const PanelUnderTest kBazi{kBaziPanelControls, "bazi", [] { bazi_page().cast(); }, [] { bazi_page().show_solar(); },
                            [] { bazi_page().show_lunar(); }, [] { emit bazi_page().panel()->cityEdited(); },
                            [] { emit bazi_page().panel()->calibrateRequested(); }, [] { test::case_list_on(kBaziPanelControls).save(); },
                            [] { test::case_list_on(kBaziPanelControls).load_selected(); }, "按钮1"};
-ZiweiPage& zw_page() { return *ziwei_page_of(ui::main_window()); }
+ZiweiPage& zw_page() { return *ziwei_page_of(ui::lookup_root()); }
 
 const PanelUnderTest kZiwei{kZiweiPanelControls, "ziwei", [] { zw_page().cast(); }, [] { zw_page().show_solar(); },
                             [] { zw_page().show_lunar(); },
@@ -265,7 +265,7 @@ protected:
              }},
             {"right click", 1, [] {
                  emit test::case_list_on(kBaziPanelControls).menuRequested();
-                 ui::main_window()->findChild<QMenu*>(QStringLiteral("案例菜单"))->hide();
+                 ui::lookup_root()->findChild<QMenu*>(QStringLiteral("案例菜单"))->hide();
              }},
             {"refreshes lists", 1, [] { test::case_lists().refresh(); }},
         };

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "cases/core/case_file.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "solartime/core/city_db.h"
 #include "tests/cases/case_file_fixture.h"

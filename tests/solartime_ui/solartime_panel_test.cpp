@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "solartime/core/city_db.h"
 #include "tests/solartime/temp_city_db.h"

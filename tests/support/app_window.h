@@ -10,6 +10,7 @@
 #include "app/ui/main_window.h"
 #include "cases/ui/case_lists.h"
 #include "platform/ui/birth_panel.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"
 #include "solartime/ui/solartime_panel.h"
@@ -24,11 +25,12 @@ public:
     explicit AppWindow(bool run_created_event = true, const std::string& case_file = {},
                        std::function<DateTime()> clock = {}) {
         window = create_main_window(WindowOptions{.browser = false, .case_file = case_file, .clock = std::move(clock)});
-        if (run_created_event) on_window_created();
+        ui::set_lookup_root(window);
+        if (run_created_event) window->start();
     }
     ~AppWindow() {
         delete window;
-        ui::set_main_window(nullptr);
+        ui::set_lookup_root(nullptr);
     }
     AppWindow(const AppWindow&) = delete;
     AppWindow& operator=(const AppWindow&) = delete;
@@ -38,13 +40,13 @@ public:
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
 
-    QWidget* window = nullptr;
+    MainWindow* window = nullptr;
 };
 
 // The case lists of the window built last, and the list of one panel's page.
-inline CaseLists& case_lists() { return *case_lists_of(ui::main_window()); }
+inline CaseLists& case_lists() { return *case_lists_of(ui::lookup_root()); }
 // The city calibrations of the window built last.
-inline CityCalibrations& city_calibrations() { return *city_calibrations_of(ui::main_window()); }
+inline CityCalibrations& city_calibrations() { return *city_calibrations_of(ui::lookup_root()); }
 inline CaseList& case_list_on(const BirthPanelControls& panel) {
     return *ui::control<ui::ListView>(panel.case_list)->findChild<CaseList*>();
 }

@@ -8,6 +8,7 @@
 
 #include "app/ui/main_window.h"
 #include "bazi/ui/bazi_page.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "tests/support/message_capture.h"
 
@@ -17,12 +18,12 @@ class BaziPageHost {
 public:
     BaziPageHost() : widget(std::make_unique<QWidget>()), page(*build_bazi_page_controls(widget.get(), log.sink())) {
         widget->resize(904, 688);
-        ui::set_main_window(widget.get());
+        ui::set_lookup_root(widget.get());
         // As the window leaves the panel at start.
         page.show_solar();
         ui::set_checked("单选框男", true);
     }
-    ~BaziPageHost() { ui::set_main_window(nullptr); }
+    ~BaziPageHost() { ui::set_lookup_root(nullptr); }
     BaziPageHost(const BaziPageHost&) = delete;
     BaziPageHost& operator=(const BaziPageHost&) = delete;
 

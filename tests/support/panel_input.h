@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/ui/birth_panel.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 
 namespace qv::test {

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/ui/main_window.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "tests/support/message_capture.h"
 #include "ziwei/ui/ziwei_page.h"
@@ -17,10 +18,10 @@ class ZiweiPageHost {
 public:
     ZiweiPageHost() : widget(std::make_unique<QWidget>()), page(*build_ziwei_page_controls(widget.get(), log.sink())) {
         widget->resize(904, 688);
-        ui::set_main_window(widget.get());
+        ui::set_lookup_root(widget.get());
         page.show_solar();  // as the window leaves the panel at start
     }
-    ~ZiweiPageHost() { ui::set_main_window(nullptr); }
+    ~ZiweiPageHost() { ui::set_lookup_root(nullptr); }
     ZiweiPageHost(const ZiweiPageHost&) = delete;
     ZiweiPageHost& operator=(const ZiweiPageHost&) = delete;
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/core/calendar.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "tests/support/ziwei_page_host.h"
 #include "tests/support/panel_input.h"

@@ -4,6 +4,7 @@
 // either way.
 #include <gtest/gtest.h>
 
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"
 #include "tests/support/ziwei_page_host.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/drawing_board.h"
 #include "platform/ui/rich_text_box.h"

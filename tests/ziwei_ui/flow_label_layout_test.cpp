@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/datetime.h"
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/transparent_label.h"

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "tests/support/ziwei_page_host.h"
 #include "ziwei/ui/ziwei_page.h"
@@ -22,11 +23,11 @@ W* child(test::ZiweiPageHost& app, const char* name) {
     return w;
 }
 
-// With no window registered, a lookup of a control by its name fails; the
+// With no widget to look controls up in, a lookup by name fails; the
 // page casts, shows a palace and steps through flow years all the same.
 TEST(ZiweiPage, WorksWithNoWindowToLookControlsUpIn) {
     test::ZiweiPageHost app;
-    ui::set_main_window(nullptr);
+    ui::set_lookup_root(nullptr);
     const char* date[5][2] = {{"组合框14", "1984"}, {"组合框15", "6"}, {"组合框16", "15"}, {"组合框17", "0"}, {"组合框18", "30"}};
     for (const auto& d : date) child<QComboBox>(app, d[0])->setEditText(QString::fromUtf8(d[1]));
     auto& messages = app.messages_from_here();
@@ -94,7 +95,7 @@ TEST(ZiweiPage, ATakenCaseShowsInThePanelAndIsCastAsTyped) {
     };
     for (const Case& c : cases) {
         test::ZiweiPageHost app;
-        ui::set_main_window(nullptr);
+        ui::set_lookup_root(nullptr);
         auto& messages = app.messages_from_here();
         app.page.cast_case(c.birth, c.male, "案例");
         ASSERT_TRUE(app.page.has_chart()) << c.label;
