@@ -177,7 +177,8 @@ MainWindow::MainWindow(const WindowOptions& options)
     almanac_ = build_almanac(pages[2], options.clock, notify_);
     web_ = new WebPage(pages[3], !options.browser           ? ui::BrowserMaker()
                                  : options.make_browser ? options.make_browser
-                                                        : ui::BrowserMaker(make_browser_from_module));
+                                                        : ui::BrowserMaker(make_browser_from_module),
+                       notify_);
 
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("案例菜单"));

@@ -15,8 +15,10 @@
 
 namespace qv {
 
-WebPage::WebPage(QWidget* page, ui::BrowserMaker make_browser)
-    : QObject(page), page_(page), make_browser_(std::move(make_browser)) {
+const char* const kBrowserMissing = "网页浏览组件无法加载，网页不能显示";
+
+WebPage::WebPage(QWidget* page, ui::BrowserMaker make_browser, MessageSink notify)
+    : QObject(page), page_(page), make_browser_(std::move(make_browser)), notify_(std::move(notify)) {
     auto* back = make<QToolButton>(page, "后退超级按钮", 8, page_y(29), 25, 25);
     back->setIcon(QIcon(QStringLiteral(":/images/back.png")));
     back->setIconSize(QSize(23, 23));
@@ -39,7 +41,12 @@ ui::Browser* WebPage::browser() {
     const ui::BrowserMaker make = std::move(make_browser_);
     make_browser_ = nullptr;
     browser_ = make(page_);
-    if (!browser_) return nullptr;
+    if (!browser_) {
+        // The program's files are incomplete: nothing the user did, and
+        // nothing else of the program is lost.
+        if (notify_) notify_({kBrowserMissing, kDefaultCaption});
+        return nullptr;
+    }
     QWidget* view = browser_->widget();
     view->setObjectName(stand_in_->objectName());
     view->setGeometry(stand_in_->geometry());

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QPointer>
 
+#include "platform/core/message.h"
 #include "platform/ui/browser.h"
 
 class QLineEdit;
@@ -19,8 +20,9 @@ public:
     // browser's place until the browser is first needed (the site's request
     // at start, or a button), when `make_browser` makes it there. Without a
     // browser (no maker, or none could be made) the stand-in stays and the
-    // page's actions do nothing.
-    WebPage(QWidget* page, ui::BrowserMaker make_browser);
+    // page's actions do nothing; a browser that could not be made is said
+    // once, through `notify`.
+    WebPage(QWidget* page, ui::BrowserMaker make_browser, MessageSink notify);
 
     // The site's first request, asked for from any thread: it is carried out
     // on the page's own thread, after the first exposure of the window the
@@ -48,6 +50,7 @@ private:
     QLineEdit* address_ = nullptr;
     QWidget* stand_in_ = nullptr;  // the browser's place until it is made
     ui::BrowserMaker make_browser_;
+    MessageSink notify_;
     ui::Browser* browser_ = nullptr;  // owned by the page widget
 };
 

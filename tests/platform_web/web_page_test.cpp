@@ -19,6 +19,7 @@
 #include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/web/web_browser.h"
+#include "tests/support/message_capture.h"
 
 namespace qv {
 namespace {
@@ -46,7 +47,7 @@ protected:
         write("c.html", "<html><body>page c</body></html>");
         host_ = std::make_unique<QWidget>();
         host_->resize(904, 688);
-        page_ = new WebPage(host_.get(), ui::make_web_browser);
+        page_ = new WebPage(host_.get(), ui::make_web_browser, log_.sink());
         host_->show();
         browser_ = dynamic_cast<ui::WebBrowser*>(page_->browser());
         ASSERT_NE(browser_, nullptr);
@@ -71,6 +72,7 @@ protected:
     }
 
     QTemporaryDir dir_;
+    test::MessageLog log_;
     std::unique_ptr<QWidget> host_;
     WebPage* page_ = nullptr;  // owned by the host
     ui::WebBrowser* browser_ = nullptr;
@@ -284,15 +286,19 @@ TEST(WebPageStart, TheEngineStartsWithTheSitesRequestAfterTheWindowIsOnTheScreen
     ui::set_lookup_root(nullptr);
 }
 
-// A browser that cannot be had (its module missing) is asked for once; the
-// stand-in keeps its place and the page's buttons do nothing.
+// A browser that cannot be had (its module missing) is asked for once and
+// said once; the stand-in keeps its place and the page's buttons do nothing.
 TEST(WebPageStart, WithoutABrowserTheStandInStaysAndTheButtonsDoNothing) {
     int asked = 0;
     QWidget host;
-    auto* page = new WebPage(&host, [&asked](QWidget*) -> ui::Browser* {
-        ++asked;
-        return nullptr;
-    });
+    test::MessageLog said;
+    auto* page = new WebPage(
+        &host,
+        [&asked](QWidget*) -> ui::Browser* {
+            ++asked;
+            return nullptr;
+        },
+        said.sink());
     page->go();
     page->go_back();
     page->go_forward();
@@ -300,6 +306,7 @@ TEST(WebPageStart, WithoutABrowserTheStandInStaysAndTheButtonsDoNothing) {
     for (int i = 0; i < 5; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(page->browser(), nullptr);
     EXPECT_EQ(asked, 1);
+    EXPECT_EQ(said.texts(), std::vector<std::string>{"网页浏览组件无法加载，网页不能显示"});
     EXPECT_NE(host.findChild<QWidget*>(QStringLiteral("超文本浏览框1")), nullptr);
 }
 
