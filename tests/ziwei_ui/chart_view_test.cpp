@@ -47,7 +47,8 @@ TEST(ChartArea, BoxesBoardAndLabelsCarryTheirTags) {
 TEST(ChartArea, RenderWritesColouredColumnsAndTheCentreText) {
     AppWindow app;
     lay_small_chart(app.page);
-    const std::string plain = app.page.render();
+    std::string plain;
+    app.page.render(&plain);
     EXPECT_FALSE(plain.empty());
     auto* zi = ui::control<ui::RichTextBox>("超级编辑框2");
     const std::string text = zi->plain_text();
@@ -62,7 +63,7 @@ TEST(ChartArea, RenderWritesColouredColumnsAndTheCentreText) {
     EXPECT_TRUE(board()->lines().empty());
     // Rendering again shows the same screen, not a doubled one.
     lay_small_chart(app.page);
-    app.page.render();
+    app.page.render(nullptr);
     EXPECT_EQ(zi->plain_text(), text);
 }
 

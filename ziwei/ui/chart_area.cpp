@@ -154,7 +154,7 @@ void ZiweiPage::build_chart_area(QWidget* chart_group) {
     }
 }
 
-std::string ZiweiPage::render() {
+void ZiweiPage::render(std::string* plain_text) {
     const zw::Chart& c = chart_;
     std::vector<std::string> plain;
     for (int p = 1; p <= 13; ++p) {
@@ -164,19 +164,19 @@ std::string ZiweiPage::render() {
         std::string text;
         for (TextRun& r : runs) {
             r.format.size_pt = size;
-            text += r.text;
+            if (plain_text) text += r.text;
         }
         box->set_runs(runs, line_pitch(box, size));
         // The caret ends after the last line; the box shows its top lines.
         box->moveCursor(QTextCursor::Start);
         box->ensureCursorVisible();
-        plain.push_back(text);
+        if (plain_text) plain.push_back(std::move(text));
     }
     const std::string centre = zw::centre_text(c);
     board_->clear();
     board_->write_at(20, 0, centre);
     if (view_.flow_decade && view_.flow_year_palace) draw_aspect_lines(*view_.flow_year_palace);
-    return zw::plain_chart_text(plain, centre);
+    if (plain_text) *plain_text = zw::plain_chart_text(plain, centre);
 }
 
 }  // namespace qv

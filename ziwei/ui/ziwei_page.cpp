@@ -120,8 +120,9 @@ bool ZiweiPage::cast_with(const zw::ViewState& wanted, bool keep_text) {
     }
     chart_ = std::move(*next);
     view_ = wanted;
-    std::string text = render();
-    if (!keep_text) chart_text_ = std::move(text);
+    // A recast for a view keeps the text of the chart as first cast, so it
+    // need not be made again.
+    render(keep_text ? nullptr : &chart_text_);
     write_palace_labels();
     return true;
 }

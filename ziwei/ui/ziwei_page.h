@@ -93,9 +93,9 @@ public:
     // cast as 排盘 casts it.
     void cast_case(const BirthTexts& birth, bool male, const std::string& name);
 
-    // Draws the chart into the palace boxes and the centre board; returns the
-    // plain-text copy of the chart (never empty).
-    std::string render();
+    // Draws the chart into the palace boxes and the centre board; writes the
+    // plain-text copy of the chart (never empty) where `plain_text` points.
+    void render(std::string* plain_text);
     // Draws the red figure joining a palace to its opposite and trine
     // palaces on the centre board; leaves the pen black.
     void draw_aspect_lines(Branch palace);
