@@ -19,9 +19,6 @@ int main(int argc, char** argv) {
 #ifdef QORVEL_TEST_BROWSER
     // The browser's tests run it as the program does.
     qv::ui::prepare_browser_engine();
-#else
-    // The embedded browser wants shared GL contexts set before the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
 #endif
     qv::ui::set_chinese_locale();
     QApplication app(argc, argv);
