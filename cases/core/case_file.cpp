@@ -1,5 +1,7 @@
 #include "cases/core/case_file.h"
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include <array>
@@ -196,6 +198,13 @@ CaseResult read_cases(const std::string& path, std::vector<ListedCase>& out) {
     out.clear();
     CaseDb db(path, false);
     if (db.status() != CaseResult::ok) return db.status();
+    {
+        // Room for every case at once: a long list otherwise moves all the
+        // cases read so far each time it grows. Only a hint: the listing
+        // below is what counts.
+        Statement count(db.handle(), "SELECT count(*) FROM cases");
+        if (count.ok() && count.step() == SQLITE_ROW) out.reserve(static_cast<std::size_t>(std::max<sqlite3_int64>(0, count.int64(0))));
+    }
     Statement st(db.handle(), kSelectAll);
     if (!st.ok()) return failure_of(st.prepare_result(), CaseResult::open_failed);
     int rc;

@@ -46,16 +46,22 @@ namespace {
 constexpr Qt::ItemFlags kRowFlags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
 
 // A list narrower than its columns cuts what lies past its right edge; the
-// pointer resting on a cell shows that cell's whole text.
-void set_cell(QTreeWidgetItem* item, int column, const std::string& text) {
-    const QString t = qs(text);
-    item->setText(column, t);
-    item->setToolTip(column, t);
-}
+// pointer resting on a cell shows that cell's whole text. The tip is the
+// text itself, asked for when shown: kept apart for every cell, it took a
+// sixth of filling a long list.
+class TextTipItem : public QTreeWidgetItem {
+public:
+    using QTreeWidgetItem::QTreeWidgetItem;
+    QVariant data(int column, int role) const override {
+        return QTreeWidgetItem::data(column, role == Qt::ToolTipRole ? Qt::DisplayRole : role);
+    }
+};
+
+void set_cell(QTreeWidgetItem* item, int column, const std::string& text) { item->setText(column, qs(text)); }
 }  // namespace
 
 int ListView::insert_item(const std::string& text) {
-    auto* item = new QTreeWidgetItem(this);
+    auto* item = new TextTipItem(this);
     set_cell(item, 0, text);
     item->setFlags(kRowFlags);
     return topLevelItemCount() - 1;
@@ -67,7 +73,7 @@ void ListView::set_rows(const std::vector<Row>& rows) {
     items.reserve(static_cast<qsizetype>(rows.size()));
     for (const Row& r : rows) {
         // Made apart from the view, so that filling one tells the view nothing.
-        auto* item = new QTreeWidgetItem;
+        auto* item = new TextTipItem;
         for (std::size_t col = 0; col < r.texts.size(); ++col) set_cell(item, static_cast<int>(col), r.texts[col]);
         item->setFlags(kRowFlags);
         item->setData(0, Qt::UserRole, r.key);

@@ -60,8 +60,12 @@ TEST(ListViewRows, EveryCellShowsItsWholeTextWhereThePointerRests) {
     list.insert_item("后加的");
     list.set_item_text(1, 1, "2001年12月31日23时59分");
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 2; ++c)
+        for (int c = 0; c < 2; ++c) {
             EXPECT_EQ(list.topLevelItem(r)->toolTip(c).toStdString(), list.item_text(r, c)) << r << "," << c;
+            // What the view asks for when the pointer rests on the cell.
+            const QModelIndex at = list.model()->index(r, c);
+            EXPECT_EQ(list.model()->data(at, Qt::ToolTipRole).toString().toStdString(), list.item_text(r, c));
+        }
 }
 
 }  // namespace
