@@ -203,7 +203,10 @@ CaseResult read_cases(const std::string& path, std::vector<ListedCase>& out) {
         // cases read so far each time it grows. Only a hint: the listing
         // below is what counts.
         Statement count(db.handle(), "SELECT count(*) FROM cases");
-        if (count.ok() && count.step() == SQLITE_ROW) out.reserve(static_cast<std::size_t>(std::max<sqlite3_int64>(0, count.int64(0))));
+        const int counted = count.ok() ? count.step() : SQLITE_ERROR;
+        if (counted == SQLITE_ROW) out.reserve(static_cast<std::size_t>(std::max<sqlite3_int64>(0, count.int64(0))));
+        // Another program's lock is waited out once, not again for the listing.
+        if (db::is_busy(counted)) return CaseResult::busy;
     }
     Statement st(db.handle(), kSelectAll);
     if (!st.ok()) return failure_of(st.prepare_result(), CaseResult::open_failed);
