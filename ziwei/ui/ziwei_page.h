@@ -31,7 +31,6 @@ class TransparentLabel;
 // The boxes are numbered as the layout numbers them: 1 the centre, 2..13 the
 // palaces of 子..亥.
 constexpr Branch branch_at(int position) { return Branch::from_index(position - 2); }
-constexpr int position_of(Branch b) { return b.index() + 2; }
 
 // The Zi Wei page's own controls in its birth panel (分组框1).
 struct ZiweiPanelExtras {
