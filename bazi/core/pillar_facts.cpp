@@ -150,9 +150,6 @@ long long minutes_between(DateTime later, DateTime earlier) {
     return static_cast<long long>(std::trunc(m));
 }
 
-// 1984 甲子: the year counts on the cycle from there.
-GanZhi civil_year_pillar(int year) { return GanZhi::from_index(year - 1984); }
-
 GanZhi luck_pillar(GanZhi month, int j, bool forward) { return month.next(forward ? j : -j); }
 
 PillarFacts pillar_facts(const BaziInput& in, const ReportCalendar& cal) {

@@ -109,8 +109,6 @@ LuckStart luck_start_of(long long minutes);
 LuckChangeDate luck_change_date(int birth_month, int birth_day, int months, int days);
 // Whole minutes between two moments, as the start of luck counts them.
 long long minutes_between(DateTime later, DateTime earlier);
-// The pair of a civil year without regard to 立春 (1984 is 甲子).
-GanZhi civil_year_pillar(int year);
 // The j-th luck pillar after (or before) the month pillar.
 GanZhi luck_pillar(GanZhi month, int j, bool forward);
 

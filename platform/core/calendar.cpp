@@ -216,7 +216,7 @@ std::optional<FourPillars> four_pillars(DateTime moment) {
     std::int64_t days = day - day_of_civil(1901, 1, 1);
     if (p.hour >= 23) ++days;
     FourPillars out;
-    out.year = GanZhi::from_index(solar_year - 1984);  // 1984 is 甲子
+    out.year = civil_year_pillar(solar_year);
     // 甲己之年丙作首: the 寅 month of a 甲 year is 丙寅 (index 2).
     out.month = GanZhi::from_index(months_from_1984 + 2);
     out.day = GanZhi::from_index(static_cast<int>((days + 15) % 60));

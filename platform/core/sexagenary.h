@@ -165,6 +165,9 @@ private:
     constexpr explicit GanZhi(int i) : CycleValue(i) {}
 };
 
+// The pair of a civil year without regard to 立春: 1984 is 甲子.
+constexpr GanZhi civil_year_pillar(int year) { return GanZhi::from_index(year - 1984); }
+
 // ---------------------------------------------------------- ten gods
 
 // The ten gods of another stem seen from the day stem, by element relation

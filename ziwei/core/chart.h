@@ -111,7 +111,7 @@ struct Chart {
 
     // The stem and branch of the lunar birth year (it may differ from the
     // year pillar, which changes at 立春).
-    GanZhi year() const { return GanZhi::from_index(lunar.year - 4); }
+    GanZhi year() const { return civil_year_pillar(lunar.year); }
     int month() const { return lunar.month; }  // a leap month counts as its number
     int day() const { return lunar.day; }
     Branch hour() const { return pillars[3].branch(); }

@@ -27,8 +27,7 @@ std::variant<FlowYear, FlowRefusal> flow_year_of_entry(double typed, int birth_y
         f.age = static_cast<int>(v);
         year = b + f.age - 1;
     }
-    // 1984 is 甲子.
-    const GanZhi pair = GanZhi::from_index(year - 1984);
+    const GanZhi pair = civil_year_pillar(year);
     f.stem = pair.stem();
     f.branch = pair.branch();
     const int first_age = c.bureau_number();
