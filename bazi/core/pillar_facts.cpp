@@ -21,20 +21,17 @@ struct TrigramGroup {
     std::vector<Branch> branches;
 };
 
-Stem stem_named(std::string_view n) { return *Stem::from_name(n); }
-Branch branch_named(std::string_view n) { return *Branch::from_name(n); }
-
 // 四正各三字，四隅各二字: a group gathers when all its stems and branches stand in the pillars.
 const std::vector<TrigramGroup>& trigram_groups() {
     static const std::vector<TrigramGroup> groups = {
-        {Trigram::east, {stem_named("甲"), stem_named("乙")}, {branch_named("卯")}},
-        {Trigram::north, {stem_named("壬"), stem_named("癸")}, {branch_named("子")}},
-        {Trigram::south, {stem_named("丙"), stem_named("丁")}, {branch_named("午")}},
-        {Trigram::west, {stem_named("庚"), stem_named("辛")}, {branch_named("酉")}},
-        {Trigram::north_east, {}, {branch_named("寅"), branch_named("丑")}},
-        {Trigram::south_east, {}, {branch_named("辰"), branch_named("巳")}},
-        {Trigram::south_west, {}, {branch_named("未"), branch_named("申")}},
-        {Trigram::north_west, {}, {branch_named("戌"), branch_named("亥")}},
+        {Trigram::east, {stem("甲"), stem("乙")}, {branch("卯")}},
+        {Trigram::north, {stem("壬"), stem("癸")}, {branch("子")}},
+        {Trigram::south, {stem("丙"), stem("丁")}, {branch("午")}},
+        {Trigram::west, {stem("庚"), stem("辛")}, {branch("酉")}},
+        {Trigram::north_east, {}, {branch("寅"), branch("丑")}},
+        {Trigram::south_east, {}, {branch("辰"), branch("巳")}},
+        {Trigram::south_west, {}, {branch("未"), branch("申")}},
+        {Trigram::north_west, {}, {branch("戌"), branch("亥")}},
     };
     return groups;
 }
@@ -42,7 +39,7 @@ const std::vector<TrigramGroup>& trigram_groups() {
 // The sectional term (1 立春, 3 惊蛰 .. 23 小寒) that opens the month of a
 // month branch: 寅 month opens with 立春.
 int governing_term_of(Branch month_branch) {
-    return 2 * branch_named("寅").steps_to(month_branch) + 1;
+    return 2 * branch("寅").steps_to(month_branch) + 1;
 }
 
 // The terms around the birth and the luck they start: the distance to the
@@ -55,7 +52,7 @@ void find_terms_and_luck(PillarFacts& f, const ReportCalendar& cal) {
     const int k = governing_term_of(month_branch);
     f.governing_term = k;
     const int civil_year = year_of(f.birth);
-    const bool zi_month = month_branch == branch_named("子");
+    const bool zi_month = month_branch == branch("子");
     // The 子 month opens with 大雪 in December: a January birth in it looks
     // back to the 大雪 of its lunar year.
     const int term_year = zi_month ? f.lunar.year : civil_year;
@@ -65,7 +62,7 @@ void find_terms_and_luck(PillarFacts& f, const ReportCalendar& cal) {
     if (f.day_term) f.day_term_moment = cal.solar_term_moment(civil_year, *f.day_term).value_or(kNoTermMoment);
 
     // The next sectional term and the minutes to either side.
-    if (month_branch == branch_named("丑"))
+    if (month_branch == branch("丑"))
         f.next_moment = cal.solar_term_moment(civil_year, 1).value_or(kNoTermMoment);
     else if (zi_month && f.lunar.year == civil_year)
         f.next_moment = cal.solar_term_moment(civil_year + 1, 23).value_or(kNoTermMoment);

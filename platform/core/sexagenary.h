@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 namespace qv {
@@ -121,6 +122,20 @@ public:
 private:
     constexpr explicit Branch(int i) : CycleValue(i) {}
 };
+
+// A stem or branch written as its character, read at compile time, so that
+// a rule reads `branch("寅").next(month - 1)`; a character that is not one
+// stops the build.
+consteval Stem stem(std::string_view ch) {
+    const std::optional<Stem> s = Stem::from_name(ch);
+    if (!s) throw std::logic_error("not a stem character");
+    return *s;
+}
+consteval Branch branch(std::string_view ch) {
+    const std::optional<Branch> b = Branch::from_name(ch);
+    if (!b) throw std::logic_error("not a branch character");
+    return *b;
+}
 
 // The stems hidden in a branch, in the order the report shows them; `main`
 // is the branch's own principal stem (本气), which decides its ten god.

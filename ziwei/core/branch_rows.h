@@ -1,8 +1,8 @@
 #pragma once
-// Branches and stems written as their characters, read at compile time, so
-// that a rule reads `branch("寅").next(month - 1)` and a table row reads
-// exactly like the traditional table it encodes. A character that is not a
-// branch (or a row of the wrong length) stops the build.
+// Rows of branches written as their characters, read at compile time
+// (branch() of sexagenary.h for each), so that a table row reads exactly
+// like the traditional table it encodes. A character that is not a branch
+// (or a row of the wrong length) stops the build.
 #include <array>
 #include <cstddef>
 #include <stdexcept>
@@ -11,17 +11,6 @@
 #include "platform/core/sexagenary.h"
 
 namespace qv::zw {
-
-consteval Branch branch(std::string_view ch) {
-    const std::optional<Branch> b = Branch::from_name(ch);
-    if (!b) throw std::logic_error("not a branch character");
-    return *b;
-}
-consteval Stem stem(std::string_view ch) {
-    const std::optional<Stem> s = Stem::from_name(ch);
-    if (!s) throw std::logic_error("not a stem character");
-    return *s;
-}
 
 namespace detail {
 template <std::size_t N>
