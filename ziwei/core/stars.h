@@ -1,7 +1,8 @@
 #pragma once
 // The stars of the Zi Wei chart and what is fixed about each: its name, the
-// levels of detail at which it is placed and shown, its brightness in each
-// branch, and the four transformations that the stems give.
+// level of detail from which it is shown (the cast stages decide where it is
+// placed), its brightness in each branch, and the four transformations that
+// the stems give.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -49,9 +50,8 @@ enum class Brightness : std::uint8_t { temple, prosperous, even, idle, fallen, u
 
 struct StarFacts {
     std::string_view name;
-    ChartDetail placed_from;  // the cast finds its branch from this level on
-    ChartDetail shown_from;   // the palaces list it from this level on
-    bool principal;           // its column is drawn in red
+    ChartDetail shown_from;  // the palaces list it from this level on
+    bool principal;          // its column is drawn in red
     // Its brightness in 子..亥, one character each, "－" for no mark; empty
     // for a star without brightness.
     std::string_view brightness;
@@ -61,72 +61,73 @@ namespace detail {
 using enum ChartDetail;
 // Brightness rows as the traditional tables print them, 子 first.
 inline constexpr std::array<StarFacts, kStarCount> kStarFacts = {{
-    {"紫微", minimal, minimal, true, "平庙庙旺陷旺庙庙旺平闲旺"},
-    {"天机", minimal, minimal, true, "庙陷旺旺庙平庙陷平旺庙平"},
-    {"太阳", minimal, minimal, true, "陷陷旺庙旺旺庙平闲闲陷陷"},
-    {"武曲", minimal, minimal, true, "旺庙闲陷庙平旺庙平旺庙平"},
-    {"天同", minimal, minimal, true, "旺陷闲庙平庙陷陷旺平平庙"},
-    {"廉贞", minimal, minimal, true, "平旺庙闲旺陷平庙庙平旺陷"},
-    {"天府", minimal, minimal, true, "庙庙庙平庙平旺庙平陷庙旺"},
-    {"太阴", minimal, minimal, true, "庙庙闲陷闲陷陷平平旺旺庙"},
-    {"贪狼", minimal, minimal, true, "旺庙平旺庙陷旺庙平平庙陷"},
-    {"巨门", minimal, minimal, true, "旺旺庙庙平平旺陷庙庙旺旺"},
-    {"天相", minimal, minimal, true, "庙庙庙陷旺平旺闲庙陷闲平"},
-    {"天梁", minimal, minimal, true, "庙旺庙庙旺陷庙旺陷旺旺陷"},
-    {"七杀", minimal, minimal, true, "旺庙庙陷旺平旺旺庙闲庙平"},
-    {"破军", minimal, minimal, true, "庙旺陷旺旺闲庙庙陷陷旺平"},
-    {"左辅", minimal, minimal, true, "旺庙庙陷庙平旺庙平陷庙闲"},
-    {"右弼", minimal, minimal, true, "庙庙旺陷庙平旺庙闲陷庙平"},
-    {"文昌", minimal, minimal, true, "旺庙陷平旺庙陷平旺庙陷旺"},
-    {"文曲", minimal, minimal, true, "庙庙平旺庙庙陷旺平庙陷旺"},
-    {"火星", minimal, minimal, true, "平旺庙平闲旺庙闲陷陷庙平"},
-    {"铃星", minimal, minimal, true, "陷陷庙庙旺旺庙旺旺陷庙庙"},
-    {"天魁", minimal, minimal, true, "旺旺－庙－－庙－－－－旺"},
-    {"天钺", minimal, minimal, true, "－－旺－－旺－旺庙庙－－"},
-    {"天马", minimal, minimal, true, "－－旺－－平－－旺－－平"},
-    {"禄存", minimal, minimal, true, "旺－庙旺－庙旺－庙旺－庙"},
-    {"擎羊", minimal, minimal, false, "陷庙－陷庙－平庙－陷庙－"},
-    {"陀罗", minimal, minimal, false, "－庙陷－庙陷－庙陷－庙陷"},
-    {"红鸾", simple, simple, false, ""},
-    {"天喜", simple, simple, false, ""},
-    {"天刑", simple, simple, false, ""},
-    {"天姚", simple, simple, false, ""},
-    {"解神", simple, simple, false, ""},
-    {"天官", common, common, false, ""},
-    {"天福", common, common, false, ""},
-    {"龙池", common, common, false, ""},
-    {"凤阁", common, common, false, ""},
-    {"天德", common, common, false, ""},
-    {"年解", common, common, false, ""},
-    {"天哭", common, common, false, ""},
-    {"天虚", common, common, false, ""},
-    {"孤辰", common, common, false, ""},
-    {"寡宿", common, common, false, ""},
-    {"截空", common, common, false, ""},
-    {"天厨", common, common, false, ""},
-    {"月德", common, common, false, ""},
-    {"蜚廉", common, common, false, ""},
-    {"大耗", common, common, false, ""},
-    {"破碎", common, common, false, ""},
-    {"天巫", common, common, false, ""},
-    {"天月", common, common, false, ""},
-    {"阴煞", common, common, false, ""},
-    {"地空", common, common, false, ""},
-    {"地劫", common, common, false, ""},
-    {"台辅", common, common, false, ""},
-    {"封诰", common, common, false, ""},
-    {"三台", common, common, false, ""},
-    {"八座", common, common, false, ""},
-    {"恩光", common, common, false, ""},
-    {"天贵", common, common, false, ""},
-    {"天伤", common, common, false, ""},
-    {"天使", common, common, false, ""},
-    {"天才", common, common, false, ""},
-    {"天寿", common, common, false, ""},
-    // Placed with the simple chart's stars, shown from the common chart on.
-    {"天空", simple, common, false, ""},
-    {"旬空", simple, common, false, ""},
-    {"旬空", simple, common, false, ""},
+    {"紫微", minimal, true, "平庙庙旺陷旺庙庙旺平闲旺"},
+    {"天机", minimal, true, "庙陷旺旺庙平庙陷平旺庙平"},
+    {"太阳", minimal, true, "陷陷旺庙旺旺庙平闲闲陷陷"},
+    {"武曲", minimal, true, "旺庙闲陷庙平旺庙平旺庙平"},
+    {"天同", minimal, true, "旺陷闲庙平庙陷陷旺平平庙"},
+    {"廉贞", minimal, true, "平旺庙闲旺陷平庙庙平旺陷"},
+    {"天府", minimal, true, "庙庙庙平庙平旺庙平陷庙旺"},
+    {"太阴", minimal, true, "庙庙闲陷闲陷陷平平旺旺庙"},
+    {"贪狼", minimal, true, "旺庙平旺庙陷旺庙平平庙陷"},
+    {"巨门", minimal, true, "旺旺庙庙平平旺陷庙庙旺旺"},
+    {"天相", minimal, true, "庙庙庙陷旺平旺闲庙陷闲平"},
+    {"天梁", minimal, true, "庙旺庙庙旺陷庙旺陷旺旺陷"},
+    {"七杀", minimal, true, "旺庙庙陷旺平旺旺庙闲庙平"},
+    {"破军", minimal, true, "庙旺陷旺旺闲庙庙陷陷旺平"},
+    {"左辅", minimal, true, "旺庙庙陷庙平旺庙平陷庙闲"},
+    {"右弼", minimal, true, "庙庙旺陷庙平旺庙闲陷庙平"},
+    {"文昌", minimal, true, "旺庙陷平旺庙陷平旺庙陷旺"},
+    {"文曲", minimal, true, "庙庙平旺庙庙陷旺平庙陷旺"},
+    {"火星", minimal, true, "平旺庙平闲旺庙闲陷陷庙平"},
+    {"铃星", minimal, true, "陷陷庙庙旺旺庙旺旺陷庙庙"},
+    {"天魁", minimal, true, "旺旺－庙－－庙－－－－旺"},
+    {"天钺", minimal, true, "－－旺－－旺－旺庙庙－－"},
+    {"天马", minimal, true, "－－旺－－平－－旺－－平"},
+    {"禄存", minimal, true, "旺－庙旺－庙旺－庙旺－庙"},
+    {"擎羊", minimal, false, "陷庙－陷庙－平庙－陷庙－"},
+    {"陀罗", minimal, false, "－庙陷－庙陷－庙陷－庙陷"},
+    {"红鸾", simple, false, ""},
+    {"天喜", simple, false, ""},
+    {"天刑", simple, false, ""},
+    {"天姚", simple, false, ""},
+    {"解神", simple, false, ""},
+    {"天官", common, false, ""},
+    {"天福", common, false, ""},
+    {"龙池", common, false, ""},
+    {"凤阁", common, false, ""},
+    {"天德", common, false, ""},
+    {"年解", common, false, ""},
+    {"天哭", common, false, ""},
+    {"天虚", common, false, ""},
+    {"孤辰", common, false, ""},
+    {"寡宿", common, false, ""},
+    {"截空", common, false, ""},
+    {"天厨", common, false, ""},
+    {"月德", common, false, ""},
+    {"蜚廉", common, false, ""},
+    {"大耗", common, false, ""},
+    {"破碎", common, false, ""},
+    {"天巫", common, false, ""},
+    {"天月", common, false, ""},
+    {"阴煞", common, false, ""},
+    {"地空", common, false, ""},
+    {"地劫", common, false, ""},
+    {"台辅", common, false, ""},
+    {"封诰", common, false, ""},
+    {"三台", common, false, ""},
+    {"八座", common, false, ""},
+    {"恩光", common, false, ""},
+    {"天贵", common, false, ""},
+    {"天伤", common, false, ""},
+    {"天使", common, false, ""},
+    {"天才", common, false, ""},
+    {"天寿", common, false, ""},
+    // Placed with the simple chart's stars (place_common_minor_stars), shown
+    // from the common chart on.
+    {"天空", common, false, ""},
+    {"旬空", common, false, ""},
+    {"旬空", common, false, ""},
 }};
 
 constexpr Brightness brightness_of_char(std::string_view ch) {
