@@ -48,7 +48,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    ZiweiPage& ziwei() { return *ziwei_page_of(window_); }
+    MainWindow& main() { return *window_; }
+    ZiweiPage& ziwei() { return *window_->ziwei(); }
 
     static void settle() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
@@ -111,7 +112,7 @@ void BM_FourPillarsCast(benchmark::State& state) {
         type_birth(kBaziPanelControls, birth++);
         paint_pending();
         state.ResumeTiming();
-        bazi_page_of(ui::lookup_root())->cast();
+        w.main().bazi()->cast();
         if (state.range(0)) paint_pending();
     }
 }
@@ -157,7 +158,7 @@ void BM_CaseListRefresh(benchmark::State& state) {
     CaseFile file(count);
     Window w(1, file.path());
     auto* list = ui::control<ui::ListView>(kZiweiPanelControls.case_list);
-    CaseLists* lists = case_lists_of(ui::lookup_root());
+    CaseLists* lists = w.main().caseLists();
     for (auto _ : state) {
         lists->refresh();
         paint_pending();

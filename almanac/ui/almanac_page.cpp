@@ -360,16 +360,12 @@ void AlmanacPage::apply_day_filters() {
             month_grid_->set_font_size({d.row, d.col}, 15);
             month_grid_->set_text_colour({d.row, d.col}, kRed);
         }
-        update_month_grid_highlight();
     }
 }
 
 void AlmanacPage::on_star_filter_clicked() { refresh(); }
 
-void AlmanacPage::on_activity_filter_clicked() {
-    refresh();
-    update_month_grid_highlight();
-}
+void AlmanacPage::on_activity_filter_clicked() { refresh(); }
 
 void AlmanacPage::on_activity_selected() { refresh(); }
 

@@ -64,6 +64,8 @@ public:
     void select_month_grid_day();
     void update_month_grid_highlight();
 
+    // Marks the days the checked filters pick out; refresh() then colours
+    // the cursor for what it stands on.
     void apply_day_filters();
     void on_star_filter_clicked();
     void on_activity_filter_clicked();

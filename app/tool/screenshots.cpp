@@ -181,7 +181,7 @@ void walk() {
     for (int row = list->row_count() - 1; row >= 0; --row)
         if (list->item_text(row, 0) == "示例") {
             list->setCurrentItem(list->topLevelItem(row));
-            case_lists_of(window)->delete_selected();
+            window->caseLists()->delete_selected();
             break;
         }
     shot("8_bazi_after");

@@ -10,7 +10,6 @@
 #include <QThreadPool>
 #include <QWidget>
 #include <algorithm>
-#include <stdexcept>
 
 #include "almanac/core/almanac_tables.h"
 #include "almanac/ui/almanac_page.h"
@@ -52,16 +51,15 @@ ui::ListView* case_list_view(QWidget* page, const char* name, bool zw) {
     return l;
 }
 
-// The four-pillars page reads its own panel and takes a loaded case itself.
-CasePanel bazi_case_panel(BaziPage* bazi) {
-    return {[bazi] { return PanelCase{bazi->birth_texts(), bazi->male(), bazi->case_name()}; },
-            [bazi](const PanelCase& c) { bazi->cast_case(c.birth, c.male, c.name); }};
-}
-
-// The Zi Wei page reads its own panel and takes a loaded case itself.
-CasePanel ziwei_case_panel(ZiweiPage* zw) {
-    return {[zw] { return PanelCase{zw->birth_texts(), zw->male(), zw->case_name()}; },
-            [zw](const PanelCase& c) { zw->cast_case(c.birth, c.male, c.name); }};
+// A birth page as its case list sees it: its panel read as a case, and a
+// loaded case shown and cast by the page itself.
+template <class Page>
+CasePanel case_panel_of(Page* page) {
+    return {[page] {
+                const BirthInput in = page->panel()->input();
+                return PanelCase{in.birth, in.male, in.name};
+            },
+            [page](const PanelCase& c) { page->cast_case(c.birth, c.male, c.name); }};
 }
 
 // The caption over the promotional picture: laid out as two lines of 84 x 32
@@ -95,7 +93,7 @@ BaziPage* build_bazi_page(QWidget* page, CaseLists& cases, CityCalibrations& cit
     ui::ListView* list = case_list_view(page, "超级列表框1", false);
     BaziPage* bazi = build_bazi_page_controls(page, std::move(notify));
     promo_picture(page, "标签15", {677, 446, 154, 26}, "图片框3", 677, 476, 154);
-    CaseList* l = cases.add(list, bazi_case_panel(bazi));
+    CaseList* l = cases.add(list, case_panel_of(bazi));
     QObject::connect(bazi, &BaziPage::saveRequested, l, &CaseList::save);
     calibrate_with(bazi->panel(), cities);
     return bazi;
@@ -104,7 +102,7 @@ BaziPage* build_bazi_page(QWidget* page, CaseLists& cases, CityCalibrations& cit
 ZiweiPage* build_ziwei_page(QWidget* page, CaseLists& cases, CityCalibrations& cities, MessageSink notify) {
     ui::ListView* list = case_list_view(page, "超级列表框2", true);
     ZiweiPage* zw = build_ziwei_page_controls(page, std::move(notify));
-    CaseList* l = cases.add(list, ziwei_case_panel(zw));
+    CaseList* l = cases.add(list, case_panel_of(zw));
     QObject::connect(zw, &ZiweiPage::saveRequested, l, &CaseList::save);
     calibrate_with(zw->panel(), cities);
     return zw;
@@ -209,26 +207,6 @@ ZiweiPage* build_ziwei_page_controls(QWidget* page, MessageSink notify) {
     zw->take_panel(panel.panel, panel.extras);
     return zw;
 }
-
-namespace {
-MainWindow* as_main_window(QWidget* window) {
-    auto* w = qobject_cast<MainWindow*>(window);
-    if (!w) throw std::logic_error("not a main window");
-    return w;
-}
-}  // namespace
-
-BaziPage* bazi_page_of(QWidget* window) { return as_main_window(window)->bazi(); }
-
-ZiweiPage* ziwei_page_of(QWidget* window) { return as_main_window(window)->ziwei(); }
-
-AlmanacPage* almanac_page_of(QWidget* window) { return as_main_window(window)->almanac(); }
-
-WebPage* web_page_of(QWidget* window) { return as_main_window(window)->web(); }
-
-CaseLists* case_lists_of(QWidget* window) { return as_main_window(window)->caseLists(); }
-
-CityCalibrations* city_calibrations_of(QWidget* window) { return as_main_window(window)->cities(); }
 
 void MainWindow::start() {
     const DateParts t = split(now());

@@ -40,31 +40,19 @@ struct WindowOptions {
 class MainWindow;
 MainWindow* create_main_window(const WindowOptions& options = {});
 
+class AlmanacPage;
+class BaziPage;
+class CaseLists;
+class CityCalibrations;
+class WebPage;
+class ZiweiPage;
+
 // The four-pillars page's own controls on a tab page: the report box and the
 // birth panel; its messages go to `notify`.
-class BaziPage;
 BaziPage* build_bazi_page_controls(QWidget* page, MessageSink notify);
-// The four-pillars page of a window that create_main_window built (these
-// accessors take the window as a plain widget, for callers that hold it so).
-BaziPage* bazi_page_of(QWidget* window);
 // The Zi Wei page's own controls on a tab page: the chart group with the
 // chart area, and the birth panel; its messages go to `notify`.
-class ZiweiPage;
 ZiweiPage* build_ziwei_page_controls(QWidget* page, MessageSink notify);
-// The Zi Wei page of a window that create_main_window built.
-ZiweiPage* ziwei_page_of(QWidget* window);
-// The almanac page of a window that create_main_window built.
-class AlmanacPage;
-AlmanacPage* almanac_page_of(QWidget* window);
-// The web page of a window that create_main_window built.
-class WebPage;
-WebPage* web_page_of(QWidget* window);
-// The case lists of a window that create_main_window built.
-class CaseLists;
-CaseLists* case_lists_of(QWidget* window);
-// The city calibrations of a window that create_main_window built.
-class CityCalibrations;
-CityCalibrations* city_calibrations_of(QWidget* window);
 
 // The main window: the tab control and the pages on it, held from where it
 // builds them, with its start-up and tab-change steps.

@@ -85,9 +85,9 @@ namespace {
 // thread for a good part of a second. A window on its way to the screen gets
 // there, and paints, first: the request follows its first exposure (or a
 // second at the latest, should the window stay hidden from view).
-// Starting the engine's GL-composited view inside a window already on an X
-// screen makes Qt replace the window's QWindow, so this watcher belongs to
-// the application, never to the window it watches.
+// Qt may replace a shown window's QWindow when a view joins it (a
+// GL-composited one makes it do so), so this watcher belongs to the
+// application, never to the window it watches.
 class AfterFirstExposure : public QObject {
 public:
     AfterFirstExposure(QWindow* window, std::function<void()> then)

@@ -19,12 +19,6 @@ void BaziPage::take_panel(BirthPanel* panel) {
     connect(panel, &BirthPanel::saveRequested, this, &BaziPage::saveRequested);
 }
 
-BirthTexts BaziPage::birth_texts() const { return panel_->input().birth; }
-
-bool BaziPage::male() const { return panel_->input().male; }
-
-std::string BaziPage::case_name() const { return panel_->input().name; }
-
 void BaziPage::cast() {
     try {
         const BirthInput typed = panel_->input();

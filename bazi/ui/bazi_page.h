@@ -36,11 +36,6 @@ public:
     void show_solar();
     void show_lunar();
 
-    // The panel's date and time texts as typed and its calendar boxes.
-    BirthTexts birth_texts() const;
-    // 男命 chosen, and the case name, as a saved case takes them.
-    bool male() const;
-    std::string case_name() const;
     // A case loaded from the case list: the panel shows its date and time,
     // calendar (是否闰月 as the case has it), sex and name, and the report is
     // cast as 排盘 casts it.

@@ -22,8 +22,8 @@ void set_lookup_root(QWidget* w) { window_ref() = w; }
 QWidget* lookup_root() { return window_ref().data(); }
 
 namespace {
-// Where each name was found last: handlers look their controls up by name
-// many times per event, and a search walks every control of the window. An
+// Where each name was found last: the sweeps reach controls by name many
+// thousands of times, and a search walks every control of the window. An
 // entry counts only while its control is alive, inside the same window and
 // still of that name.
 struct NameCache {
@@ -63,40 +63,13 @@ bool has_tag(const QWidget* w, int n) {
     return tag.isValid() && qv::typed_whole_number(tag.toString().toStdString()) == n;
 }
 
-// Where each tag was found last: a chart draws thirteen boxes by their tags
-// on every cast, and a search reads the tag of every control of the window.
-// An entry counts only while its control is alive, inside the same window
-// and still carries that tag.
-struct TagCache {
-    QPointer<QWidget> root;
-    std::unordered_map<int, QPointer<QWidget>> found;
-};
-TagCache& tag_cache() {
-    static TagCache c;
-    return c;
-}
 }  // namespace
 
 QWidget* find_unit_by_tag(int n) {
     QWidget* root = lookup_root();
     if (!root) throw std::logic_error("no widget to look controls up in");
-    TagCache& cache = tag_cache();
-    if (cache.root != root) {
-        cache.root = root;
-        cache.found.clear();
-    }
-    if (const auto it = cache.found.find(n); it != cache.found.end()) {
-        QWidget* w = it->second.data();
-        if (w && root->isAncestorOf(w) && has_tag(w, n)) return w;
-        cache.found.erase(it);
-    }
-    const auto all = root->findChildren<QWidget*>();
-    for (QWidget* w : all) {
-        if (has_tag(w, n)) {
-            cache.found[n] = w;
-            return w;
-        }
-    }
+    for (QWidget* w : root->findChildren<QWidget*>())
+        if (has_tag(w, n)) return w;
     throw std::logic_error("no control with tag " + std::to_string(n));
 }
 

@@ -91,18 +91,12 @@ std::string ListView::item_text(int row, int column) const {
     return it ? ss(it->text(column)) : std::string();
 }
 
-void ListView::delete_item(int row) { delete takeTopLevelItem(row); }
-
 int ListView::selected_row() const {
     const auto sel = selectedItems();
     return sel.isEmpty() ? -1 : indexOfTopLevelItem(sel.front());
 }
 
 int ListView::row_count() const { return topLevelItemCount(); }
-
-void ListView::set_row_key(int row, qlonglong key) {
-    if (QTreeWidgetItem* it = topLevelItem(row)) it->setData(0, Qt::UserRole, key);
-}
 
 qlonglong ListView::row_key(int row) const {
     QTreeWidgetItem* it = topLevelItem(row);

@@ -26,11 +26,9 @@ public:
     void set_rows(const std::vector<Row>& rows);
     void set_item_text(int row, int column, const std::string& text);
     std::string item_text(int row, int column) const;
-    void delete_item(int row);
     int selected_row() const;  // -1 when none
     int row_count() const;
     // Data kept with a row that the user never sees (a record's identity).
-    void set_row_key(int row, qlonglong key);
     qlonglong row_key(int row) const;
 
 signals:

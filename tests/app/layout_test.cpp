@@ -335,7 +335,7 @@ TEST(Layout, UserActionsReachTheirOwnHandlers) {
         {"排盘 on the four-pillars panel", click("按钮1"),
          [] { EXPECT_FALSE(ui::text_of("超级编辑框").empty()); }},
         {"排盘 on the Zi Wei panel", click("确定"),
-         [] { EXPECT_TRUE(ziwei_page_of(ui::lookup_root())->has_chart()); }},
+         [] { EXPECT_TRUE(test::main_window().ziwei()->has_chart()); }},
         {"← steps the flow entry back", [] { ui::set_text("编辑框1", "2000"); ui::control<QAbstractButton>("按钮4")->click(); },
          [] { EXPECT_EQ(ui::text_of("编辑框1"), "1999"); }},
         {"→ steps the flow entry on", [] { ui::set_text("编辑框1", "2000"); ui::control<QAbstractButton>("按钮5")->click(); },

@@ -144,7 +144,7 @@ TEST(TabChange, TheAlmanacPageIsLaidOutAndRefreshedWhenChosen) {
     AppWindow::drain_events();
     EXPECT_EQ(hours->cell(0, 0), "时  辰");
     EXPECT_EQ(ui::control<ui::GridControl>("高级表格")->cell(1, 4), "9");  // 公历 row, hour column
-    const AlmanacPage& page = *almanac_page_of(app.window);
+    const AlmanacPage& page = *app.window->almanac();
     ASSERT_FALSE(page.lucky_days().empty());
     auto* grid = ui::control<ui::GridControl>("高级表格2");
     for (int day : page.lucky_days()) {

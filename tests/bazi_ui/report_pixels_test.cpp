@@ -23,7 +23,7 @@ TEST(ReportPixels, TheReportPaintsTheSameWithTheShapingEngine) {
     };
     for (const Birth& b : {Birth{"1984", "6", "15", "0", "30"}, Birth{"1949", "10", "1", "15", "0"}}) {
         test::type_birth_date(kBaziPanelControls, b.y, b.m, b.d, b.h, b.mi);
-        bazi_page_of(app.window)->cast();
+        app.window->bazi()->cast();
         ASSERT_TRUE(messages.texts().empty());
         auto* box = ui::control<ui::RichTextBox>("超级编辑框");
         ASSERT_FALSE(box->plain_text().empty());

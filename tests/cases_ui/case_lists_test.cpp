@@ -210,7 +210,7 @@ int lunar_year_where(Test test) {
     return 0;
 }
 
-ZiweiPage& zw_page() { return *ziwei_page_of(ui::lookup_root()); }
+ZiweiPage& zw_page() { return *test::main_window().ziwei(); }
 
 // The Zi Wei page as before any cast, its chart and view left on screen.
 void forget_zw_chart_text() {
@@ -222,7 +222,7 @@ void forget_zw_chart_text() {
 std::string cast_text(const PanelNames& p) {
     if (p.page == kBazi.page) {
         ui::control<ui::RichTextBox>("超级编辑框")->replace_all("");
-        bazi_page_of(ui::lookup_root())->cast();
+        test::main_window().bazi()->cast();
         return ui::text_of("超级编辑框");
     }
     forget_zw_chart_text();

@@ -37,7 +37,7 @@ protected:
         ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(2);
         AppWindow::drain_events();
     }
-    static AlmanacPage& page() { return *almanac_page_of(ui::lookup_root()); }
+    static AlmanacPage& page() { return *test::main_window().almanac(); }
 
     // The box always shows a day of its range.
     void check_date() {

@@ -42,13 +42,13 @@ struct PanelUnderTest {
     const char* cast_button;
 };
 
-BaziPage& bazi_page() { return *bazi_page_of(ui::lookup_root()); }
+BaziPage& bazi_page() { return *test::main_window().bazi(); }
 
 const PanelUnderTest kBazi{kBaziPanelControls, "bazi", [] { bazi_page().cast(); }, [] { bazi_page().show_solar(); },
                            [] { bazi_page().show_lunar(); }, [] { emit bazi_page().panel()->cityEdited(); },
                            [] { emit bazi_page().panel()->calibrateRequested(); }, [] { test::case_list_on(kBaziPanelControls).save(); },
                            [] { test::case_list_on(kBaziPanelControls).load_selected(); }, "按钮1"};
-ZiweiPage& zw_page() { return *ziwei_page_of(ui::lookup_root()); }
+ZiweiPage& zw_page() { return *test::main_window().ziwei(); }
 
 const PanelUnderTest kZiwei{kZiweiPanelControls, "ziwei", [] { zw_page().cast(); }, [] { zw_page().show_solar(); },
                             [] { zw_page().show_lunar(); },

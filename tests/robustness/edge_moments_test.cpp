@@ -59,15 +59,15 @@ protected:
 
     static void fill(const BirthPanelControls& p, const Edge& e) {
         for (size_t i = 0; i < 5; ++i) ui::set_text(p.date[i], e.date[i]);
-        BirthPanel* panel = &p == &kBaziPanelControls ? bazi_page_of(ui::lookup_root())->panel()
-                                                      : ziwei_page_of(ui::lookup_root())->panel();
+        BirthPanel* panel = &p == &kBaziPanelControls ? test::main_window().bazi()->panel()
+                                                      : test::main_window().ziwei()->panel();
         if (e.lunar) panel->showLunar();
         else panel->showSolar();
         ui::set_checked(p.leap, e.leap);
     }
 
     // Runs one handler; nothing escapes and every message says something.
-    ZiweiPage& zw() { return *ziwei_page_of(ui::lookup_root()); }
+    ZiweiPage& zw() { return *test::main_window().ziwei(); }
     void call(const std::string& what, const std::function<void()>& f) {
         const size_t before = capture.messages.size();
         EXPECT_NO_THROW(f()) << what;
@@ -93,7 +93,7 @@ TEST_F(EdgeMoments, EveryHandlerAnswersAtTheEdgesOfTheRange) {
             ui::set_checked("单选框2", female);
             ui::set_checked("单选框1", !female);
             fill(kBaziPanelControls, e);
-            call("four pillars " + std::to_string(variant), [] { bazi_page_of(ui::lookup_root())->cast(); });
+            call("four pillars " + std::to_string(variant), [] { test::main_window().bazi()->cast(); });
             if (variant == 0 || variant == 3) {
                 fill(kZiweiPanelControls, e);
                 call("chart " + std::to_string(variant), [this] { zw().cast(); });
@@ -113,10 +113,10 @@ TEST_F(EdgeMoments, EveryHandlerAnswersAtTheEdgesOfTheRange) {
             ui::set_text("编辑框3", city);
             ui::set_text("编辑框2", city);
             call(std::string("bazi calibration in ") + city,
-                 [] { emit bazi_page_of(ui::lookup_root())->panel()->calibrateRequested(); });
-            call("four pillars after calibration", [] { bazi_page_of(ui::lookup_root())->cast(); });
+                 [] { emit test::main_window().bazi()->panel()->calibrateRequested(); });
+            call("four pillars after calibration", [] { test::main_window().bazi()->cast(); });
             call(std::string("ziwei calibration in ") + city, 
-                 [] { emit ziwei_page_of(ui::lookup_root())->panel()->calibrateRequested(); });
+                 [] { emit test::main_window().ziwei()->panel()->calibrateRequested(); });
         }
     }
     // The saved cases load back (a chart costs more than a report: a sample of them).

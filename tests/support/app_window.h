@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QWidget>
 #include <functional>
+#include <stdexcept>
 #include <string>
 
 #include "app/ui/main_window.h"
@@ -43,10 +44,17 @@ public:
     MainWindow* window = nullptr;
 };
 
+// The window the test reaches its controls in, as the main window it is.
+inline MainWindow& main_window() {
+    auto* w = qobject_cast<MainWindow*>(ui::lookup_root());
+    if (!w) throw std::logic_error("no main window to reach");
+    return *w;
+}
+
 // The case lists of the window built last, and the list of one panel's page.
-inline CaseLists& case_lists() { return *case_lists_of(ui::lookup_root()); }
+inline CaseLists& case_lists() { return *main_window().caseLists(); }
 // The city calibrations of the window built last.
-inline CityCalibrations& city_calibrations() { return *city_calibrations_of(ui::lookup_root()); }
+inline CityCalibrations& city_calibrations() { return *main_window().cities(); }
 inline CaseList& case_list_on(const BirthPanelControls& panel) {
     return *ui::control<ui::ListView>(panel.case_list)->findChild<CaseList*>();
 }

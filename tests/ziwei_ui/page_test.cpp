@@ -100,15 +100,16 @@ TEST(ZiweiPage, ATakenCaseShowsInThePanelAndIsCastAsTyped) {
         app.page.cast_case(c.birth, c.male, "案例");
         ASSERT_TRUE(app.page.has_chart()) << c.label;
         const std::string taken = app.page.chart_text();
-        const BirthTexts shown = app.page.birth_texts();
+        const BirthInput panel = app.page.panel()->input();
+        const BirthTexts& shown = panel.birth;
         EXPECT_EQ(shown.year + shown.month + shown.day + shown.hour + shown.minute,
                   c.birth.year + c.birth.month + c.birth.day + c.birth.hour + c.birth.minute)
             << c.label;
         EXPECT_EQ(shown.solar, c.birth.solar) << c.label;
         EXPECT_EQ(shown.leap, !c.birth.solar && c.birth.leap) << c.label;
         EXPECT_EQ(child<QAbstractButton>(app, "选择框6")->isEnabled(), !c.birth.solar) << c.label;
-        EXPECT_EQ(app.page.male(), c.male) << c.label;
-        EXPECT_EQ(app.page.case_name(), "案例") << c.label;
+        EXPECT_EQ(panel.male, c.male) << c.label;
+        EXPECT_EQ(panel.name, "案例") << c.label;
 
         child<QAbstractButton>(app, "确定")->click();
         EXPECT_EQ(app.page.chart_text(), taken) << c.label;

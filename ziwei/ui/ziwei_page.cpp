@@ -58,12 +58,6 @@ bool ZiweiPage::eventFilter(QObject* watched, QEvent* e) {
     return QObject::eventFilter(watched, e);
 }
 
-BirthTexts ZiweiPage::birth_texts() const { return panel_->input().birth; }
-
-bool ZiweiPage::male() const { return panel_->input().male; }
-
-std::string ZiweiPage::case_name() const { return panel_->input().name; }
-
 void ZiweiPage::cast_case(const BirthTexts& birth, bool male, const std::string& name) {
     panel_->setCase(birth, male, name);
     cast();

@@ -82,11 +82,6 @@ public:
     // sex, level of detail, 选择框7 and 选择框8. Nothing when the lunar date
     // cannot be turned into a Gregorian one; *refusal then says why.
     std::optional<zw::ChartInput> read_input(std::string* refusal = nullptr) const;
-    // The panel's date and time texts as typed and its calendar boxes.
-    BirthTexts birth_texts() const;
-    // 男命 chosen, and the case name, as a saved case takes them.
-    bool male() const;
-    std::string case_name() const;
     // A case loaded from the case list: the panel shows its date and time,
     // calendar (是否闰月 as the case has it), sex and name, and the chart is
     // cast as 排盘 casts it.
