@@ -192,7 +192,7 @@ MainWindow::MainWindow(const WindowOptions& options)
     QObject::connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::enterCurrentTab);
 }
 
-std::string MainWindow::currentTitle() const { return ui::ss(tabs_->tabText(tabs_->currentIndex())); }
+MainWindow::Page MainWindow::pageInFront() const { return static_cast<Page>(tabs_->currentIndex()); }
 
 BaziPage* build_bazi_page_controls(QWidget* page, MessageSink notify) {
     auto* bazi = new BaziPage(make<ui::RichTextBox>(page, "超级编辑框", 123, page_y(30), 552, 594), std::move(notify));
@@ -223,7 +223,7 @@ void MainWindow::start() {
     start_now(bazi_->panel(), true);
     cases_->refresh();
     report_days_without_activities(day_almanac(), notify_);
-    if (currentTitle() == kAlmanacPageTitle) almanac_->setup();
+    if (pageInFront() == Page::almanac) almanac_->setup();
     // Nothing waits for the worker, but it runs in the application's pool,
     // which the application drains before it goes: a worker still posting
     // its request while the program ends would otherwise meet a dying
@@ -232,17 +232,20 @@ void MainWindow::start() {
 }
 
 void MainWindow::enterCurrentTab() {
-    // The five date and time texts go across exactly as typed; the rest of
-    // each panel stays as it was.
-    auto copy_date = [](const BirthPanel* from, BirthPanel* to) { to->setDateTexts(from->input().birth); };
-    if (currentTitle() == kAlmanacPageTitle) almanac_->enter();
-    if (currentTitle() == kZiweiPageTitle) {
-        copy_date(bazi_->panel(), ziwei_->panel());
+    // The five date and time texts go across exactly as typed, and only from
+    // the birth page the user came from, through any other pages: a birth
+    // entered on a page is never overwritten by the other panel's older one.
+    // The rest of each panel stays as it was.
+    auto enter_birth_page = [this](Page page, BirthPanel* from, BirthPanel* to) {
+        if (last_birth_page_ != page) to->setDateTexts(from->input().birth);
+        last_birth_page_ = page;
         cases_->refresh();
-    }
-    if (currentTitle() == kBaziPageTitle) {
-        copy_date(ziwei_->panel(), bazi_->panel());
-        cases_->refresh();
+    };
+    switch (pageInFront()) {
+        case Page::almanac: almanac_->enter(); break;
+        case Page::ziwei: enter_birth_page(Page::ziwei, bazi_->panel(), ziwei_->panel()); break;
+        case Page::bazi: enter_birth_page(Page::bazi, ziwei_->panel(), bazi_->panel()); break;
+        case Page::web: break;
     }
 }
 

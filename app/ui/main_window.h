@@ -65,9 +65,14 @@ public:
     // lists read, the almanac laid out if its tab is chosen, and the web
     // page's site asked for in the background.
     void start();
-    // A tab chosen: the almanac entered, or the birth texts carried over
-    // from the other birth page and the case lists read again.
+    // A tab chosen: the almanac entered, or a birth page entered: the birth
+    // texts carried over when the other birth page was the last one in
+    // front, and the case lists read again.
     void enterCurrentTab();
+
+    // The pages, in the order of their tabs.
+    enum class Page { bazi, ziwei, almanac, web };
+    Page pageInFront() const;
 
     BaziPage* bazi() const { return bazi_; }
     ZiweiPage* ziwei() const { return ziwei_; }
@@ -77,7 +82,6 @@ public:
     CityCalibrations* cities() const { return cities_; }
 
 private:
-    std::string currentTitle() const;
 
     MessageSink notify_;
     QTabWidget* tabs_ = nullptr;
@@ -87,6 +91,9 @@ private:
     ZiweiPage* ziwei_ = nullptr;
     AlmanacPage* almanac_ = nullptr;
     WebPage* web_ = nullptr;
+    // The birth page the user last had in front: its panel holds the birth
+    // the user is working on. The window opens on the four-pillars page.
+    Page last_birth_page_ = Page::bazi;
 };
 
 inline constexpr const char* kWindowCaption = "Qorvel排盘择日专业版 V1.1";

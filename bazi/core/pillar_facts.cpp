@@ -83,20 +83,27 @@ void find_terms_and_luck(PillarFacts& f, const ReportCalendar& cal) {
 
 }  // namespace
 
-BaziInput read_bazi_input(const BaziBirthInput& t) {
+namespace {
+
+// Blanks around a typed number are no part of it.
+std::string trimmed(const std::string& t) {
+    const auto first = t.find_first_not_of(" \t");
+    if (first == std::string::npos) return {};
+    return t.substr(first, t.find_last_not_of(" \t") - first + 1);
+}
+
+}  // namespace
+
+std::variant<BaziInput, BirthRefusal> read_bazi_input(const BaziBirthInput& t) {
+    BirthReading reading = read_birth(t);
+    if (auto* refusal = std::get_if<BirthRefusal>(&reading)) return std::move(*refusal);
     BaziInput in;
-    in.solar = t.solar;
-    in.leap = t.leap;
-    in.year = typed_whole_number(t.year);
-    in.month = typed_whole_number(t.month);
-    in.day = typed_whole_number(t.day);
-    in.hour = typed_whole_number(t.hour);
-    in.minute = typed_whole_number(t.minute);
+    in.birth = std::get<TypedBirth>(reading);
     // The late half of the Zi hour needs the hour typed as 23 itself: 23.5 is not it.
     in.late_zi = t.split_zi && approx_equal(to_number(t.hour), 23.0);
     in.sex = t.sex;
-    in.hour_text = t.hour;
-    in.minute_text = t.minute;
+    in.hour_text = trimmed(t.hour);
+    in.minute_text = trimmed(t.minute);
     return in;
 }
 
@@ -154,23 +161,22 @@ PillarFacts pillar_facts(const BaziInput& in, const ReportCalendar& cal) {
     f.sex = in.sex;
 
     // Birth moment (seconds 0, so a cast repeats exactly) and lunar date.
-    bool dates_ok = false;
-    if (in.solar) {
-        f.birth = make_date_time(in.year, in.month, in.day, in.hour, in.minute, 0);
-        const std::optional<LunarDate> lunar = cal.solar_to_lunar(f.birth);
+    const TypedBirth& b = in.birth;
+    bool dates_ok = b.moment.has_value();
+    f.birth = b.moment.value_or(DateTime{0.0});
+    if (b.solar) {
+        const std::optional<LunarDate> lunar = dates_ok ? cal.solar_to_lunar(f.birth) : std::nullopt;
         dates_ok = lunar.has_value();
         f.lunar = lunar.value_or(LunarDate{});
     } else {
-        f.lunar = LunarDate{in.year, in.month, in.day, in.leap};
-        const std::optional<DateTime> found = cal.lunar_to_solar(f.lunar);
-        dates_ok = found.has_value();
-        const DateTime solar = found.value_or(DateTime{0.0});
-        f.birth = make_date_time(year_of(solar), month_of(solar), day_of(solar), in.hour, in.minute, 0);
+        // The lunar date as typed, 是否闰月 with it, even on a month that is
+        // not the year's leap month.
+        f.lunar = b.lunar();
     }
 
     const std::optional<FourPillars> pillars = cal.four_pillars(f.birth);
     if (!(dates_ok && pillars && moment_in_calendar(f.birth))) {
-        f.status = !in.solar && !dates_ok ? CastStatus::invalid_lunar : CastStatus::out_of_range;
+        f.status = !b.solar && !dates_ok ? CastStatus::invalid_lunar : CastStatus::out_of_range;
         return f;
     }
     f.status = CastStatus::cast;

@@ -7,9 +7,11 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "bazi/core/report_calendar.h"
+#include "platform/core/birth_reading.h"
 #include "platform/core/birth_texts.h"
 #include "platform/core/calendar.h"
 #include "platform/core/sexagenary.h"
@@ -22,18 +24,19 @@ struct BaziBirthInput : BirthTexts {
     Sex sex = Sex::male;    // male only when 男命 is checked
 };
 
-// The same birth as numbers: the one reading every cast starts from.
+// The same birth as read for the cast: the one reading every cast starts
+// from.
 struct BaziInput {
-    bool solar = true;
-    bool leap = false;
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0;
+    TypedBirth birth;
     // Early and late Zi hour told apart, and the hour typed is exactly 23.
     bool late_zi = false;
     Sex sex = Sex::male;
-    // The hour and minute exactly as typed: the other-calendar line shows them so.
+    // The hour and minute as typed, blanks around them aside: the
+    // other-calendar line shows them so.
     std::string hour_text, minute_text;
 };
-BaziInput read_bazi_input(const BaziBirthInput& texts);
+// The panel's texts read for the cast, or why they are no birth moment.
+std::variant<BaziInput, BirthRefusal> read_bazi_input(const BaziBirthInput& texts);
 
 // The start of luck in the 4320-minute year, 360-minute month, 12-minute day.
 struct LuckStart {
@@ -73,7 +76,7 @@ inline constexpr DateTime kNoTermMoment{kMinDateTime};
 enum class CastStatus : std::uint8_t {
     cast,
     out_of_range,   // the birth moment lies outside the calendar
-    invalid_lunar,  // the lunar date typed does not exist
+    invalid_lunar,  // the lunar date typed lies outside the lunar calendar
 };
 
 struct PillarFacts {

@@ -76,7 +76,7 @@ void write_chart(RunWriter& w, const BaziInput& in, const PillarFacts& f) {
 
     // Other-calendar line.
     w.colour(kReportBlack);
-    if (in.solar) {
+    if (in.birth.solar) {
         w.append("农历日期   " + to_text(f.lunar.year) + "年  " + to_text(f.lunar.month) +
                  (f.lunar.leap ? "闰月 " : "月    ") + to_text(f.lunar.day) + "日   " + in.hour_text + "时   " +
                  in.minute_text + "分   \r\n\r\n");
@@ -208,8 +208,13 @@ std::vector<TextRun> format_pillar_report(const BaziInput& in, const PillarFacts
 
 BaziReport build_pillar_report(const BaziBirthInput& texts, const ReportCalendar& calendar,
                                const ReportNotice& notice) {
-    const BaziInput in = read_bazi_input(texts);
+    auto read = read_bazi_input(texts);
     BaziReport report;
+    if (auto* refusal = std::get_if<BirthRefusal>(&read)) {
+        report.refusal = std::move(refusal->message);
+        return report;
+    }
+    const BaziInput& in = std::get<BaziInput>(read);
     report.facts = pillar_facts(in, calendar);
     report.runs = format_pillar_report(in, report.facts, notice);
     report.set_female = report.facts.in_range() && in.sex == Sex::female;

@@ -28,6 +28,11 @@ extern const char* const kInvalidLunarLine;
 std::vector<TextRun> format_pillar_report(const BaziInput& in, const PillarFacts& facts, const ReportNotice& notice);
 
 struct BaziReport {
+    // Not empty when the panel's texts are no birth moment: what is wrong,
+    // to be said to the user. Nothing else is then set, and the report on
+    // screen stays as it was.
+    std::string refusal;
+    bool refused() const { return !refusal.empty(); }
     std::vector<TextRun> runs;
     // The chart was read as female without 女命 being checked: the panel
     // then shows 女命 checked and 男命 unchecked.
@@ -35,7 +40,8 @@ struct BaziReport {
     PillarFacts facts;
 };
 
-// From the panel's texts to the runs: read, compute, format.
+// From the panel's texts to the runs: read, compute, format; or the refusal
+// of the texts.
 BaziReport build_pillar_report(const BaziBirthInput& in, const ReportCalendar& calendar, const ReportNotice& notice);
 
 }  // namespace qv

@@ -4,7 +4,6 @@ namespace qv {
 namespace {
 class ServiceCalendar final : public ReportCalendar {
 public:
-    std::optional<DateTime> lunar_to_solar(const LunarDate& lunar) const override { return qv::lunar_to_solar(lunar); }
     std::optional<LunarDate> solar_to_lunar(DateTime date) const override { return qv::solar_to_lunar(date); }
     std::optional<FourPillars> four_pillars(DateTime moment) const override { return qv::four_pillars(moment); }
     std::optional<DateTime> solar_term_moment(int year, int n) const override {

@@ -2,7 +2,9 @@
 // The calendar facts the four-pillars report asks for, behind one seam so a
 // report can be built from fixed pillars and term moments as well as from
 // the calendar service. Names and sound elements come from the pairs
-// themselves (platform/core/sexagenary.h), not through the seam.
+// themselves (platform/core/sexagenary.h), not through the seam; the lunar
+// date typed reaches the Gregorian calendar in the reading of the panel
+// (platform/core/birth_reading.h), before the report.
 #include <optional>
 
 #include "platform/core/calendar.h"
@@ -12,7 +14,6 @@ namespace qv {
 class ReportCalendar {
 public:
     virtual ~ReportCalendar() = default;
-    virtual std::optional<DateTime> lunar_to_solar(const LunarDate& lunar) const = 0;
     virtual std::optional<LunarDate> solar_to_lunar(DateTime date) const = 0;
     virtual std::optional<FourPillars> four_pillars(DateTime moment) const = 0;
     virtual std::optional<DateTime> solar_term_moment(int year, int n) const = 0;

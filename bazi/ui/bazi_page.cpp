@@ -30,6 +30,11 @@ void BaziPage::cast() {
         const BaziReport report =
             build_pillar_report(in, service_calendar(), ReportNotice{messaging_contact(), site_address()});
 
+        if (report.refused()) {
+            // The report of the last birth stays, and the texts as typed.
+            notify_(Message{report.refusal, kDefaultCaption});
+            return;
+        }
         if (report.set_female) panel_->setSex(false);
         box_->replace_all("");
         box_->append_runs(report.runs);

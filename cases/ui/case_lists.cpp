@@ -7,6 +7,7 @@
 
 #include "cases/core/case_date.h"
 #include "cases/core/case_file.h"
+#include "platform/core/birth_reading.h"
 #include "platform/core/message.h"
 #include "platform/core/text.h"
 #include "platform/ui/list_view.h"
@@ -17,6 +18,8 @@ namespace {
 constexpr const char* kOpenFailed = "数据库打开失败";
 constexpr const char* kSelectRecord = "请选择一条记录";
 constexpr const char* kBadBirthDate = "出生日期时间无效，案例未保存";
+// Follows what is wrong with the birth a save was refused for.
+constexpr const char* kNotSavedTail = "，案例未保存";
 constexpr const char* kSaveFailed = "案例保存失败";
 constexpr const char* kDeleteFailed = "案例删除失败";
 constexpr const char* kCaseChanged = "该案例已被删除或更改，未删除任何案例";
@@ -64,17 +67,20 @@ void CaseList::show_cases(std::vector<ListedCase> cases) {
 void CaseList::save() {
     guarded(lists_, [this] {
         const PanelCase p = panel_.read();
-        const BirthTexts& t = p.birth;
-        const std::string date_text = t.year + "年" + t.month + "月" + t.day + "日" + t.hour + "时" + t.minute + "分";
-        const bool lunar = !t.solar;
-        const bool leap = lunar && t.leap;
-        // A date the list could not read back would come back as 100-01-01. A
-        // lunar date is checked against the lunar calendar only: its Gregorian
-        // namesake (the 30th of February) need not exist.
-        const DateRule rule = date_rule_of(lunar ? CaseCalendar::lunar : CaseCalendar::solar);
-        BirthMoment moment;
-        if (!parse_birth_moment(date_text, rule, moment) ||
-            (rule == DateRule::lunar && !lunar_birth_date_exists(moment, leap))) {
+        const BirthReading reading = read_birth(p.birth);
+        if (const auto* refused = std::get_if<BirthRefusal>(&reading)) {
+            lists_.say(refused->message + kNotSavedTail);
+            return;
+        }
+        const TypedBirth& b = std::get<TypedBirth>(reading);
+        const bool lunar = !b.solar;
+        const bool leap = lunar && b.leap;
+        const BirthMoment moment{b.year, b.month, b.day, b.hour, b.minute, 0};
+        // What the file holds and the list reads back: a year 100..9999 and,
+        // for a lunar date, a day its lunar month has (outside the calendar,
+        // one its Gregorian namesake has). A date past that would come back
+        // as 100-01-01.
+        if (moment.year < 100 || moment.year > 9999 || (lunar && !lunar_birth_date_exists(moment, leap))) {
             lists_.say(kBadBirthDate);
             return;
         }

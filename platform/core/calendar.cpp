@@ -258,6 +258,13 @@ std::optional<int> lunar_month_days(int lunar_year, int month, bool leap) {
     return static_cast<int>(length_of(m));
 }
 
+std::string calendar_range_text() {
+    auto day = [](const CivilDate& d) {
+        return std::to_string(d.year) + "年" + std::to_string(d.month) + "月" + std::to_string(d.day) + "日";
+    };
+    return day(kCalendarFirstDay) + "至" + day(kCalendarLastDay);
+}
+
 std::string lunar_month_name(int month, bool leap) {
     static constexpr std::array<const char*, 12> kNames = {"正月", "二月", "三月", "四月", "五月", "六月",
                                                            "七月", "八月", "九月", "十月", "冬月", "腊月"};

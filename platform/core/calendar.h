@@ -27,6 +27,11 @@ struct FourPillars {
 
 inline constexpr int kCalendarFirstYear = 1901;
 inline constexpr int kCalendarLastYear = 2048;
+// The first and last days the calendar serves.
+inline constexpr CivilDate kCalendarFirstDay{kCalendarFirstYear, 2, 19};
+inline constexpr CivilDate kCalendarLastDay{kCalendarLastYear, 12, 31};
+// The range as messages name it: 1901年2月19日至2048年12月31日.
+std::string calendar_range_text();
 
 // The solar date (00:00:00) of a lunar day. The leap flag counts only when the
 // month is that year's leap month. None when the day does not exist or lies

@@ -169,11 +169,13 @@ std::string fold_full_width(std::string_view t) {
     return to_utf8(u);
 }
 
-double to_number(std::string_view text) {
-    std::string s = fold_full_width(text);
-    size_t i = 0;
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    size_t begin = i;
+namespace {
+
+// The length of the leading number of a folded text, from `begin` on, as
+// to_number reads it (sign, digits, a fraction, an exponent); 0 when no digit
+// stands there.
+size_t number_length(const std::string& s, size_t begin) {
+    size_t i = begin;
     if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
     size_t digits = 0;
     while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; ++digits; }
@@ -181,7 +183,7 @@ double to_number(std::string_view text) {
         ++i;
         while (i < s.size() && s[i] >= '0' && s[i] <= '9') { ++i; ++digits; }
     }
-    if (digits == 0) return 0.0;
+    if (digits == 0) return 0;
     if (i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
         size_t j = i + 1;
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) ++j;
@@ -189,8 +191,31 @@ double to_number(std::string_view text) {
         while (k < s.size() && s[k] >= '0' && s[k] <= '9') ++k;
         if (k > j) i = k;
     }
-    std::string num = s.substr(begin, i - begin);
-    return std::strtod(num.c_str(), nullptr);
+    return i - begin;
+}
+
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
+}  // namespace
+
+std::optional<double> whole_text_number(std::string_view text) {
+    const std::string s = fold_full_width(text);
+    size_t begin = 0;
+    while (begin < s.size() && is_blank(s[begin])) ++begin;
+    const size_t n = number_length(s, begin);
+    if (n == 0) return std::nullopt;
+    for (size_t i = begin + n; i < s.size(); ++i)
+        if (!is_blank(s[i])) return std::nullopt;
+    return std::strtod(s.substr(begin, n).c_str(), nullptr);
+}
+
+double to_number(std::string_view text) {
+    const std::string s = fold_full_width(text);
+    size_t begin = 0;
+    while (begin < s.size() && is_blank(s[begin])) ++begin;
+    const size_t n = number_length(s, begin);
+    if (n == 0) return 0.0;
+    return std::strtod(s.substr(begin, n).c_str(), nullptr);
 }
 
 int typed_whole_number(std::string_view text, double limit) {

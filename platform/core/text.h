@@ -3,6 +3,7 @@
 // and padding follow the double-byte code page the layouts were drawn for:
 // a Chinese (non-ASCII) character counts as 2 and an ASCII one as 1. Every
 // subsystem measures text through these helpers so columns line up alike.
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,10 @@ int find_text(std::string_view t, std::string_view what, int start = 1);
 double to_number(std::string_view t);
 // Folds full-width ASCII (U+FF01..U+FF5E) and the ideographic space.
 std::string fold_full_width(std::string_view t);
+// The number a whole text is: to_number's reading when, blanks around it
+// aside, nothing but that number stands in the text; none for an empty
+// text, a text without a number, or one with anything after it ("5日").
+std::optional<double> whole_text_number(std::string_view t);
 
 // The whole number typed into a box, read the one way every page reads one:
 // the leading decimal number of the text (to_number: full-width digits

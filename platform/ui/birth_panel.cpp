@@ -91,6 +91,8 @@ BirthPanel::BirthPanel(QWidget* page, const BirthPanelLayout& l) : QGroupBox(pag
     connect(city_, &QLineEdit::textChanged, this, &BirthPanel::cityEdited);
     connect(solar_, &QAbstractButton::clicked, this, &BirthPanel::showSolar);
     connect(lunar_, &QAbstractButton::clicked, this, &BirthPanel::showLunar);
+    for (QComboBox* c : dates_) connect(c, &QComboBox::editTextChanged, this, &BirthPanel::forgetCalibration);
+    for (QCheckBox* b : {solar_, leap_}) connect(b, &QAbstractButton::toggled, this, &BirthPanel::forgetCalibration);
 }
 
 BirthInput BirthPanel::input() const {
@@ -110,6 +112,21 @@ BirthInput BirthPanel::input() const {
 void BirthPanel::setDateTexts(const BirthTexts& t) {
     const std::string* parts[5] = {&t.year, &t.month, &t.day, &t.hour, &t.minute};
     for (std::size_t i = 0; i < 5; ++i) dates_[i]->setEditText(ui::qs(*parts[i]));
+    // Written anew, even with the texts the boxes held: what they show now
+    // is what the user has.
+    forgetCalibration();
+}
+
+BirthTexts BirthPanel::typedBirth() const {
+    BirthTexts shown = input().birth;
+    if (calibrated_ && calibrated_->shown == shown) return calibrated_->typed;
+    return shown;
+}
+
+void BirthPanel::showCalibrated(const BirthTexts& corrected, const BirthTexts& typed) {
+    setDateTexts(corrected);
+    if (!corrected.solar) setLeap(corrected.leap);
+    calibrated_ = Calibrated{input().birth, typed};
 }
 
 void BirthPanel::setSex(bool male) {

@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/core/birth_texts.h"
@@ -91,6 +92,17 @@ public:
     // 是否闰月 written on its own, the other boxes as they are.
     void setLeap(bool leap);
 
+    // The moment the user typed. 校准 writes a corrected moment into the
+    // boxes; while they still show exactly that, the moment it came from is
+    // the typed one, so that 校准 again corrects what was typed, never its
+    // own answer. Any other change of the date boxes, the calendar boxes or
+    // 是否闰月 (typed, a loaded case, a copy from the other panel) makes what
+    // the boxes show the typed moment again.
+    BirthTexts typedBirth() const;
+    // 校准's answer: the boxes show `corrected` (是否闰月 with it), which was
+    // corrected from `typed`.
+    void showCalibrated(const BirthTexts& corrected, const BirthTexts& typed);
+
 signals:
     void castRequested();
     void saveRequested();
@@ -98,6 +110,12 @@ signals:
     void calibrateRequested();
 
 private:
+    void forgetCalibration() { calibrated_.reset(); }
+
+    struct Calibrated {
+        BirthTexts shown, typed;
+    };
+    std::optional<Calibrated> calibrated_;
     std::array<QComboBox*, 5> dates_{};
     QLineEdit* city_ = nullptr;
     QLabel* city_status_ = nullptr;

@@ -16,22 +16,8 @@ namespace {
 // Wider than any real year, hour or minute, narrow enough that the shift and
 // the carries stay inside an int.
 constexpr int kMomentLimit = 1'000'000;
-// 240 s per degree: a million degrees is still a shift an int can hold.
-constexpr double kLongitudeLimit = 1'000'000.0;
 
 bool within(int v) { return v >= -kMomentLimit && v <= kMomentLimit; }
-
-// A combo text as a whole number. An hour or minute past a million is
-// refused by the lookup (moment_out_of_range), so the number must keep its
-// size: it is held only at the int range, not at the usual million. The date
-// parts are clamped further on either way.
-int combo_number(const std::string& text) { return typed_whole_number(text, static_cast<double>(INT_MAX)); }
-
-// The date of a moment clamped into a real one, with hour and minute as given.
-Moment clamped(int year, int month, int day, int hour, int minute) {
-    const DateTime m = make_date_time(year, month, day, hour, minute);
-    return {year_of(m), month_of(m), day_of(m), hour, minute};
-}
 
 }  // namespace
 
@@ -61,8 +47,12 @@ CityCorrection correct_at_city(const Moment& gregorian, const std::string& city,
         out.status = CalibrationStatus::city_not_found;
         return out;
     }
-    if (!std::isfinite(found.longitude) || std::fabs(found.longitude) > kLongitudeLimit) {
+    if (!found.longitude_valid) {
         out.status = CalibrationStatus::longitude_out_of_range;
+        return out;
+    }
+    if (!found.latitude_valid) {
+        out.status = CalibrationStatus::latitude_out_of_range;
         return out;
     }
 
@@ -76,23 +66,19 @@ CityCorrection correct_at_city(const Moment& gregorian, const std::string& city,
 Calibration calibrate_panel(const PanelMoment& panel, const std::string& city,
                             const std::string& database_path) {
     Calibration out;
-    const int hour = combo_number(panel.hour);
-    const int minute = combo_number(panel.minute);
-
-    Moment gregorian;
-    if (panel.solar) {
-        // The date is clamped into a real one; hour and minute stay as typed.
-        gregorian = clamped(combo_number(panel.year), combo_number(panel.month), combo_number(panel.day), hour, minute);
-    } else {
-        const LunarDate lunar{combo_number(panel.year), combo_number(panel.month), combo_number(panel.day),
-                              panel.leap};
-        const std::optional<DateTime> solar = lunar_to_solar(lunar);
-        if (!solar) {
-            out.status = CalibrationStatus::lunar_date_missing;
-            return out;
-        }
-        gregorian = clamped(year_of(*solar), month_of(*solar), day_of(*solar), hour, minute);
+    BirthReading reading = read_birth(panel);
+    if (auto* refusal = std::get_if<BirthRefusal>(&reading)) {
+        out.status = CalibrationStatus::birth_refused;
+        out.refusal = std::move(refusal->message);
+        return out;
     }
+    const TypedBirth& birth = std::get<TypedBirth>(reading);
+    if (!birth.moment) {
+        out.status = birth.solar ? CalibrationStatus::moment_out_of_range : CalibrationStatus::lunar_date_missing;
+        return out;
+    }
+    const DateTime day = *birth.moment;
+    const Moment gregorian{year_of(day), month_of(day), day_of(day), birth.hour, birth.minute};
 
     const CityCorrection c = correct_at_city(gregorian, city, database_path);
     if (c.status != CalibrationStatus::corrected) {

@@ -3,6 +3,7 @@
 // moment to true solar time and give back the moment to write into the panel.
 #include <string>
 
+#include "platform/core/birth_reading.h"
 #include "platform/core/birth_texts.h"
 
 namespace qv {
@@ -11,17 +12,23 @@ namespace qv {
 // the panel as it was; the page decides what to tell the user.
 enum class CalibrationStatus {
     corrected,
+    // The panel's texts are no birth moment; Calibration::refusal says why.
+    birth_refused,
     city_not_found,
     // The database could not be opened or read, or is not a city database:
     // whether it knows the city is not known.
     database_unusable,
     month_out_of_range,  // outside 1..12, refused before the database is touched
     day_out_of_range,    // outside 1..31, likewise
-    // Values no birth moment has; refused so the arithmetic cannot overflow.
+    // A year outside 100..9999, or values no birth moment has (refused so
+    // the arithmetic cannot overflow).
     moment_out_of_range,
-    longitude_out_of_range,  // not finite, or a shift too large to carry
-    lunar_date_missing,      // the panel's lunar date is not in the calendar
-    outside_calendar,        // corrected to a day the lunar calendar lacks
+    // The city's row holds no longitude a place can have (or no such
+    // latitude): nothing is corrected by it.
+    longitude_out_of_range,
+    latitude_out_of_range,
+    lunar_date_missing,  // the panel's lunar date lies outside the calendar
+    outside_calendar,    // corrected to a day the lunar calendar lacks
 };
 
 // A Gregorian (or, on the lunar road's answer, lunar) date and clock time.
@@ -37,8 +44,8 @@ struct CityCorrection {
 };
 
 // Looks the city up in the database at database_path and, when a row of
-// exactly that name exists, corrects the Gregorian moment to true solar time
-// at its longitude.
+// exactly that name exists with coordinates a place can have, corrects the
+// Gregorian moment to true solar time at its longitude.
 CityCorrection correct_at_city(const Moment& gregorian, const std::string& city,
                                const std::string& database_path);
 
@@ -51,14 +58,16 @@ struct Calibration {
     CalibrationStatus status = CalibrationStatus::city_not_found;
     Moment moment;      // meaningful only when corrected
     bool leap = false;  // likewise
+    std::string refusal;  // what is wrong with the birth, when birth_refused
     bool corrected() const { return status == CalibrationStatus::corrected; }
 };
 
-// Both roads. Gregorian: the date is clamped into a real date (4月31日 is
-// April 30), hour and minute are taken as typed (truncated, not clamped).
-// Lunar: the lunar date goes to the Gregorian calendar, is corrected there
-// and comes back as a lunar date; a lunar date that does not exist, or a
-// corrected date outside the calendar, corrects nothing.
+// Both roads, from the birth as read_birth reads it: a text that is no
+// birth moment (4月31日, hour 24, an empty year) corrects nothing. Gregorian:
+// the moment is corrected as it stands. Lunar: the lunar date goes to the
+// Gregorian calendar, is corrected there and comes back as a lunar date; a
+// lunar date outside the calendar, or a corrected date outside it, corrects
+// nothing.
 Calibration calibrate_panel(const PanelMoment& panel, const std::string& city,
                             const std::string& database_path);
 

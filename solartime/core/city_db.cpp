@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 
 #include <cmath>
-#include <limits>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 #include "platform/core/program_dir.h"
@@ -25,13 +25,15 @@ CityLookup failure(std::string error) {
     return r;
 }
 
-// A double beyond the single range has no float value: it becomes infinite
-// (and the correction refuses it) instead of an undefined conversion.
-float to_single(double v) {
-    if (std::isnan(v)) return std::numeric_limits<float>::quiet_NaN();
-    if (std::fabs(v) > std::numeric_limits<float>::max())
-        return v < 0 ? -std::numeric_limits<float>::infinity() : std::numeric_limits<float>::infinity();
-    return static_cast<float>(v);
+// A column of the current row as a coordinate: a stored number within
+// +-limit degrees. Nothing else stands for a place; reading it as 0 degrees
+// would move a birth by hours without a word.
+std::optional<double> coordinate(sqlite3_stmt* row, int column, double limit) {
+    const int type = sqlite3_column_type(row, column);
+    if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nullopt;
+    const double v = sqlite3_column_double(row, column);
+    if (!(std::fabs(v) <= limit)) return std::nullopt;
+    return v;
 }
 
 // The file as the system describes it: another file, size or time of the
@@ -126,7 +128,7 @@ CityLookup find_city(const std::string& database_path, const std::string& city) 
     rc = check_whole(file.handle(), database_path);
     if (rc != SQLITE_OK) return failure(rc == SQLITE_CORRUPT ? "damaged city database" : file.error_text());
 
-    db::Statement query(file.handle(), "SELECT jingdu FROM DATA WHERE city = ?1 LIMIT 1");
+    db::Statement query(file.handle(), "SELECT jingdu, weidu FROM DATA WHERE city = ?1 LIMIT 1");
     if (!query.ok() || !query.bind(1, city)) return failure(file.error_text());
 
     CityLookup r;
@@ -140,14 +142,10 @@ CityLookup find_city(const std::string& database_path, const std::string& city) 
         return failure(file.error_text());
     }
     r.status = CityStatus::found;
-    switch (sqlite3_column_type(query.handle(), 0)) {
-    case SQLITE_FLOAT:
-    case SQLITE_INTEGER:
-        r.longitude = to_single(sqlite3_column_double(query.handle(), 0));
-        break;
-    default:  // NULL reads as 0; text and blobs leave the starting 0
-        break;
-    }
+    const std::optional<double> longitude = coordinate(query.handle(), 0, kLongitudeLimit);
+    r.longitude_valid = longitude.has_value();
+    if (longitude) r.longitude = static_cast<float>(*longitude);
+    r.latitude_valid = coordinate(query.handle(), 1, kLatitudeLimit).has_value();
     return r;
 }
 

@@ -17,11 +17,21 @@ enum class CityStatus {
     failed,     // the database could not be opened or queried
 };
 
+// Longitudes east and latitudes north, in degrees, that a place on the
+// earth can have.
+inline constexpr double kLongitudeLimit = 180.0;
+inline constexpr double kLatitudeLimit = 90.0;
+
 struct CityLookup {
     CityStatus status = CityStatus::failed;
-    // The first matching row's jingdu in single precision; 0 when the field
-    // is empty (NULL) or holds something that is not a number.
+    // The first matching row's jingdu in single precision.
     float longitude = 0.0f;
+    // Whether the row's jingdu and weidu are numbers a place can have. A
+    // value that is empty, text or bytes, or out of -180..180 (-90..90 for
+    // the latitude) is no coordinate; the row is found, but no time may be
+    // corrected by it.
+    bool longitude_valid = false;
+    bool latitude_valid = false;
     // What the database library said when it failed; empty otherwise.
     std::string error;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/ui/birth_panel.h"
 
+#include "platform/core/calendar.h"
 #include "platform/core/message.h"
 #include "platform/core/text.h"
 #include "solartime/core/calibration.h"
@@ -13,50 +14,77 @@ namespace {
 constexpr const char* kCityKnown = "此城市可用";
 constexpr const char* kCityUnknown = "注意：没有此城市数据";
 constexpr const char* kDatabaseFailed = "数据库出错";
+// The city has a row, but no coordinates a place can have.
+constexpr const char* kCityDataInvalid = "此城市数据无效";
 constexpr const char* kCalibrated = "时间已校准为真太阳时";
 constexpr const char* kCalibrationFailed = "出生城市无数据或错误";
+// The birth moment, not the city, stood in the way.
+constexpr const char* kNotCalibrated = "时间未校准";
 constexpr const char* kCalibrationFailedMessage =
     "您输入的城市未录入数据库或名称有误,请重新输入城市名或输入距离出生地较近的其他城市名称";
 constexpr const char* kCalibrationFailedCaption = "出生地城市有误";
 // The database itself failed: the city may well be in it.
 constexpr const char* kDatabaseFailedMessage = "城市数据库打开失败，时间未校准";
+constexpr const char* kNotCalibratedTail = "，时间未校准";
 
 void check_city(BirthPanel& p, const CityDatabase& db) {
     const CityLookup found = db.find(p.city());
-    const char* status = found.status == CityStatus::found       ? kCityKnown
-                         : found.status == CityStatus::not_found ? kCityUnknown
-                                                                 : kDatabaseFailed;
+    const char* status = found.status == CityStatus::not_found ? kCityUnknown
+                         : found.status == CityStatus::failed  ? kDatabaseFailed
+                         : found.longitude_valid && found.latitude_valid ? kCityKnown
+                                                                          : kCityDataInvalid;
     p.setCityStatus(status);
 }
 
-void report_failure(BirthPanel& p, const MessageSink& notify) {
-    p.setCityStatus(kCalibrationFailed);
-    notify({kCalibrationFailedMessage, kCalibrationFailedCaption});
+// What the status line and the message say of a calibration that corrected
+// nothing; each cause in its own words, the city blamed only when it is
+// missing.
+struct Refusal {
+    const char* status;
+    std::string text;
+    const char* caption = kDefaultCaption;
+};
+
+Refusal refusal_of(const Calibration& c) {
+    const std::string range = "（公历" + calendar_range_text() + "）";
+    switch (c.status) {
+        case CalibrationStatus::birth_refused: return {kNotCalibrated, c.refusal + kNotCalibratedTail};
+        case CalibrationStatus::city_not_found:
+            return {kCalibrationFailed, kCalibrationFailedMessage, kCalibrationFailedCaption};
+        case CalibrationStatus::database_unusable: return {kDatabaseFailed, kDatabaseFailedMessage};
+        case CalibrationStatus::month_out_of_range: return {kNotCalibrated, "月份应在1到12之间，时间未校准"};
+        case CalibrationStatus::day_out_of_range: return {kNotCalibrated, "日期应在1到31之间，时间未校准"};
+        case CalibrationStatus::moment_out_of_range:
+            return {kNotCalibrated, "出生年份超出可校准的范围（公元100年至9999年），时间未校准"};
+        case CalibrationStatus::longitude_out_of_range: return {kCityDataInvalid, "城市数据库中此城市的经度无效"};
+        case CalibrationStatus::latitude_out_of_range: return {kCityDataInvalid, "城市数据库中此城市的纬度无效"};
+        case CalibrationStatus::lunar_date_missing:
+            return {kNotCalibrated, "农历日期超出历法的范围" + range + "，时间未校准"};
+        case CalibrationStatus::outside_calendar:
+            return {kNotCalibrated, "校准后的日期超出历法的范围" + range + "，时间未校准"};
+        case CalibrationStatus::corrected: break;
+    }
+    return {kCalibrationFailed, kCalibrationFailedMessage, kCalibrationFailedCaption};
 }
 
 void calibrate(BirthPanel& p, const CityDatabase& db, const MessageSink& notify) {
-    const PanelMoment moment = p.input().birth;
-
-    const Calibration c = calibrate_panel(moment, p.city(), db.path());
-    switch (c.status) {
-    case CalibrationStatus::corrected:
-        break;
-    case CalibrationStatus::database_unusable:
-        p.setCityStatus(kDatabaseFailed);
-        notify({kDatabaseFailedMessage, kDefaultCaption});
-        return;
-    default:
-        report_failure(p, notify);
+    // Pressed again on its own answer, 校准 corrects what the user typed.
+    const BirthTexts typed = p.typedBirth();
+    const Calibration c = calibrate_panel(typed, p.city(), db.path());
+    if (!c.corrected()) {
+        const Refusal r = refusal_of(c);
+        p.setCityStatus(r.status);
+        notify({r.text, r.caption});
         return;
     }
-    BirthTexts corrected = moment;
+    BirthTexts corrected = typed;
     corrected.year = to_text(c.moment.year);
     corrected.month = to_text(c.moment.month);
     corrected.day = to_text(c.moment.day);
     corrected.hour = to_text(c.moment.hour);
     corrected.minute = to_text(c.moment.minute);
-    p.setDateTexts(corrected);
-    if (!moment.solar) p.setLeap(c.leap);
+    if (!typed.solar) corrected.leap = c.leap;
+    p.showCalibrated(corrected, typed);
     p.setCityStatus(kCalibrated);
 }
 

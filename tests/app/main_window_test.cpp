@@ -21,6 +21,8 @@
 #include "platform/ui/grid_control.h"
 #include "platform/ui/lunar_date_box.h"
 #include "platform/ui/popup_menu.h"
+#include "tests/cases/case_file_fixture.h"
+#include "ziwei/ui/ziwei_page.h"
 #include "tests/support/app_window.h"
 #include "tests/support/message_capture.h"
 
@@ -110,7 +112,45 @@ TEST(TabChange, CopiesTheFiveTextsExactlyAsTyped) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(ui::text_of(kBaziFields[i]), back[i]) << kBaziFields[i];
 }
 
-TEST(TabChange, CopiesWhateverPageWasInFrontAndTheWebPageChangesNothing) {
+// The birth texts follow the user from the birth page last in front, through
+// the almanac or the web page, to the other birth page; back on the same
+// birth page nothing is copied, so a birth entered there is never replaced
+// by the other panel's older one.
+TEST(TabChange, CopiesOnlyFromTheOtherBirthPageLastInFront) {
+    struct Case {
+        const char* name;
+        std::vector<int> path;  // pages chosen in turn, from the four-pillars page
+        const char* bazi_year;
+        const char* zw_year;
+    };
+    const std::vector<Case> cases = {
+        {"八字 → 紫微", {1}, "1984", "1984"},
+        {"八字 → 择日 → 紫微", {2, 1}, "1984", "1984"},
+        {"八字 → 网站 → 紫微", {3, 1}, "1984", "1984"},
+        {"八字 → 择日 → 八字", {2, 0}, "1984", "2001"},
+        {"紫微 → 择日 → 紫微", {1, -1, 2, 1}, "1984", "1970"},
+        {"紫微 → 网站 → 紫微", {1, -1, 3, 1}, "1984", "1970"},
+        {"紫微 → 八字", {1, -1, 0}, "1970", "1970"},
+        {"紫微 → 择日 → 网站 → 八字", {1, -1, 2, 3, 0}, "1970", "1970"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AppWindow app;
+        ui::set_text("组合框9", "1984");
+        ui::set_text("组合框14", "2001");
+        for (int page : c.path) {
+            if (page < 0) {
+                ui::set_text("组合框14", "1970");  // typed on the Zi Wei page
+                continue;
+            }
+            select_page(page);
+        }
+        EXPECT_EQ(ui::text_of("组合框9"), c.bazi_year);
+        EXPECT_EQ(ui::text_of("组合框14"), c.zw_year);
+    }
+}
+
+TEST(TabChange, CopiesTheDateTextsAloneAndTheWebPageChangesNothing) {
     AppWindow app;
     ui::set_text("组合框9", "1984");
     ui::set_text("组合框14", "2001");
@@ -124,10 +164,31 @@ TEST(TabChange, CopiesWhateverPageWasInFrontAndTheWebPageChangesNothing) {
     // Calendar, sex and options are never copied.
     EXPECT_FALSE(ui::is_checked("选择框4"));
     EXPECT_TRUE(ui::is_checked("选择框1"));
-    select_page(2);
-    ui::set_text("组合框14", "1950");
-    select_page(0);  // from the almanac page back: copies from the chart panel
-    EXPECT_EQ(ui::text_of("组合框9"), "1950");
+}
+
+// The chart on screen, the Zi Wei panel and what 保存 stores stay one birth
+// through a visit to another page.
+TEST(TabChange, SavingAfterARoundTripStoresTheBirthTheChartShows) {
+    test::TempFolder folder;
+    const std::string path = folder.file("save.qrb");
+    ASSERT_TRUE(create_case_file(path));
+    AppWindow app(true, path);
+    test::MessageCapture messages;
+    select_page(1);
+    const char* birth[] = {"1970", "3", "3", "3", "3"};
+    for (int i = 0; i < 5; ++i) ui::set_text(kZwFields[i], birth[i]);
+    ui::control<QAbstractButton>("确定")->click();
+    const std::string chart = app.window->ziwei()->chart_text();
+    for (int page : {2, 1, 3, 1}) select_page(page);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(ui::text_of(kZwFields[i]), birth[i]) << kZwFields[i];
+    EXPECT_EQ(app.window->ziwei()->chart_text(), chart);
+    ui::set_text("编辑框5", "往返");
+    ui::control<QAbstractButton>("按钮9")->click();
+    std::vector<ListedCase> stored;
+    ASSERT_EQ(read_cases(path, stored), CaseResult::ok);
+    ASSERT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].record.birth_moment, (BirthMoment{1970, 3, 3, 3, 3, 0}));
+    EXPECT_TRUE(messages.messages.empty()) << messages.texts()[0];
 }
 
 // Choosing the almanac page lays its tables out and shows the chosen day

@@ -38,22 +38,14 @@ public:
     // What the test fixes.
     bool lunar_ok = true;
     LunarDate lunar{};            // answer of solar_to_lunar
-    bool solar_ok = true;
-    DateTime solar{};             // answer of lunar_to_solar
     std::optional<FourPillars> pillars;  // none: the calendar gives no pillars
     int day_term = 0;             // 0 for none
     std::map<std::pair<int, int>, DateTime> terms;  // overrides of synthetic_term
 
     // What the report asked.
     mutable DateTime asked_moment{};
-    mutable LunarDate asked_lunar{};
     mutable std::vector<std::pair<int, int>> asked_terms;
 
-    std::optional<DateTime> lunar_to_solar(const LunarDate& l) const override {
-        asked_lunar = l;
-        if (!solar_ok) return std::nullopt;
-        return solar;
-    }
     std::optional<LunarDate> solar_to_lunar(DateTime) const override {
         if (!lunar_ok) return std::nullopt;
         return lunar;

@@ -220,27 +220,26 @@ TEST_F(ReportTest, OutsideTheCalendarTheReportSaysSoInOneLine) {
         const char* name;
         BaziBirthInput in;
         std::optional<PillarNumbers> pillars;  // none: the calendar gives no pillars
-        bool lunar_ok, solar_ok;
+        bool lunar_ok;
         const char* line;
     };
-    BaziBirthInput lunar_in = gregorian("2000", "2", "30", "10", "0");
+    BaziBirthInput lunar_in = gregorian("1850", "2", "3", "10", "0");
     lunar_in.solar = false;
     const std::vector<Case> cases = {
-        {"a year of the list after 2048", gregorian("2049", "6", "1", "10", "0"), std::nullopt, false, true,
+        {"a year of the list after 2048", gregorian("2049", "6", "1", "10", "0"), std::nullopt, false,
          kOutOfRangeLine},
-        {"January 1901", gregorian("1901", "1", "20", "10", "0"), std::nullopt, false, true, kOutOfRangeLine},
-        {"a year typed before 1901", gregorian("1850", "6", "1", "10", "0"), std::nullopt, false, true,
-         kOutOfRangeLine},
+        {"January 1901", gregorian("1901", "1", "20", "10", "0"), std::nullopt, false, kOutOfRangeLine},
+        {"a year typed before 1901", gregorian("1850", "6", "1", "10", "0"), std::nullopt, false, kOutOfRangeLine},
         {"a year too long for any integer", gregorian("99999999999999999999", "6", "1", "1", "0"), std::nullopt,
-         false, true, kOutOfRangeLine},
-        {"a lunar day that does not exist", lunar_in, PillarNumbers{17, 29, 1, 1}, true, false, kInvalidLunarLine},
+         false, kOutOfRangeLine},
+        {"a lunar year outside the calendar", lunar_in, PillarNumbers{17, 29, 1, 1}, true, kInvalidLunarLine},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cal.pillars = c.pillars ? std::optional<FourPillars>(numbered(*c.pillars)) : std::nullopt;
         cal.lunar_ok = c.lunar_ok;
-        cal.solar_ok = c.solar_ok;
         const BaziReport r = build(c.in);
+        EXPECT_FALSE(r.refused());
         EXPECT_FALSE(r.facts.in_range());
         ASSERT_EQ(r.runs.size(), 3u);
         EXPECT_EQ(r.runs[0].text, messaging_contact() + "\r\n");
@@ -250,7 +249,7 @@ TEST_F(ReportTest, OutsideTheCalendarTheReportSaysSoInOneLine) {
     }
 }
 
-TEST_F(ReportTest, BirthMomentTakesNoSecondsAndClampsItsParts) {
+TEST_F(ReportTest, BirthMomentTakesNoSecondsAndTruncatesFractions) {
     struct Case {
         const char* name;
         BaziBirthInput in;
@@ -258,19 +257,51 @@ TEST_F(ReportTest, BirthMomentTakesNoSecondsAndClampsItsParts) {
     };
     const std::vector<Case> cases = {
         {"whole minutes", gregorian("2000", "6", "7", "10", "5"), join(2000, 6, 7, 10, 5, 0)},
-        {"February 30 stays in February", gregorian("2001", "2", "30", "8", "0"), join(2001, 2, 28, 8, 0, 0)},
         {"fractions truncate", gregorian("2000.9", "6.9", "7.9", "10.9", "5.9"), join(2000, 6, 7, 10, 5, 0)},
-        {"hour and minute clamp", gregorian("2000", "13", "7", "99", "75"), join(2000, 12, 7, 23, 59, 0)},
-        {"empty texts read as 0 and clamp", gregorian("2000", "", "x", "", ""), join(2000, 1, 1, 0, 0, 0)},
-        {"an endless hour clamps instead of overflowing", gregorian("2000", "6", "7", "1e300", "-1e300"),
-         join(2000, 6, 7, 23, 0, 0)},
+        {"blanks around a number", gregorian(" 2000 ", "6 ", "\t7", " 10", "５"), join(2000, 6, 7, 10, 5, 0)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         cal.lunar = LunarDate{2000, 5, 5, false};
         cal.pillars = numbered(17, 31, 1, 1);
-        build(c.in);
+        const BaziReport r = build(c.in);
+        EXPECT_FALSE(r.refused()) << r.refusal;
         EXPECT_EQ(cal.asked_moment, c.moment);
+    }
+}
+
+// A text that is no birth moment casts nothing: the report says why and the
+// calendar is never asked.
+TEST_F(ReportTest, ImpossibleDatesAndTimesAreRefusedWithTheirReason) {
+    struct Case {
+        const char* name;
+        BaziBirthInput in;
+        const char* refusal;
+    };
+    BaziBirthInput lunar_30 = gregorian("2023", "3", "30", "10", "0");
+    lunar_30.solar = false;
+    const std::vector<Case> cases = {
+        {"February 31", gregorian("2023", "2", "31", "8", "0"), "2023年2月没有31日"},
+        {"month 13", gregorian("2000", "13", "7", "10", "0"), "月份应在1到12之间"},
+        {"day 0", gregorian("2000", "6", "0", "10", "0"), "日期应在1到31之间"},
+        {"hour 24", gregorian("2000", "6", "7", "24", "30"), "小时应在0到23之间"},
+        {"hour -1", gregorian("2000", "6", "7", "-1", "30"), "小时应在0到23之间"},
+        {"minute 60", gregorian("2000", "6", "7", "10", "60"), "分钟应在0到59之间"},
+        {"empty minute", gregorian("2000", "6", "7", "10", ""), "分钟不能为空"},
+        {"empty year", gregorian("", "6", "7", "10", "0"), "年份不能为空"},
+        {"a month that is no number", gregorian("2000", "xy", "7", "10", "0"), "月份应为数字"},
+        {"an endless hour", gregorian("2000", "6", "7", "1e300", "0"), "小时应在0到23之间"},
+        {"a lunar day the month lacks", lunar_30, "农历2023年三月没有30日"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cal.pillars = numbered(17, 31, 1, 1);
+        cal.asked_moment = DateTime{};
+        const BaziReport r = build(c.in);
+        EXPECT_EQ(r.refusal, c.refusal);
+        EXPECT_TRUE(r.runs.empty());
+        EXPECT_FALSE(r.set_female);
+        EXPECT_EQ(cal.asked_moment, DateTime{});
     }
 }
 

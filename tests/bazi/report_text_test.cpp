@@ -184,16 +184,14 @@ TEST_F(ReportTest, GridColumnFrom1984OpensWith甲子海中金) {
 
 TEST_F(ReportTest, OtherCalendarLineForLunarInputAndForALeapMonth) {
     cal.pillars = numbered(11, 12, 4, 37);
-    cal.solar = join(1994, 12, 6);
     BaziBirthInput lunar_in = gregorian("1994", "11", "4", "23", "30");
     lunar_in.solar = false;
     lunar_in.leap = true;
     BaziReport r = build(lunar_in);
     EXPECT_EQ(r.runs.at(2).text, "公历日期   1994年  12月    6日   23时   30分   \r\n\r\n");
-    EXPECT_EQ(cal.asked_lunar.year, 1994);
-    EXPECT_EQ(cal.asked_lunar.month, 11);
-    EXPECT_EQ(cal.asked_lunar.day, 4);
-    EXPECT_TRUE(cal.asked_lunar.leap);
+    // The lunar date stays as typed, 是否闰月 with it, though 1994 has no
+    // leap eleventh month: the ordinary month's day is cast.
+    EXPECT_EQ(r.facts.lunar, (LunarDate{1994, 11, 4, true}));
     EXPECT_EQ(cal.asked_moment, join(1994, 12, 6, 23, 30, 0));
 
     cal.lunar = LunarDate{2023, 2, 10, true};

@@ -115,7 +115,10 @@ TEST_F(BaziPage, LunarInputIsConvertedAndShownAsGregorian) {
     EXPECT_NE(text().find(" 乾造       甲戌    乙亥    丁卯    庚子\n"), std::string::npos);
 }
 
-TEST_F(BaziPage, JunkInTheBoxesGivesAReportOrTheRangeLineAndNoMessage) {
+// Texts that are a birth moment give a report or, outside the calendar, the
+// range line, without a message; texts that are none are refused with their
+// reason, and the report of the last cast stays on screen.
+TEST_F(BaziPage, JunkInTheBoxesIsRefusedAndTheReportStays) {
     struct Case {
         const char* name;
         const char* year;
@@ -123,23 +126,39 @@ TEST_F(BaziPage, JunkInTheBoxesGivesAReportOrTheRangeLineAndNoMessage) {
         const char* day;
         const char* hour;
         const char* minute;
+        const char* refusal;  // nullptr: a report or the range line
         bool in_range;
     };
     const std::vector<Case> cases = {
-        {"letters everywhere", "abc", "x", "y", "z", "w", false},
-        {"a year longer than any integer", "99999999999999999999", "6", "1", "1", "0", false},
-        {"a negative year", "-2000", "6", "1", "1", "0", false},
-        {"day, hour and minute past their ends", "2000", "2", "31", "99", "99", true},
-        {"full-width digits", "２０００", "６", "１", "１２", "０", true},
+        {"letters everywhere", "abc", "x", "y", "z", "w", "年份应为数字", false},
+        {"a year longer than any integer", "99999999999999999999", "6", "1", "1", "0", nullptr, false},
+        {"a negative year", "-2000", "6", "1", "1", "0", nullptr, false},
+        {"day, hour and minute past their ends", "2000", "2", "31", "99", "99", "2000年2月没有31日", false},
+        {"an hour past its end", "2000", "2", "3", "24", "30", "小时应在0到23之间", false},
+        {"an empty minute", "2000", "2", "3", "10", "", "分钟不能为空", false},
+        {"full-width digits", "２０００", "６", "１", "１２", "０", nullptr, true},
     };
+    set_birth("1994", "12", "6", "23", "30");
+    press_cast();
+    const std::string last_report = text();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        messages.messages.clear();
         set_birth(c.year, c.month, c.day, c.hour, c.minute);
         press_cast();
+        if (c.refusal) {
+            ASSERT_EQ(messages.messages.size(), 1u);
+            EXPECT_EQ(messages.messages[0].text, c.refusal);
+            EXPECT_EQ(text(), last_report);
+            EXPECT_EQ(ui::text_of("组合框13"), c.minute) << "the texts stay as typed";
+            continue;
+        }
+        EXPECT_TRUE(messages.messages.empty());
         EXPECT_EQ(text().find("乾造") != std::string::npos, c.in_range) << text();
         EXPECT_EQ(text().find("1901年2月19日至2048年12月31日") == std::string::npos, c.in_range) << text();
+        set_birth("1994", "12", "6", "23", "30");
+        press_cast();
     }
-    EXPECT_TRUE(messages.messages.empty());
 }
 
 // The box holds the report exactly as the core builds it: every run's text in

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/core/birth_texts.h"
-#include "ziwei/core/birth_reading.h"
+#include "platform/core/birth_reading.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "ziwei/core/cast.h"
 #include "ziwei/core/chart_text.h"
@@ -50,8 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         chart.moment = DateTime(in.ConsumeBool() ? in.ConsumeFloatingPointInRange<double>(0.0, 55000.0)
                                                  : in.ConsumeFloatingPoint<double>());
     } else {
-        LunarDate refused;
-        if (!zw::chart_moment_of(fuzz::any_birth_texts(in), chart.moment, refused)) return 0;
+        const BirthReading reading = read_birth(fuzz::any_birth_texts(in));
+        const auto* birth = std::get_if<TypedBirth>(&reading);
+        if (!birth || !birth->moment) return 0;
+        chart.moment = *birth->moment;
     }
 
     const std::optional<zw::Chart> state = zw::cast_chart(chart, view);

@@ -112,6 +112,20 @@ TEST(ToNumber, LeadingNumberAfterFullWidthFolding) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(to_number(c.text), c.want) << c.text;
 }
 
+// A box's text is a number only when nothing but the number stands in it,
+// blanks around it aside; the number itself reads as to_number reads it.
+TEST(WholeTextNumber, TheWholeTextOrNothing) {
+    struct Case { const char* text; std::optional<double> want; };
+    const Case cases[] = {
+        {"123", 123}, {" 12 ", 12}, {"\t7", 7}, {"　１９９０　", 1990}, {"-3.5", -3.5}, {"+7", 7},
+        {"12.", 12}, {".5", 0.5}, {"1e3", 1000}, {"２０２４", 2024},
+        {"", std::nullopt}, {"   ", std::nullopt}, {"abc", std::nullopt}, {" 12abc", std::nullopt},
+        {"5日", std::nullopt}, {"1990年", std::nullopt}, {"0x1F", std::nullopt}, {"1 2", std::nullopt},
+        {"--5", std::nullopt}, {".", std::nullopt}, {"-", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(whole_text_number(c.text), c.want) << c.text;
+}
+
 TEST(ToNumber, HugeDigitStringsDoNotOverflowTheChecks) {
     double v = to_number(std::string(400, '9'));
     EXPECT_TRUE(std::isinf(v));

@@ -21,8 +21,10 @@ protected:
         path = db.write({{"零度", 120LL},
                          {"北京", 116.4},
                          {"空经度", std::monostate{}},
+                         {"文字经度", std::string("东经120度")},
                          {"无穷", 1e300},
-                         {"远方", 5e6}});
+                         {"远方", 999999.0},
+                         {"纬度有误", 116.4, 95.0}});
     }
     TempCityDb db;
     std::string path;
@@ -51,7 +53,10 @@ TEST_F(LookupTest, EachFailureHasItsStatus) {
         {"hour beyond any clock", {2000, 3, 1, 2000000000, 5}, "零度", path, Status::moment_out_of_range},
         {"minute beyond any clock", {2000, 3, 1, 0, -2000000000}, "零度", path, Status::moment_out_of_range},
         {"longitude not a finite float", {2000, 3, 1, 0, 5}, "无穷", path, Status::longitude_out_of_range},
-        {"longitude too far to shift", {2000, 3, 1, 0, 5}, "远方", path, Status::longitude_out_of_range},
+        {"longitude past 180", {2000, 3, 1, 0, 5}, "远方", path, Status::longitude_out_of_range},
+        {"no longitude", {2000, 3, 1, 0, 5}, "空经度", path, Status::longitude_out_of_range},
+        {"a text for a longitude", {2000, 3, 1, 0, 5}, "文字经度", path, Status::longitude_out_of_range},
+        {"latitude past 90", {2000, 3, 1, 0, 5}, "纬度有误", path, Status::latitude_out_of_range},
     };
     for (const auto& r : rows) {
         const CityCorrection c = correct_at_city(r.moment, r.city, r.path);
@@ -69,13 +74,6 @@ TEST_F(LookupTest, AnUnusableDatabaseIsToldApartFromAMissingCity) {
         EXPECT_EQ(c.status, Status::database_unusable) << where;
         EXPECT_FALSE(c.database_error.empty()) << "the library's words come back";
     }
-}
-
-TEST_F(LookupTest, AnEmptyLongitudeMovesAboutEightHours) {
-    // 15 April: an equation of time of -4 s leaves only the longitude.
-    const CityCorrection c = correct_at_city({2001, 4, 15, 10, 0}, "空经度", path);
-    ASSERT_EQ(c.status, Status::corrected);
-    EXPECT_EQ(c.moment, (Moment{2001, 4, 15, 2, 0}));
 }
 
 // ---- the panel's roads ----
@@ -100,27 +98,28 @@ std::vector<std::string> texts_of(const Calibration& c) {
 TEST_F(LookupTest, GregorianRoad) {
     const std::vector<PanelCase> cases = {
         {"back over the leap day", solar("2000", "3", "1", "0", "5"), "零度", Status::corrected, {"2000", "2", "29", "23", "53"}},
-        // From 30 April: 167 s forward; an unclamped 31 would have rolled into May.
-        {"April 31 is April 30", solar("2001", "4", "31", "10", "0"), "零度", Status::corrected, {"2001", "4", "30", "10", "3"}},
-        // 15 April 2001: -4 s, no whole minute.
-        {"hour 24 is carried", solar("2001", "4", "15", "24", "0"), "零度", Status::corrected, {"2001", "4", "16", "0", "0"}},
-        {"minute 60 is carried once", solar("2001", "4", "15", "10", "60"), "零度", Status::corrected, {"2001", "4", "15", "11", "0"}},
         {"texts are truncated numbers", solar("2001.9", "4.7", "15.2", "10.9", "0.5"), "零度", Status::corrected, {"2001", "4", "15", "10", "0"}},
         {"full-width digits", solar("２０００", "３", "１", "０", "５"), "零度", Status::corrected, {"2000", "2", "29", "23", "53"}},
-        // The equation of time of the clamped year's own 1 June: 403 s in 100, 195 s in 9999.
-        {"year 0 becomes 100", solar("0", "6", "1", "12", "0"), "零度", Status::corrected, {"100", "6", "1", "12", "7"}},
-        {"a long digit string is clamped", solar("99999999999999999999", "6", "1", "12", "0"), "零度", Status::corrected, {"9999", "6", "1", "12", "3"}},
-        {"month 13 is December", solar("2001", "13", "31", "23", "59"), "北京", Status::corrected, {"2001", "12", "31", "23", "42"}},
-        {"an absurd hour is refused", solar("2001", "4", "13", "99999999999", "0"), "零度", Status::moment_out_of_range, {}},
-        // Past a million but far inside an int: read at its size, so refused too.
-        {"an hour just past a million is refused", solar("2001", "4", "13", "1500000", "0"), "零度", Status::moment_out_of_range, {}},
-        {"a minute just past a million is refused", solar("2001", "4", "13", "12", "-1000001"), "零度", Status::moment_out_of_range, {}},
+        {"blanks around the numbers", solar(" 2000", "3 ", " 1 ", "0", "\t5"), "零度", Status::corrected, {"2000", "2", "29", "23", "53"}},
+        // A year outside the calendar's range has a Gregorian day all the same.
+        {"a year before the calendar", solar("1850", "6", "1", "12", "0"), "零度", Status::corrected, {"1850", "6", "1", "12", "3"}},
+        // What no birth moment is corrects nothing: the texts are not moved to one.
+        {"April 31", solar("2001", "4", "31", "10", "0"), "零度", Status::birth_refused, {}},
+        {"hour 24", solar("2001", "4", "15", "24", "0"), "零度", Status::birth_refused, {}},
+        {"minute 60", solar("2001", "4", "15", "10", "60"), "零度", Status::birth_refused, {}},
+        {"month 13", solar("2001", "13", "31", "23", "59"), "北京", Status::birth_refused, {}},
+        {"an empty year", solar("", "6", "1", "12", "0"), "零度", Status::birth_refused, {}},
+        {"a month that is no number", solar("2001", "ab", "1", "12", "0"), "零度", Status::birth_refused, {}},
+        {"an absurd hour", solar("2001", "4", "13", "99999999999", "0"), "零度", Status::birth_refused, {}},
+        {"year 0", solar("0", "6", "1", "12", "0"), "零度", Status::moment_out_of_range, {}},
+        {"a long digit string", solar("99999999999999999999", "6", "1", "12", "0"), "零度", Status::moment_out_of_range, {}},
         {"no such city", solar("2000", "3", "1", "0", "5"), "北京市", Status::city_not_found, {}},
         {"apostrophes are literal", solar("2000", "3", "1", "0", "5"), "零度' OR '1'='1", Status::city_not_found, {}},
     };
     for (const auto& c : cases) {
         Calibration out = calibrate_panel(c.panel, c.city, path);
         EXPECT_EQ(out.status, c.status) << c.name;
+        EXPECT_EQ(out.refusal.empty(), c.status != Status::birth_refused) << c.name;
         if (out.corrected()) {
             EXPECT_EQ(texts_of(out), c.texts) << c.name;
         }
@@ -176,8 +175,8 @@ TEST_F(LookupTest, LunarRoad) {
          {"2020", "4", "1", "0", "1"}, true},
         {"the leap box counts only in a leap year", lunar("2001", "3", "1", "12", "0", true), "零度", Status::corrected,
          {"2001", "3", "1", "11", "54"}, false},
-        {"a day the month lacks", lunar("1999", "12", "30", "12", "0", false), "零度", Status::lunar_date_missing, {}, false},
-        {"month 13", lunar("2000", "13", "1", "12", "0", false), "零度", Status::lunar_date_missing, {}, false},
+        {"a day the month lacks", lunar("1999", "12", "30", "12", "0", false), "零度", Status::birth_refused, {}, false},
+        {"month 13", lunar("2000", "13", "1", "12", "0", false), "零度", Status::birth_refused, {}, false},
         {"before the calendar", lunar("1800", "1", "1", "12", "0", false), "零度", Status::lunar_date_missing, {}, false},
         // 1901-02-19 00:05 goes back to 1901-02-18, before the calendar.
         {"corrected out of the calendar", lunar("1901", "1", "1", "0", "5", false), "零度", Status::outside_calendar, {}, false},

@@ -26,6 +26,13 @@ protected:
             {"空经度", std::monostate{}},
             {"文字经度", std::string("东经120度")},
             {"a%b", 101.0},
+            {"字节经度", test::Blob{"\x40\x5e"}},
+            {"经度过大", 999999.0},
+            {"西经边界", -180.0},
+            {"东经边界", 180LL},
+            {"纬度过大", 116.4, 91.0},
+            {"空纬度", 116.4, std::monostate{}},
+            {"南极", 0.0, -90.0},
         });
     }
     TempCityDb db;
@@ -63,11 +70,25 @@ TEST_F(CityDbTest, FindsOnlyExactNames) {
     }
 }
 
-TEST_F(CityDbTest, EmptyOrNonNumericLongitudeReadsAsZero) {
-    for (const char* city : {"空经度", "文字经度"}) {
-        CityLookup l = find_city(path, city);
-        EXPECT_EQ(l.status, CityStatus::found) << city;
-        EXPECT_EQ(l.longitude, 0.0f) << city;
+// A row is found whatever it holds; only numbers a place on the earth can
+// have are coordinates. An empty field, a text or bytes is none: read as 0
+// degrees it would move a birth by eight hours.
+TEST_F(CityDbTest, OnlyNumbersAPlaceCanHaveAreCoordinates) {
+    struct Row {
+        const char* city;
+        bool longitude_valid, latitude_valid;
+    };
+    const Row rows[] = {
+        {"北京", true, true},       {"整数", true, true},       {"西经边界", true, true},
+        {"东经边界", true, true},   {"南极", true, true},       {"空经度", false, true},
+        {"文字经度", false, true},  {"字节经度", false, true},  {"经度过大", false, true},
+        {"纬度过大", true, false},  {"空纬度", true, false},
+    };
+    for (const Row& r : rows) {
+        const CityLookup l = find_city(path, r.city);
+        EXPECT_EQ(l.status, CityStatus::found) << r.city;
+        EXPECT_EQ(l.longitude_valid, r.longitude_valid) << r.city;
+        EXPECT_EQ(l.latitude_valid, r.latitude_valid) << r.city;
     }
 }
 

@@ -15,10 +15,16 @@
 
 namespace qv::test {
 
+// A number, a text, bytes or nothing (NULL) in a coordinate column.
+struct Blob {
+    std::string bytes;
+};
+using CityValue = std::variant<double, long long, std::string, std::monostate, Blob>;
+
 struct CityRow {
     std::string city;
-    // A number, a text, or nothing (NULL) in the jingdu column.
-    std::variant<double, long long, std::string, std::monostate> jingdu;
+    CityValue jingdu;
+    CityValue weidu = 30.0;
 };
 
 class TempCityDb {
@@ -44,15 +50,12 @@ public:
         check(sqlite3_open(p.c_str(), &db), db);
         exec(db, "CREATE TABLE DATA (city TEXT, jingdu REAL, weidu REAL)");
         sqlite3_stmt* st = nullptr;
-        check(sqlite3_prepare_v2(db, "INSERT INTO DATA VALUES (?1, ?2, 30.0)", -1, &st, nullptr), db);
+        check(sqlite3_prepare_v2(db, "INSERT INTO DATA VALUES (?1, ?2, ?3)", -1, &st, nullptr), db);
         for (const auto& r : rows) {
             sqlite3_reset(st);
             sqlite3_bind_text(st, 1, r.city.data(), static_cast<int>(r.city.size()), SQLITE_TRANSIENT);
-            if (auto* d = std::get_if<double>(&r.jingdu)) sqlite3_bind_double(st, 2, *d);
-            else if (auto* i = std::get_if<long long>(&r.jingdu)) sqlite3_bind_int64(st, 2, *i);
-            else if (auto* t = std::get_if<std::string>(&r.jingdu))
-                sqlite3_bind_text(st, 2, t->c_str(), -1, SQLITE_TRANSIENT);
-            else sqlite3_bind_null(st, 2);
+            bind(st, 2, r.jingdu);
+            bind(st, 3, r.weidu);
             if (sqlite3_step(st) != SQLITE_DONE) throw std::runtime_error(sqlite3_errmsg(db));
         }
         sqlite3_finalize(st);
@@ -108,6 +111,14 @@ public:
     }
 
 private:
+    static void bind(sqlite3_stmt* st, int at, const CityValue& v) {
+        if (auto* d = std::get_if<double>(&v)) sqlite3_bind_double(st, at, *d);
+        else if (auto* i = std::get_if<long long>(&v)) sqlite3_bind_int64(st, at, *i);
+        else if (auto* t = std::get_if<std::string>(&v)) sqlite3_bind_text(st, at, t->c_str(), -1, SQLITE_TRANSIENT);
+        else if (auto* b = std::get_if<Blob>(&v))
+            sqlite3_bind_blob(st, at, b->bytes.data(), static_cast<int>(b->bytes.size()), SQLITE_TRANSIENT);
+        else sqlite3_bind_null(st, at);
+    }
     static void check(int rc, sqlite3* db) {
         if (rc != SQLITE_OK) throw std::runtime_error(db ? sqlite3_errmsg(db) : "sqlite");
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
 #include <string>
@@ -45,7 +46,12 @@ const Panel& other(const Panel& p) { return &p == &kBazi ? kZiwei : kBazi; }
 class SolarTimePanelTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        path = db.write({{"零度", 120LL}, {"北京", 116.4}, {"O'Brien", 120.0}});
+        path = db.write({{"零度", 120LL},
+                         {"北京", 116.4},
+                         {"上海", 121.47},
+                         {"O'Brien", 120.0},
+                         {"经度有误", 999999.0},
+                         {"纬度有误", 116.4, std::string("北纬")}});
         test::city_calibrations().use_database(CityDatabase(path));
     }
 
@@ -134,10 +140,8 @@ TEST_F(SolarTimePanelTest, GregorianCalibrationWritesTheCorrectedMoment) {
     };
     const std::vector<Case> cases = {
         {"back over the leap day", {"2000", "3", "1", "0", "5"}, {"2000", "2", "29", "23", "53"}},
-        {"April 31 is taken as April 30", {"2001", "4", "31", "10", "0"}, {"2001", "4", "30", "10", "3"}},
         // 15 April 2001: an equation of time of -4 s, no whole minute.
-        {"hour 24 goes to the next day", {"2001", "4", "15", "24", "0"}, {"2001", "4", "16", "0", "0"}},
-        {"minute 60 is carried", {"2001", "4", "15", "10", "60"}, {"2001", "4", "15", "11", "0"}},
+        {"blanks around the numbers", {" 2001", "4 ", "15", " 10 ", "0"}, {"2001", "4", "15", "10", "0"}},
         {"back within the last day", {"2001", "12", "31", "23", "59"}, {"2001", "12", "31", "23", "56"}},
     };
     for (const Panel* p : kPanels) {
@@ -244,24 +248,106 @@ TEST_F(SolarTimePanelTest, LunarCalibrationComesBackAsALunarDate) {
     }
 }
 
-TEST_F(SolarTimePanelTest, LunarDatesThatCannotBeCorrectedChangeNothing) {
-    const std::vector<std::vector<std::string>> moments = {
-        {"1999", "12", "30", "12", "0"},  // 腊月 1999 has 29 days
-        {"2000", "13", "1", "12", "0"},
-        {"1800", "1", "1", "12", "0"},
-        {"1901", "1", "1", "0", "5"},  // corrected to 1901-02-18, before the calendar
+// A calibration that corrects nothing says why in its own words: the city is
+// blamed only when the database lacks it.
+TEST_F(SolarTimePanelTest, EachRefusalSaysItsOwnReasonAndChangesNothing) {
+    struct Case {
+        std::string name;
+        std::vector<std::string> in;
+        bool lunar;
+        std::string city;
+        std::string status, message;
+    };
+    const std::string range = "（公历1901年2月19日至2048年12月31日）";
+    const std::vector<Case> cases = {
+        {"ten nines in every box", {"9999999999", "9999999999", "9999999999", "9999999999", "9999999999"}, false,
+         "北京", "时间未校准", "月份应在1到12之间，时间未校准"},
+        {"February 31", {"2023", "2", "31", "10", "0"}, false, "北京", "时间未校准", "2023年2月没有31日，时间未校准"},
+        {"an empty year", {"", "2", "3", "10", "0"}, false, "北京", "时间未校准", "年份不能为空，时间未校准"},
+        {"a month that is no number", {"2023", "ab", "3", "10", "0"}, false, "北京", "时间未校准",
+         "月份应为数字，时间未校准"},
+        {"hour 24", {"2001", "4", "15", "24", "0"}, false, "北京", "时间未校准", "小时应在0到23之间，时间未校准"},
+        {"minute 60", {"2001", "4", "15", "10", "60"}, false, "北京", "时间未校准", "分钟应在0到59之间，时间未校准"},
+        {"year 0", {"0", "6", "1", "12", "0"}, false, "北京", "时间未校准",
+         "出生年份超出可校准的范围（公元100年至9999年），时间未校准"},
+        {"a lunar day the month lacks", {"1999", "12", "30", "12", "0"}, true, "零度", "时间未校准",
+         "农历1999年腊月没有30日，时间未校准"},
+        {"a lunar year before the calendar", {"1800", "1", "1", "12", "0"}, true, "零度", "时间未校准",
+         "农历日期超出历法的范围" + range + "，时间未校准"},
+        {"corrected to a day before the calendar", {"1901", "1", "1", "0", "5"}, true, "零度", "时间未校准",
+         "校准后的日期超出历法的范围" + range + "，时间未校准"},
+        {"a longitude no place has", {"2000", "3", "1", "0", "5"}, false, "经度有误", "此城市数据无效",
+         "城市数据库中此城市的经度无效"},
+        {"a latitude that is text", {"2000", "3", "1", "0", "5"}, false, "纬度有误", "此城市数据无效",
+         "城市数据库中此城市的纬度无效"},
     };
     for (const Panel* p : kPanels) {
-        for (const auto& m : moments) {
+        for (const auto& c : cases) {
+            const std::string what = std::string(p->name) + ": " + c.name;
+            set_moment(*p, c.in);
+            if (c.lunar)
+                use_lunar(*p, true);
+            else
+                ui::control<QAbstractButton>(p->gregorian)->click();
             test::MessageCapture messages;
-            set_moment(*p, m);
-            use_lunar(*p, true);
-            calibrate(*p, "零度");
-            EXPECT_EQ(moment(*p), m) << p->name;
-            EXPECT_TRUE(ui::is_checked(p->leap)) << p->name;
-            EXPECT_EQ(ui::text_of(p->status), "出生城市无数据或错误");
-            EXPECT_EQ(messages.messages.size(), 1u);
+            calibrate(*p, c.city);
+            EXPECT_EQ(moment(*p), c.in) << what;
+            EXPECT_EQ(ui::is_checked(p->leap), c.lunar) << what;
+            EXPECT_EQ(ui::text_of(p->status), c.status) << what;
+            ASSERT_EQ(messages.messages.size(), 1u) << what;
+            EXPECT_EQ(messages.messages[0].text, c.message) << what;
         }
+    }
+}
+
+// 校准 always corrects the moment the user typed: pressed again on its own
+// answer it corrects the typed moment again (with the city now in the box),
+// never the answer; any edit in between makes the boxes the typed moment.
+TEST_F(SolarTimePanelTest, PressedAgainItCorrectsTheTypedMomentNotItsOwnAnswer) {
+    // 15 April 2001: -4 s of equation of time; 北京 116.4°E -864 s (-14
+    // min), 上海 121.47°E +353 s (+6 min).
+    const std::vector<std::string> typed = {"2001", "4", "15", "23", "30"};
+    const std::vector<std::string> beijing = {"2001", "4", "15", "23", "16"};
+    const std::vector<std::string> shanghai = {"2001", "4", "15", "23", "36"};
+    for (const Panel* p : kPanels) {
+        ui::control<QAbstractButton>(p->gregorian)->click();
+        set_moment(*p, typed);
+        calibrate(*p, "北京");
+        EXPECT_EQ(moment(*p), beijing) << p->name;
+        calibrate(*p, "北京");
+        EXPECT_EQ(moment(*p), beijing) << p->name << ": twice gives what once gives";
+        calibrate(*p, "上海");
+        EXPECT_EQ(moment(*p), shanghai) << p->name << ": another city corrects the typed moment";
+        EXPECT_EQ(ui::text_of(p->status), "时间已校准为真太阳时");
+
+        // An edit, even back to the very text it held, makes the boxes typed.
+        ui::set_text(p->combos[4], "37");
+        ui::set_text(p->combos[4], "36");
+        calibrate(*p, "上海");
+        EXPECT_EQ(moment(*p), (std::vector<std::string>{"2001", "4", "15", "23", "42"})) << p->name;
+
+        // A refused press keeps what the boxes came from.
+        set_moment(*p, typed);
+        calibrate(*p, "北京");
+        calibrate(*p, "南京");
+        EXPECT_EQ(moment(*p), beijing);
+        calibrate(*p, "上海");
+        EXPECT_EQ(moment(*p), shanghai) << p->name;
+    }
+}
+
+// On the lunar road the typed moment includes 是否闰月: the correction that
+// moves into a leap month is taken back by pressing again with another city.
+TEST_F(SolarTimePanelTest, PressedAgainOnTheLunarRoadKeepsTheTypedLeapMonth) {
+    for (const Panel* p : kPanels) {
+        set_moment(*p, {"2020", "4", "30", "23", "58"});
+        use_lunar(*p, false);
+        calibrate(*p, "零度");  // +3 min: into 闰四月初一
+        EXPECT_EQ(moment(*p), (std::vector<std::string>{"2020", "4", "1", "0", "1"}));
+        EXPECT_TRUE(ui::is_checked(p->leap));
+        calibrate(*p, "北京");  // -11 min from the typed 23:58
+        EXPECT_EQ(moment(*p), (std::vector<std::string>{"2020", "4", "30", "23", "47"})) << p->name;
+        EXPECT_FALSE(ui::is_checked(p->leap)) << p->name;
     }
 }
 

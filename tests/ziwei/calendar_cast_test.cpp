@@ -61,7 +61,9 @@ TEST(CalendarCast, LeapMonthCastsLikeTheOrdinaryMonth) {
 }
 
 // From 23:00 the 子 hour belongs to the next day for the lunar date unless
-// the early/late split is on; the pillars do not depend on the option.
+// the early/late split is on. The pillars follow the same rule: split, the
+// late 子 hour keeps the day pillar of its date, as the four-pillars report
+// shows it; the year, month and hour pillars do not depend on the option.
 TEST(CalendarCast, LateZiHour) {
     REQUIRE_CALENDAR();
     const std::optional<LunarDate> own_day = solar_to_lunar(join(1984, 6, 15));
@@ -74,7 +76,12 @@ TEST(CalendarCast, LateZiHour) {
     EXPECT_EQ(split.day(), own.day);
     EXPECT_EQ(whole.hour(), branch_of("子"));
     EXPECT_EQ(split.hour(), branch_of("子"));
-    EXPECT_EQ(whole.pillars, split.pillars);
+    EXPECT_EQ(whole.pillars[0], split.pillars[0]);
+    EXPECT_EQ(whole.pillars[1], split.pillars[1]);
+    EXPECT_EQ(whole.pillars[3], split.pillars[3]);
+    EXPECT_EQ(whole.pillars[2].name(), "辛巳");
+    EXPECT_EQ(split.pillars[2].name(), "庚辰");
+    EXPECT_EQ(split.pillars[2], four_pillars(join(1984, 6, 15, 12, 0))->day);
     // Hour branches change every two hours from 23:00.
     EXPECT_EQ(cast_moment(join(1984, 6, 15, 0, 59)).hour(), branch_of("子"));
     EXPECT_EQ(cast_moment(join(1984, 6, 15, 1, 0)).hour(), branch_of("丑"));

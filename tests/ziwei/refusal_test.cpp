@@ -40,6 +40,13 @@ TEST(ChartRefusal, LastDayLateZiHourNeedsTheSplitOption) {
     ChartInput in;
     in.moment = join(2048, 12, 31, 23, 30);
     EXPECT_FALSE(cast_chart(in, ViewState{}).has_value());
+    // Refused for the day its stars would stand on, not for its own.
+    EXPECT_EQ(cast_refusal(in), CastRefusal::star_day_past_calendar);
+    in.moment = join(2048, 12, 31, 22, 59);
+    EXPECT_TRUE(cast_chart(in, ViewState{}).has_value());
+    in.moment = join(2049, 1, 1, 0, 30);
+    EXPECT_EQ(cast_refusal(in), CastRefusal::outside_calendar);
+    in.moment = join(2048, 12, 31, 23, 30);
     in.split_zi_hour = true;
     const std::optional<Chart> split = cast_chart(in, ViewState{});
     ASSERT_TRUE(split.has_value());

@@ -84,24 +84,32 @@ TEST(ZiweiPanel, ReadsDetailSexAndOptions) {
     EXPECT_TRUE(in->tianshang_by_yinyang);
 }
 
-// Typed numbers are clamped into their ranges as the date is made; text that
-// is no number counts 0; a long digit string is bounded before it becomes an
-// integer.
-TEST(ZiweiPanel, GregorianPartsAreClampedNotCarried) {
+// Typed whole numbers are read as they stand (full-width digits and blanks
+// around them too, a fraction truncated); a date or time that does not exist
+// is refused with its reason, never moved to one that does.
+TEST(ZiweiPanel, TypedPartsAreReadAsTheyStandOrRefused) {
     AppWindow app;
-    struct Row { const char* name; PanelDate in; int y, m, d, h, mi; };
+    struct Row { const char* name; PanelDate in; int y, m, d, h, mi; const char* refusal; };
     const std::vector<Row> rows = {
-        {"feb30", {"1990", "2", "30", "10", "5"}, 1990, 2, 28, 10, 5},
-        {"month13", {"1990", "13", "31", "25", "61"}, 1990, 12, 31, 23, 59},
-        {"full_width", {"１９９０", "３", "４", "５", "６"}, 1990, 3, 4, 5, 6},
-        {"not_numbers", {"1990", "abc", "", "x", "-3"}, 1990, 1, 1, 0, 0},
-        {"long_digits", {"1990", "99999999999999999999999", "1", "0", "999999999999999999999999999"}, 1990, 12, 1, 0, 59},
-        {"huge_year", {"9999999999999999999999999999999999999", "1", "1", "0", "0"}, 9999, 1, 1, 0, 0},
+        {"full_width", {"１９９０", "３", "４", "５", "６"}, 1990, 3, 4, 5, 6, nullptr},
+        {"blanks", {" 1990 ", "3 ", " 4", "5\t", "　6"}, 1990, 3, 4, 5, 6, nullptr},
+        {"fractions", {"1990.7", "3.2", "4.9", "5.5", "6.1"}, 1990, 3, 4, 5, 6, nullptr},
+        {"feb30", {"1990", "2", "30", "10", "5"}, 0, 0, 0, 0, 0, "1990年2月没有30日"},
+        {"month13", {"1990", "13", "31", "25", "61"}, 0, 0, 0, 0, 0, "月份应在1到12之间"},
+        {"not_numbers", {"1990", "abc", "", "x", "-3"}, 0, 0, 0, 0, 0, "月份应为数字"},
+        {"long_digits", {"1990", "99999999999999999999999", "1", "0", "0"}, 0, 0, 0, 0, 0, "月份应在1到12之间"},
+        {"minute60", {"1990", "3", "4", "5", "60"}, 0, 0, 0, 0, 0, "分钟应在0到59之间"},
     };
     for (const Row& r : rows) {
         fill_panel(r.in);
-        auto in = app.page.read_input();
-        ASSERT_TRUE(in.has_value()) << r.name;
+        std::string refusal;
+        auto in = app.page.read_input(&refusal);
+        if (r.refusal) {
+            EXPECT_FALSE(in.has_value()) << r.name;
+            EXPECT_EQ(refusal, r.refusal) << r.name;
+            continue;
+        }
+        ASSERT_TRUE(in.has_value()) << r.name << ": " << refusal;
         EXPECT_EQ(in->moment, join(r.y, r.m, r.d, r.h, r.mi)) << r.name;
     }
 }
@@ -154,7 +162,11 @@ TEST(ZiweiPanel, LateZiHourOnTheLastDayIsRefusedUnlessSplit) {
     auto& messages = app.messages_from_here();
     fill_panel({"2048", "12", "31", "23", "30"});
     click("确定");
-    EXPECT_EQ(messages.messages.size(), 1u);
+    ASSERT_EQ(messages.messages.size(), 1u);
+    // The real reason: the day the stars need, not a range that holds the date.
+    EXPECT_EQ(messages.messages[0].text,
+              "2048年12月31日23时以后出生，不分早晚子时便要按2049年1月1日排盘，超出可排盘的范围"
+              "（公历1901年2月19日至2048年12月31日）；勾选是否分早晚子时可以排盘");
     messages.messages.clear();
     ui::set_checked("选择框7", true);
     click("确定");
@@ -173,7 +185,7 @@ TEST(ZiweiPanel, NonexistentLunarDayIsRefusedWithItsOwnMessage) {
     fill_panel({"1990", std::to_string(month), "30", "0", "0", true});
     click("确定");
     ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_NE(messages.messages[0].text.find("没有30日"), std::string::npos) << messages.messages[0].text;
+    EXPECT_EQ(messages.messages[0].text, "农历1990年" + lunar_month_name(month, false) + "没有30日");
 }
 
 // The worked chart: lunar 1984 month 1, 子 hour, a man.
@@ -267,7 +279,10 @@ TEST(ZiweiPanel, LateZiHourTakesTheNextLunarDayUnlessSplit) {
     click("确定");
     EXPECT_EQ(s.hour(), Branch::from_index(0));
     EXPECT_EQ(hour, Branch::from_index(0));
-    EXPECT_EQ(s.pillars, pillars);
+    // Split, the late 子 hour keeps its date's day pillar; the others stay.
+    EXPECT_EQ(s.pillars[2], pillars[2].next(-1));
+    EXPECT_EQ(s.pillars[3], pillars[3]);
+    EXPECT_EQ(s.pillars[0], pillars[0]);
     const std::optional<LunarDate> own_day = solar_to_lunar(join(1990, 6, 15));
     const std::optional<LunarDate> next_day = solar_to_lunar(join(1990, 6, 16));
     ASSERT_TRUE(own_day && next_day);

@@ -431,13 +431,23 @@ TEST_F(CastFixture, AnEntryTheCalendarRefusesLeavesChartViewAndBoardAsTheyWere) 
 TEST_F(CastFixture, ALunarBirthDateTheCalendarRefusesIsNamedAsSuch) {
     ui::set_checked("选择框4", false);
     ui::set_checked("选择框5", true);
-    ui::set_text("组合框15", "2");
-    ui::set_text("组合框16", "31");  // no lunar month has a 31st day
-    auto& messages = app.messages_from_here();
-    enter("2024");
-    ASSERT_EQ(messages.messages.size(), 1u);
-    EXPECT_EQ(messages.texts()[0].find("1899"), std::string::npos);
-    EXPECT_NE(messages.texts()[0].find("农历"), std::string::npos);
+    struct Case {
+        const char* day;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"31", "日期应在1到30之间"},      // no lunar month has a 31st day
+        {"30", "农历2023年三月没有30日"},  // the third month of 2023 has 29
+    };
+    ui::set_text("组合框14", "2023");
+    ui::set_text("组合框15", "3");
+    for (const Case& c : cases) {
+        ui::set_text("组合框16", c.day);
+        auto& messages = app.messages_from_here();
+        enter("2024");
+        ASSERT_EQ(messages.messages.size(), 1u);
+        EXPECT_EQ(messages.texts()[0], c.message);
+    }
 }
 
 }  // namespace

@@ -9,13 +9,19 @@
 //
 // Sections and their keys:
 //   chart    lunar year-month-day(L for a leap month): every 2-hour branch and
-//            23:30 (split and unsplit), both sexes, all four levels
+//            23:30 (split and unsplit), both sexes, all four levels; the
+//            centre of a 23:30 chart with the 子 hour split is in zi_centre
+//   zi_centre lunar year-month-day: the centre of the 23:30 charts with the
+//            子 hour split, whose day pillar is the date's own
 //   flow     lunar date: flow-year and age entries and a pressed palace
-//   report   block number: 1,000 random four-pillars inputs each
+//   report   block number: 1,000 random four-pillars inputs each (those
+//            that are no birth moment, such as month 13 or an empty minute,
+//            are left out: the panel refuses them before any report)
 //   almanac  Gregorian date: the day view at 00:30, 12:00 and 23:30
 //   month    year-month: grid days, lucky-star days, each activity's days
 //   solar    block number: 1,000 random true-solar-time corrections
 //   calib    block number: 200 random panel calibrations against city.db
+//            (left out, likewise: a day its month lacks)
 #include <algorithm>
 #include <atomic>
 #include <cinttypes>
@@ -137,6 +143,10 @@ std::vector<LunarKey> every_lunar_day() {
 // A position of the old chart layout: 0 for none, 2..13 for 子..亥.
 int position(const std::optional<Branch>& b) { return b ? b->index() + 2 : 0; }
 
+// A 23:xx birth with the 子 hour split keeps the day pillar of its date in
+// the centre; the rest of its chart is swept with the others.
+bool centre_apart(const zw::ChartInput& in) { return in.split_zi_hour && hour_of(in.moment) == 23; }
+
 void put_chart(Sink& sink, const std::string& tag, const zw::ChartInput& in, const zw::ViewState& view) {
     const std::optional<zw::Chart> c = zw::cast_chart(in, view);
     if (!c) {
@@ -148,7 +158,7 @@ void put_chart(Sink& sink, const std::string& tag, const zw::ChartInput& in, con
         sink.runs(LABEL(tag + ".box" + std::to_string(p)), p == 1 ? zw::centre_box_runs() : zw::palace_box_runs(*c, b));
         sink.put(LABEL(tag + ".cols" + std::to_string(p)), p == 1 ? 10 : zw::star_columns(*c, b));
     }
-    sink.put(LABEL(tag + ".centre"), zw::centre_text(*c));
+    if (!centre_apart(in)) sink.put(LABEL(tag + ".centre"), zw::centre_text(*c));
     for (int b = 1; b <= 12; ++b) {
         const zw::FlowLines lines = zw::flow_lines(*c, Branch::from_index(b - 1));
         sink.put(LABEL(tag + ".label" + std::to_string(b)), lines.upper + "|" + lines.lower);
@@ -188,6 +198,20 @@ std::uint64_t chart_group(const LunarKey& k, bool echo) {
                     put_chart(sink, tag, chart_input(solar, h, 30, female, detail, split, yinyang), zw::ViewState{});
                 }
     }
+    return sink.digest();
+}
+
+std::uint64_t zi_centre_group(const LunarKey& k, bool echo) {
+    Sink sink(echo);
+    const DateTime solar = lunar_to_solar(LunarDate{k.year, k.month, k.day, k.leap}).value_or(DateTime{});
+    const bool yinyang = ((k.year * 31 + k.month * 7 + k.day) & 1) != 0;
+    for (int female = 0; female <= 1; ++female)
+        for (int detail = 0; detail <= 3; ++detail) {
+            const std::optional<zw::Chart> c =
+                zw::cast_chart(chart_input(solar, 23, 30, female, detail, true, yinyang), zw::ViewState{});
+            sink.put(LABEL("f" + std::to_string(female) + "d" + std::to_string(detail)),
+                     c ? zw::centre_text(*c) : std::string("refused"));
+        }
     return sink.digest();
 }
 
@@ -234,6 +258,29 @@ std::string random_number_text(std::mt19937_64& rng, int lo, int hi) {
     return std::to_string(d(rng));
 }
 
+// Whether the panel's texts are a birth moment: whole numbers, a month
+// 1..12, a day its month has in the panel's calendar (outside the lunar
+// calendar any of 1..30), an hour 0..23 and a minute 0..59. Written here on
+// its own, from the calendar alone, so that builds before and after the panel
+// refused such texts sweep the same inputs.
+bool whole(const std::string& t, int& v) {
+    if (t.empty() || t.find_first_not_of("-0123456789") != std::string::npos) return false;
+    v = std::atoi(t.c_str());
+    return true;
+}
+bool is_birth_moment(const BirthTexts& t) {
+    int y, m, d, h, mi;
+    if (!whole(t.year, y) || !whole(t.month, m) || !whole(t.day, d) || !whole(t.hour, h) || !whole(t.minute, mi))
+        return false;
+    if (m < 1 || m > 12 || h < 0 || h > 23 || mi < 0 || mi > 59 || d < 1) return false;
+    if (t.solar) return d <= days_in_month(y, m);
+    if (d > 30) return false;
+    const std::optional<int> leap_month = leap_month_of(y);
+    if (!leap_month) return true;
+    const std::optional<int> days = lunar_month_days(y, m, t.leap && *leap_month == m);
+    return !days || d <= *days;
+}
+
 BaziBirthInput random_report_input(std::mt19937_64& rng) {
     BaziBirthInput in;
     std::uniform_int_distribution<int> pick(0, 99);
@@ -257,6 +304,7 @@ std::uint64_t report_group(std::size_t block, bool echo) {
     const ReportNotice notice{messaging_contact(), site_address()};
     for (int i = 0; i < 1000; ++i) {
         const BaziBirthInput in = random_report_input(rng);
+        if (!is_birth_moment(in)) continue;
         const std::string tag = std::to_string(i);
         sink.put(LABEL(tag + ".in"), in.year + "/" + in.month + "/" + in.day + " " + in.hour + ":" + in.minute + " s" +
                                   std::to_string(in.solar) + "l" + std::to_string(in.leap) + "z" +
@@ -376,6 +424,7 @@ std::uint64_t calib_group(std::size_t block, const std::string& db, bool echo) {
         m.hour = random_number_text(rng, 0, 23);
         m.minute = random_number_text(rng, 0, 59);
         const std::string& c = cities[city(rng)];
+        if (!is_birth_moment(m)) continue;
         const Calibration r = calibrate_panel(m, c, db);
         // An uncorrected answer wrote no texts.
         const auto shown = [&r](int v) { return r.corrected() ? std::to_string(v) : std::string(); };
@@ -400,6 +449,8 @@ std::vector<Group> all_groups(const std::string& db) {
     std::vector<Group> g;
     const std::vector<LunarKey> days = every_lunar_day();
     for (const LunarKey& k : days) g.push_back({"chart", k.text(), [k](bool e) { return chart_group(k, e); }});
+    for (const LunarKey& k : days)
+        g.push_back({"zi_centre", k.text(), [k](bool e) { return zi_centre_group(k, e); }});
     for (std::size_t i = 0; i < days.size(); ++i) {
         const LunarKey k = days[i];
         g.push_back({"flow", k.text(), [k, i](bool e) { return flow_group(k, i, e); }});

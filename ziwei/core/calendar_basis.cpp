@@ -22,10 +22,21 @@ std::optional<CalendarBasis> calendar_basis(const ChartInput& in) {
     if (!pillars) return std::nullopt;
     const std::optional<LunarDate> lunar = solar_to_lunar(star_moment);
     if (!lunar) return std::nullopt;
-    b.pillars = {pillars->year, pillars->month, pillars->day, pillars->hour};
+    // From 23:00 the calendar gives the next day's pillar. Split into an
+    // early and a late 子 hour, the late half keeps the day of its date, as
+    // its stars do.
+    const GanZhi day = in.split_zi_hour && p.hour == 23 ? pillars->day.next(-1) : pillars->day;
+    b.pillars = {pillars->year, pillars->month, day, pillars->hour};
     b.lunar = *lunar;
     if (b.lunar.month < 1 || b.lunar.month > 12 || b.lunar.day < 1 || b.lunar.day > 30) return std::nullopt;
     return b;
+}
+
+CastRefusal cast_refusal(const ChartInput& in) {
+    const DateParts p = split(in.moment);
+    const bool last_day = p.year == kCalendarLastYear && p.month == 12 && p.day == 31;
+    return last_day && p.hour == 23 && !in.split_zi_hour ? CastRefusal::star_day_past_calendar
+                                                          : CastRefusal::outside_calendar;
 }
 
 }  // namespace qv::zw

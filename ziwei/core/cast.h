@@ -24,6 +24,15 @@ struct CalendarBasis {
 // the calendar cannot give its pillars or lunar date.
 std::optional<CalendarBasis> calendar_basis(const ChartInput& in);
 
+// Why cast_chart gives no chart for an input.
+enum class CastRefusal {
+    outside_calendar,
+    // A birth from 23:00 on the calendar's last day, the 子 hour not split:
+    // its stars stand on the next day, which the calendar does not have.
+    star_day_past_calendar,
+};
+CastRefusal cast_refusal(const ChartInput& in);
+
 // The whole cast; none when the calendar cannot place the birth moment.
 std::optional<Chart> cast_chart(const ChartInput& in, const ViewState& view);
 // The cast from an already known calendar basis: cast_chart is

@@ -10,30 +10,24 @@
 #include "platform/ui/birth_panel.h"
 
 #include "platform/core/calendar.h"
+#include "platform/core/text.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/transparent_label.h"
-#include "ziwei/core/birth_reading.h"
+#include "platform/core/birth_reading.h"
 #include "ziwei/core/cast.h"
 #include "ziwei/core/chart_text.h"
 
 namespace qv {
-namespace {
-
-std::string lunar_refusal(const LunarDate& lunar) {
-    if (lunar.year >= kCalendarFirstYear && lunar.year <= kCalendarLastYear && lunar.month >= 1 && lunar.month <= 12) {
-        const bool leap = lunar.leap && leap_month_of(lunar.year) == lunar.month;
-        const std::optional<int> days = lunar_month_days(lunar.year, lunar.month, leap);
-        if (days && (lunar.day < 1 || lunar.day > *days))
-            return "农历" + std::to_string(lunar.year) + "年" + (leap ? "闰" : "") + std::to_string(lunar.month) + "月没有" +
-                   std::to_string(lunar.day) + "日，请重新输入出生日期";
-    }
-    return out_of_range_message();
+std::string out_of_range_message() {
+    return "出生日期超出可排盘的范围（公历" + calendar_range_text() + "），请重新输入";
 }
 
-}  // namespace
-
-std::string out_of_range_message() {
-    return "出生日期超出可排盘的范围（公历1901年2月19日至2048年12月31日），请重新输入";
+std::string star_day_past_calendar_message() {
+    const CivilDate last = kCalendarLastDay;
+    const CivilDate next = civil_from_days(days_from_civil(last.year, last.month, last.day) + 1);
+    auto day = [](const CivilDate& d) { return to_text(d.year) + "年" + to_text(d.month) + "月" + to_text(d.day) + "日"; };
+    return day(last) + "23时以后出生，不分早晚子时便要按" + day(next) + "排盘，超出可排盘的范围（公历" +
+           calendar_range_text() + "）；勾选是否分早晚子时可以排盘";
 }
 
 ZiweiPage::ZiweiPage(QWidget* page, MessageSink notify) : QObject(page), notify_(std::move(notify)), page_(page) {}
@@ -65,12 +59,18 @@ void ZiweiPage::cast_case(const BirthTexts& birth, bool male, const std::string&
 
 std::optional<zw::ChartInput> ZiweiPage::read_input(std::string* refusal) const {
     const BirthInput typed = panel_->input();
-    zw::ChartInput in;
-    LunarDate lunar;
-    if (!zw::chart_moment_of(typed.birth, in.moment, lunar)) {
-        if (refusal) *refusal = lunar_refusal(lunar);
+    const BirthReading reading = read_birth(typed.birth);
+    if (const auto* refused = std::get_if<BirthRefusal>(&reading)) {
+        if (refusal) *refusal = refused->message;
         return std::nullopt;
     }
+    const TypedBirth& birth = std::get<TypedBirth>(reading);
+    if (!birth.moment) {
+        if (refusal) *refusal = out_of_range_message();
+        return std::nullopt;
+    }
+    zw::ChartInput in;
+    in.moment = *birth.moment;
     in.detail = extras_.detail[0]->isChecked()   ? zw::ChartDetail::full
                 : extras_.detail[1]->isChecked() ? zw::ChartDetail::common
                 : extras_.detail[2]->isChecked() ? zw::ChartDetail::simple
@@ -109,7 +109,8 @@ bool ZiweiPage::cast_with(const zw::ViewState& wanted, bool keep_text) {
     }
     std::optional<zw::Chart> next = zw::cast_chart(*input, wanted);
     if (!next) {
-        tell(out_of_range_message());
+        tell(zw::cast_refusal(*input) == zw::CastRefusal::star_day_past_calendar ? star_day_past_calendar_message()
+                                                                                : out_of_range_message());
         return false;
     }
     chart_ = std::move(*next);

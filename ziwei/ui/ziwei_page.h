@@ -77,10 +77,9 @@ public:
     void show_solar();
     void show_lunar();
 
-    // The panel read as a chart input: the date combos as numbers (range-
-    // checked before they become integers), 公历 or a lunar date with 是否闰月,
-    // sex, level of detail, 选择框7 and 选择框8. Nothing when the lunar date
-    // cannot be turned into a Gregorian one; *refusal then says why.
+    // The panel read as a chart input: the birth as read_birth reads it,
+    // sex, level of detail, 选择框7 and 选择框8. Nothing when the birth is
+    // refused or lies beyond the calendar; *refusal then says why.
     std::optional<zw::ChartInput> read_input(std::string* refusal = nullptr) const;
     // A case loaded from the case list: the panel shows its date and time,
     // calendar (是否闰月 as the case has it), sex and name, and the chart is
@@ -155,5 +154,8 @@ bool ZiweiPage::guarded(F&& f) {
 
 // The message of a cast refused for its date.
 std::string out_of_range_message();
+// The message of a 23:xx birth on the calendar's last day, the 子 hour not
+// split: its stars would stand on a day past the calendar.
+std::string star_day_past_calendar_message();
 
 }  // namespace qv
