@@ -87,6 +87,16 @@ ui::GridControl* make_grid(QWidget* page, const char* name, int x, int y, int w,
     return g;
 }
 
+// The filter boxes have no caption and only the 12 x 12 pixels the layout
+// gives them, less than the style's own indicator: drawn at its size, that
+// indicator was cut off at the box's edges and an unticked box all but
+// vanished. Sized to the box, it keeps the style's look and shows whole.
+void fit_indicator_to_box(QCheckBox* box) {
+    box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: %1px; height: %2px; }")
+                           .arg(box->width())
+                           .arg(box->height()));
+}
+
 struct FilterFrame {
     QCheckBox* stars;
     QCheckBox* activity;
@@ -103,6 +113,7 @@ FilterFrame build_filter_frame(QWidget* page) {
     for (const char* a : kActivities) activities->addItem(QString::fromUtf8(a));
     activities->setCurrentIndex(0);
     auto* activity_box = make<QCheckBox>(frame, "选择框11", 66, 72, 12, 12);
+    for (QCheckBox* b : {star_box, activity_box}) fit_indicator_to_box(b);
     return {star_box, activity_box, activities};
 }
 

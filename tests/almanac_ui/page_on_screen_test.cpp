@@ -1,11 +1,14 @@
 // What the almanac page shows a user: every text of the day table whole in
-// its label, and the month grid's cursor day still showing the colours the
-// filters gave it.
+// its label, the month grid's cursor day still showing the colours the
+// filters gave it, and the two filter boxes drawn whole in their small place.
 #include "page_support.h"
 
+#include <QCheckBox>
 #include <QFontInfo>
 #include <QImage>
 #include <QLabel>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextLayout>
 #include <map>
 #include <set>
@@ -172,6 +175,100 @@ TEST_F(AlmanacScreen, TheCursorDayKeepsItsColours) {
         EXPECT_GT(inside[k.back], area / 2) << "background";
         EXPECT_GT(inside[k.text], 5) << "text";
     }
+}
+
+// The two filter boxes, where the layout puts them, 12 pixels square.
+struct FilterBox {
+    const char* name;
+    QRect place;  // in the filter frame
+};
+constexpr FilterBox kFilterBoxes[] = {{"选择框10", {67, 40, 12, 12}}, {"选择框11", {66, 72, 12, 12}}};
+
+// The style's own check box indicator is larger than these boxes, and drawn
+// at its size it lost its top, right and bottom edges. Ticked and unticked,
+// each box shows its whole indicator in its place: a dark frame on all four
+// sides, nothing inside it unticked, a check mark inside it ticked.
+TEST_F(AlmanacScreen, TheFilterBoxesShowTheirWholeIndicator) {
+    for (const FilterBox& k : kFilterBoxes) {
+        SCOPED_TRACE(k.name);
+        auto* box = ui::control<QCheckBox>(k.name);
+        EXPECT_EQ(box->geometry(), k.place);
+        QStyleOptionButton option;
+        option.initFrom(box);
+        const QRect indicator = box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        ASSERT_TRUE(box->rect().contains(indicator))
+            << "indicator at " << indicator.x() << "," << indicator.y() << " " << indicator.width() << " x "
+            << indicator.height() << " in a box of " << box->width() << " x " << box->height();
+        ASSERT_GE(indicator.width(), 8);
+        ASSERT_GE(indicator.height(), 8);
+        // Darker than the frame's background, where a light gradient or an
+        // anti-aliased corner is not.
+        const int background = qGray(box->palette().color(QPalette::Window).rgb());
+        auto dark = [background](QRgb px) { return qGray(px) < background - 32; };
+
+        QImage shown[2];
+        for (bool on : {false, true}) {
+            SCOPED_TRACE(on ? "ticked" : "unticked");
+            ui::set_checked(box, on);
+            const QImage img = box->grab().toImage();
+            ASSERT_EQ(img.size(), box->size());
+            shown[on] = img;
+            // Every pixel of each side but the corners.
+            struct Side {
+                const char* what;
+                QPoint from, step;
+                int length;
+            };
+            const QRect& r = indicator;
+            const Side sides[] = {{"top", {r.left() + 1, r.top()}, {1, 0}, r.width() - 2},
+                                  {"bottom", {r.left() + 1, r.bottom()}, {1, 0}, r.width() - 2},
+                                  {"left", {r.left(), r.top() + 1}, {0, 1}, r.height() - 2},
+                                  {"right", {r.right(), r.top() + 1}, {0, 1}, r.height() - 2}};
+            for (const Side& side : sides) {
+                int light = 0;
+                for (int i = 0; i < side.length; ++i)
+                    if (!dark(img.pixel(side.from + i * side.step))) ++light;
+                EXPECT_EQ(light, 0) << side.what << " edge: " << light << " of " << side.length << " pixels not drawn";
+            }
+            int marked = 0;
+            const QRect inside = r.adjusted(1, 1, -1, -1);
+            for (int y = inside.top(); y <= inside.bottom(); ++y)
+                for (int x = inside.left(); x <= inside.right(); ++x)
+                    if (dark(img.pixel(x, y))) ++marked;
+            if (on) {
+                EXPECT_GE(marked, 8) << "no check mark";
+            } else {
+                EXPECT_EQ(marked, 0) << "marks inside an unticked box";
+            }
+        }
+        EXPECT_NE(shown[false], shown[true]);
+    }
+}
+
+// The smaller indicator leaves no dead pixel: a press and release anywhere
+// on a filter box ticks it and the next one unticks it, each a click of the
+// user's, the event the page's filters listen to.
+TEST_F(AlmanacScreen, AClickAnywhereOnAFilterBoxTicksIt) {
+    enter_page();
+    for (const FilterBox& k : kFilterBoxes) {
+        SCOPED_TRACE(k.name);
+        auto* box = ui::control<QCheckBox>(k.name);
+        int clicks = 0;
+        QObject::connect(box, &QCheckBox::clicked, box, [&clicks] { ++clicks; });
+        const QRect r = box->rect();
+        const QPoint points[] = {r.center(), r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()};
+        bool on = box->isChecked();
+        for (QPoint at : points) {
+            for (int twice = 0; twice < 2; ++twice) {
+                click_at(box, at);
+                AppWindow::drain_events();
+                on = !on;
+                EXPECT_EQ(box->isChecked(), on) << "click at " << at.x() << "," << at.y();
+            }
+        }
+        EXPECT_EQ(clicks, 2 * std::size(points));
+    }
+    EXPECT_TRUE(log.messages.empty());
 }
 
 }  // namespace

@@ -61,15 +61,19 @@ protected:
     // The date behind a cell of the month grid, columns counted from 1.
     DateTime grid_date(int row, int col) const { return page.grid_date(row, col - 1); }
 
-    // A left click (press and release) on a cell of the month grid.
+    // A left click (press and release) at a point of a widget, in its own
+    // coordinates.
+    static void click_at(QWidget* w, QPointF at) {
+        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(w, &e);
+        }
+    }
+    // A left click on a cell of the month grid.
     static void click_cell(int row, int col) {
         ui::GridControl* g = grid();
-        QPointF at = g->cell_rect(row, col).center();
-        for (auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-            QMouseEvent e(type, at, g->viewport()->mapToGlobal(at), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-            QApplication::sendEvent(g->viewport(), &e);
-        }
+        click_at(g->viewport(), g->cell_rect(row, col).center());
     }
     static void tick(const char* box_name) {
         ui::control<QAbstractButton>(box_name)->click();
