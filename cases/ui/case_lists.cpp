@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cases/core/case_date.h"
@@ -25,6 +26,27 @@ constexpr const char* kCaseChanged = "该案例已被删除或更改，未删除
 constexpr const char* kBusyNotSaved = "案例文件正被其他程序使用，案例未保存";
 constexpr const char* kBusyNotDeleted = "案例文件正被其他程序使用，未删除任何案例";
 constexpr const char* kBusyNotListed = "案例文件正被其他程序使用，案例列表未更新";
+
+// The most of a text a cell shows, in double-byte units: well above any real
+// name (32 Chinese characters or 64 letters), and short enough that a text
+// of any length written into the file by another program costs the list no
+// more than an ordinary name. A cell's tooltip is its text, so it is bounded
+// alike.
+constexpr int kListedWidth = 64;
+// Marks a text the cell shows only the start of.
+constexpr const char* kCutMark = "…";
+
+// A text as a cell shows it: whole while it fits, byte for byte; otherwise
+// its start, then the mark, within the bound. The record keeps the whole
+// text, which is what loading and deleting use.
+std::string listed_text(std::string_view t) {
+    // No UTF-8 character takes more than 4 bytes and each counts at least
+    // 1 unit, so a text past this many bytes is too wide, and its start
+    // this long holds all the cell shows of it.
+    constexpr std::size_t kEnoughBytes = 4 * kListedWidth;
+    if (t.size() <= kEnoughBytes && text_width(t) <= kListedWidth) return std::string(t);
+    return text_left(t.substr(0, kEnoughBytes), kListedWidth - text_width(kCutMark)) + kCutMark;
+}
 
 // No exception of the widget layer or the file may escape into the event
 // loop, and none may pass silently as if the operation had worked.
@@ -54,8 +76,8 @@ void CaseList::show_cases(std::vector<ListedCase> cases) {
     std::vector<ui::ListView::Row> rows;
     rows.reserve(cases.size());
     for (const ListedCase& c : cases)
-        rows.push_back({{c.record.name, listed_moment_text(c.record.birth_moment), c.record.sex, c.record.calendar,
-                         c.record.leap_month, to_text(c.number)},
+        rows.push_back({{listed_text(c.record.name), listed_moment_text(c.record.birth_moment), listed_text(c.record.sex),
+                         listed_text(c.record.calendar), listed_text(c.record.leap_month), to_text(c.number)},
                         c.key});
     list_->set_rows(rows);
     listed_ = std::move(cases);
