@@ -101,14 +101,15 @@ void CaseList::save() {
             return;
         }
         const CaseRecord r = make_case_record(p.name, p.male ? Sex::male : Sex::female, moment, lunar, leap);
-        switch (lists_.store().append(r)) {
+        const CaseResult saved = lists_.store().append(r);
+        switch (saved) {
             case CaseResult::ok: break;
             case CaseResult::open_failed: lists_.say(kOpenFailed); break;
             case CaseResult::busy: lists_.say(kBusyNotSaved); return;
             case CaseResult::write_failed:
             case CaseResult::stale: lists_.say(kSaveFailed); break;
         }
-        lists_.refresh();
+        lists_.refresh_after(saved);
     });
 }
 
@@ -137,14 +138,15 @@ void CaseList::delete_selected() {
             return;
         }
         const ListedCase& c = listed_[static_cast<std::size_t>(row)];
-        switch (lists_.store().remove(c.key, c.record)) {
+        const CaseResult deleted = lists_.store().remove(c.key, c.record);
+        switch (deleted) {
             case CaseResult::ok: break;
             case CaseResult::open_failed: lists_.say(kOpenFailed); break;
             case CaseResult::busy: lists_.say(kBusyNotDeleted); return;
             case CaseResult::stale: lists_.say(kCaseChanged); break;
             case CaseResult::write_failed: lists_.say(kDeleteFailed); break;
         }
-        lists_.refresh();
+        lists_.refresh_after(deleted);
     });
 }
 
@@ -167,14 +169,18 @@ CaseList* CaseLists::in_front() const {
     return nullptr;
 }
 
-void CaseLists::refresh() {
-    guarded(*this, [this] {
+void CaseLists::refresh() { refresh_after(CaseResult::ok); }
+
+void CaseLists::refresh_after(CaseResult operation) {
+    guarded(*this, [this, operation] {
         std::vector<ListedCase> cases;
         switch (store_.read(cases)) {
             case CaseResult::ok: break;
             case CaseResult::busy: say(kBusyNotListed); return;
             default:
-                say(kOpenFailed);
+                // The list is emptied all the same: it shows what the file
+                // holds, and the file cannot be read.
+                if (operation != CaseResult::open_failed) say(kOpenFailed);
                 cases.clear();
                 break;
         }

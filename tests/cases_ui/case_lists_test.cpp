@@ -555,7 +555,7 @@ struct BadFile {
 
 class BadCaseFileUiTest : public CaseListsTest, public ::testing::WithParamInterface<BadFile> {};
 
-TEST_P(BadCaseFileUiTest, EveryOperationReportsAndTouchesNothing) {
+TEST_P(BadCaseFileUiTest, EveryOperationReportsOnceAndTouchesNothing) {
     save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "一"});
     ASSERT_EQ(list(kBazi)->row_count(), 1);
     const std::string other = folder.file("other.qrb");
@@ -570,19 +570,28 @@ TEST_P(BadCaseFileUiTest, EveryOperationReportsAndTouchesNothing) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kOpenFailed});
     EXPECT_EQ(list(kBazi)->row_count(), 0);
 
-    messages.messages.clear();
-    save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "二"});
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{kOpenFailed, kOpenFailed}));
-
-    // A row left from the good file, then a delete against the bad one.
-    test::case_lists().use_store(CaseStore(path));
-    test::case_lists().refresh();
-    test::case_lists().use_store(CaseStore(other));
-    select(kBazi, 0);
-    messages.messages.clear();
-    test::case_lists().delete_selected();
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{kOpenFailed, kOpenFailed}));
-    EXPECT_EQ(list(kBazi)->row_count(), 0);
+    // A save or a delete says it once, not again for the refresh that
+    // follows; the list is emptied as a refresh empties it, since the file
+    // it shows cannot be read.
+    struct Step {
+        const char* label;
+        std::function<void()> run;
+    };
+    const std::vector<Step> steps = {
+        {"save", [] { save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "二"}); }},
+        {"delete", [] { select(kBazi, 0); test::case_lists().delete_selected(); }},
+    };
+    for (const Step& s : steps) {
+        // A row left from the good file, then the operation on the bad one.
+        test::case_lists().use_store(CaseStore(path));
+        test::case_lists().refresh();
+        test::case_lists().use_store(CaseStore(other));
+        ASSERT_EQ(list(kBazi)->row_count(), 1) << s.label;
+        messages.messages.clear();
+        s.run();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{kOpenFailed}) << s.label;
+        EXPECT_EQ(list(kBazi)->row_count(), 0) << s.label;
+    }
 
     EXPECT_EQ(fs::exists(other), existed);
     if (existed) {
