@@ -19,6 +19,9 @@ constexpr const char* kOpenFailed = "数据库打开失败";
 constexpr const char* kSelectRecord = "请选择一条记录";
 constexpr const char* kBadBirthDate = "出生日期时间无效，案例未保存";
 constexpr const char* kSaveFailed = "案例保存失败";
+// The file's identities are used up: no save can succeed on this file, so
+// the user is told why rather than that the save failed.
+constexpr const char* kNoFreeKey = "案例文件中已无可用的记录编号，案例未保存";
 constexpr const char* kDeleteFailed = "案例删除失败";
 constexpr const char* kCaseChanged = "该案例已被删除或更改，未删除任何案例";
 // Another program holds the case file: nothing was done, and the list keeps
@@ -106,6 +109,7 @@ void CaseList::save() {
             case CaseResult::ok: break;
             case CaseResult::open_failed: lists_.say(kOpenFailed); break;
             case CaseResult::busy: lists_.say(kBusyNotSaved); return;
+            case CaseResult::no_free_key: lists_.say(kNoFreeKey); break;
             case CaseResult::write_failed:
             case CaseResult::stale: lists_.say(kSaveFailed); break;
         }
@@ -144,6 +148,7 @@ void CaseList::delete_selected() {
             case CaseResult::open_failed: lists_.say(kOpenFailed); break;
             case CaseResult::busy: lists_.say(kBusyNotDeleted); return;
             case CaseResult::stale: lists_.say(kCaseChanged); break;
+            case CaseResult::no_free_key:
             case CaseResult::write_failed: lists_.say(kDeleteFailed); break;
         }
         lists_.refresh_after(deleted);

@@ -436,6 +436,22 @@ TEST_F(CaseListsTest, FailedSaveIsReportedAndChangesNothing) {
     EXPECT_EQ(list(kZiwei)->row_count(), 0);
 }
 
+// A file whose identities are used up to the largest 64-bit integer takes
+// no new case: the save says why and the list shows the file as it is.
+TEST_F(CaseListsTest, ASaveOnAFileWithoutFreeIdentitiesSaysWhy) {
+    save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "一"});
+    ASSERT_TRUE(test::run_sql(path, "INSERT INTO cases (id, name) VALUES (9223372036854775807, '末')"));
+    const std::string bytes = test::file_bytes(path);
+    for (const PanelNames* p : {&kBazi, &kZiwei}) {
+        messages.messages.clear();
+        save(*p, {{"1991", "6", "11", "1", "2"}, true, true, false, "二"});
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"案例文件中已无可用的记录编号，案例未保存"})
+            << p->case_list;
+        EXPECT_EQ(column(*p, 0), (std::vector<std::string>{"一", "末"})) << p->case_list;
+    }
+    EXPECT_TRUE(test::file_bytes(path) == bytes);
+}
+
 // However long a text the file holds, a cell shows a bounded start of it
 // (its tooltip, the cell's text, with it), so that filling the list costs
 // what ordinary names cost; names of ordinary length show whole. Loading
