@@ -119,9 +119,10 @@ void BM_FourPillarsCast(benchmark::State& state) {
 BENCHMARK(BM_FourPillarsCast)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A case file of `count` cases in a folder of its own, removed afterwards.
+// With `long_name`, the first case's name is that many Chinese characters.
 class CaseFile {
 public:
-    explicit CaseFile(int count) {
+    explicit CaseFile(int count, int long_name = 0) {
         std::string pattern = (std::filesystem::temp_directory_path() / "qv_bench_XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
         folder_ = pattern;
@@ -133,8 +134,18 @@ public:
             ") INSERT INTO cases (name, sex, birth_moment, calendar, leap_month) "
             "SELECT '案例' || i, CASE i % 2 WHEN 0 THEN '男' ELSE '女' END, '" + moment + "', '公历', '' FROM n";
         sqlite3* db = nullptr;
-        const bool ok = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
-                        sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        bool ok = sqlite3_open_v2(path_.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK &&
+                  sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (ok && long_name > 0) {
+            std::string name;
+            for (int i = 0; i < long_name; ++i) name += "名";
+            sqlite3_stmt* st = nullptr;
+            ok = sqlite3_prepare_v2(db, "UPDATE cases SET name = ?1 WHERE id = (SELECT min(id) FROM cases)", -1, &st,
+                                    nullptr) == SQLITE_OK &&
+                 sqlite3_bind_text(st, 1, name.data(), static_cast<int>(name.size()), SQLITE_STATIC) == SQLITE_OK &&
+                 sqlite3_step(st) == SQLITE_DONE;
+            sqlite3_finalize(st);
+        }
         sqlite3_close(db);
         if (!ok) std::abort();
     }
@@ -167,5 +178,25 @@ void BM_CaseListRefresh(benchmark::State& state) {
     state.SetComplexityN(count);
 }
 BENCHMARK(BM_CaseListRefresh)->Arg(10)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Entering the other birth page with ten cases listed, one of them named by
+// a million Chinese characters (only a file written by another program holds
+// such a name): the page's list refilled and shown, as for ordinary names.
+void BM_CaseListLongNameTabChange(benchmark::State& state) {
+    CaseFile file(10, 1'000'000);
+    Window w(0, file.path());
+    auto* tabs = ui::control<QTabWidget>("高级选择夹1");
+    int page = 1;
+    for (auto _ : state) {
+        tabs->setCurrentIndex(page);
+        Window::settle();
+        paint_pending();
+        page = 1 - page;
+    }
+    for (const BirthPanelControls* p : {&kBaziPanelControls, &kZiweiPanelControls})
+        if (ui::control<ui::ListView>(p->case_list)->row_count() != 10)
+            state.SkipWithError("a list does not show every case");
+}
+BENCHMARK(BM_CaseListLongNameTabChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace

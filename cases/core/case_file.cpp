@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <filesystem>
 #include <system_error>
@@ -134,6 +135,35 @@ private:
     CaseResult status_ = CaseResult::open_failed;
 };
 
+constexpr sqlite3_int64 kLargestKey = std::numeric_limits<sqlite3_int64>::max();
+
+// Whether the table's largest key is the largest there is. The engine would
+// then give a new row of a table without a counter (not declared
+// AUTOINCREMENT, as another program may make it) some unused key at random,
+// which would list the case among the older ones.
+int largest_key_taken(sqlite3* handle, bool& taken) {
+    taken = false;
+    Statement st(handle, "SELECT max(id) FROM cases");
+    if (!st.ok()) return st.prepare_result();
+    const int rc = st.step();
+    if (rc != SQLITE_ROW) return rc;
+    taken = st.int64(0) == kLargestKey;
+    return SQLITE_OK;
+}
+
+// Whether the engine's counter of the table, which AUTOINCREMENT keeps of the
+// largest key it ever gave, has reached the largest key: a new row then
+// fails as if the disk were full. The counter is found and read as the
+// engine finds and reads it: the first row under the table's name as
+// declared, taken as an integer.
+bool counter_used_up(sqlite3* handle) {
+    Statement st(handle,
+                 "SELECT seq FROM main.sqlite_sequence WHERE name ="
+                 " (SELECT name FROM main.sqlite_master WHERE type = 'table' AND name = 'cases' COLLATE NOCASE)");
+    if (!st.ok()) return false;  // no counter: the table has none to use up
+    return st.step() == SQLITE_ROW && st.int64(0) == kLargestKey;
+}
+
 CaseRecord record_of(const Statement& st) {
     CaseRecord r;
     r.name = st.text(1);
@@ -228,7 +258,10 @@ CaseResult read_cases(const std::string& path, std::vector<ListedCase>& out) {
 CaseResult append_case(const std::string& path, const CaseRecord& r) {
     CaseDb db(path, true);
     if (db.status() != CaseResult::ok) return db.status();
-    int rc;
+    bool taken = false;
+    int rc = largest_key_taken(db.handle(), taken);
+    if (rc != SQLITE_OK) return failure_of(rc, CaseResult::write_failed);
+    if (taken) return CaseResult::no_free_key;
     {
         Statement st(db.handle(),
                      "INSERT INTO cases (name, sex, birth_moment, calendar, leap_month) VALUES (?1, ?2, ?3, ?4, ?5)");
@@ -238,6 +271,7 @@ CaseResult append_case(const std::string& path, const CaseRecord& r) {
             return CaseResult::write_failed;
         rc = st.step();
     }
+    if ((rc & 0xFF) == SQLITE_FULL && counter_used_up(db.handle())) return CaseResult::no_free_key;
     if (rc != SQLITE_DONE) return failure_of(rc, CaseResult::write_failed);
     return db.commit();
 }

@@ -62,6 +62,7 @@ enum class CaseResult {
     busy,          // another program held the file past a short wait; nothing done
     write_failed,  // the change was rolled back; the file is as it was
     stale,         // the record is gone or no longer the one listed
+    no_free_key,   // no identity is left past the file's largest: nothing appended
 };
 
 // The case file the program works on, named once where the program starts;
@@ -86,6 +87,10 @@ private:
 bool create_case_file(const std::string& path);
 
 CaseResult read_cases(const std::string& path, std::vector<ListedCase>& out);
+// Appends the record after the last one. A new record takes an identity
+// past every one the file holds or has handed out, so that the cases stay
+// in saving order; a file whose identities are used up to the largest
+// 64-bit integer takes no more (no_free_key).
 CaseResult append_case(const std::string& path, const CaseRecord& record);
 // Deletes the record of that key only when it still holds what was listed.
 CaseResult delete_case(const std::string& path, std::int64_t key, const CaseRecord& listed);

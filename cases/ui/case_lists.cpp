@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cases/core/case_date.h"
@@ -21,6 +22,9 @@ constexpr const char* kBadBirthDate = "出生日期时间无效，案例未保�
 // Follows what is wrong with the birth a save was refused for.
 constexpr const char* kNotSavedTail = "，案例未保存";
 constexpr const char* kSaveFailed = "案例保存失败";
+// The file's identities are used up: no save can succeed on this file, so
+// the user is told why rather than that the save failed.
+constexpr const char* kNoFreeKey = "案例文件中已无可用的记录编号，案例未保存";
 constexpr const char* kDeleteFailed = "案例删除失败";
 constexpr const char* kCaseChanged = "该案例已被删除或更改，未删除任何案例";
 // Another program holds the case file: nothing was done, and the list keeps
@@ -28,6 +32,27 @@ constexpr const char* kCaseChanged = "该案例已被删除或更改，未删除
 constexpr const char* kBusyNotSaved = "案例文件正被其他程序使用，案例未保存";
 constexpr const char* kBusyNotDeleted = "案例文件正被其他程序使用，未删除任何案例";
 constexpr const char* kBusyNotListed = "案例文件正被其他程序使用，案例列表未更新";
+
+// The most of a text a cell shows, in double-byte units: well above any real
+// name (32 Chinese characters or 64 letters), and short enough that a text
+// of any length written into the file by another program costs the list no
+// more than an ordinary name. A cell's tooltip is its text, so it is bounded
+// alike.
+constexpr int kListedWidth = 64;
+// Marks a text the cell shows only the start of.
+constexpr const char* kCutMark = "…";
+
+// A text as a cell shows it: whole while it fits, byte for byte; otherwise
+// its start, then the mark, within the bound. The record keeps the whole
+// text, which is what loading and deleting use.
+std::string listed_text(std::string_view t) {
+    // No UTF-8 character takes more than 4 bytes and each counts at least
+    // 1 unit, so a text past this many bytes is too wide, and its start
+    // this long holds all the cell shows of it.
+    constexpr std::size_t kEnoughBytes = 4 * kListedWidth;
+    if (t.size() <= kEnoughBytes && text_width(t) <= kListedWidth) return std::string(t);
+    return text_left(t.substr(0, kEnoughBytes), kListedWidth - text_width(kCutMark)) + kCutMark;
+}
 
 // No exception of the widget layer or the file may escape into the event
 // loop, and none may pass silently as if the operation had worked.
@@ -57,8 +82,8 @@ void CaseList::show_cases(std::vector<ListedCase> cases) {
     std::vector<ui::ListView::Row> rows;
     rows.reserve(cases.size());
     for (const ListedCase& c : cases)
-        rows.push_back({{c.record.name, listed_moment_text(c.record.birth_moment), c.record.sex, c.record.calendar,
-                         c.record.leap_month, to_text(c.number)},
+        rows.push_back({{listed_text(c.record.name), listed_moment_text(c.record.birth_moment), listed_text(c.record.sex),
+                         listed_text(c.record.calendar), listed_text(c.record.leap_month), to_text(c.number)},
                         c.key});
     list_->set_rows(rows);
     listed_ = std::move(cases);
@@ -85,14 +110,16 @@ void CaseList::save() {
             return;
         }
         const CaseRecord r = make_case_record(p.name, p.male ? Sex::male : Sex::female, moment, lunar, leap);
-        switch (lists_.store().append(r)) {
+        const CaseResult saved = lists_.store().append(r);
+        switch (saved) {
             case CaseResult::ok: break;
             case CaseResult::open_failed: lists_.say(kOpenFailed); break;
             case CaseResult::busy: lists_.say(kBusyNotSaved); return;
+            case CaseResult::no_free_key: lists_.say(kNoFreeKey); break;
             case CaseResult::write_failed:
             case CaseResult::stale: lists_.say(kSaveFailed); break;
         }
-        lists_.refresh();
+        lists_.refresh_after(saved);
     });
 }
 
@@ -121,14 +148,16 @@ void CaseList::delete_selected() {
             return;
         }
         const ListedCase& c = listed_[static_cast<std::size_t>(row)];
-        switch (lists_.store().remove(c.key, c.record)) {
+        const CaseResult deleted = lists_.store().remove(c.key, c.record);
+        switch (deleted) {
             case CaseResult::ok: break;
             case CaseResult::open_failed: lists_.say(kOpenFailed); break;
             case CaseResult::busy: lists_.say(kBusyNotDeleted); return;
             case CaseResult::stale: lists_.say(kCaseChanged); break;
+            case CaseResult::no_free_key:
             case CaseResult::write_failed: lists_.say(kDeleteFailed); break;
         }
-        lists_.refresh();
+        lists_.refresh_after(deleted);
     });
 }
 
@@ -151,14 +180,18 @@ CaseList* CaseLists::in_front() const {
     return nullptr;
 }
 
-void CaseLists::refresh() {
-    guarded(*this, [this] {
+void CaseLists::refresh() { refresh_after(CaseResult::ok); }
+
+void CaseLists::refresh_after(CaseResult operation) {
+    guarded(*this, [this, operation] {
         std::vector<ListedCase> cases;
         switch (store_.read(cases)) {
             case CaseResult::ok: break;
             case CaseResult::busy: say(kBusyNotListed); return;
             default:
-                say(kOpenFailed);
+                // The list is emptied all the same: it shows what the file
+                // holds, and the file cannot be read.
+                if (operation != CaseResult::open_failed) say(kOpenFailed);
                 cases.clear();
                 break;
         }

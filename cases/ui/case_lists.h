@@ -86,6 +86,10 @@ public:
     // The list on the page in front reads the file again; none on the
     // pages without a list.
     void refresh();
+    // The same at the end of an operation that answered `operation`. When
+    // that operation has said already that the file cannot be opened, the
+    // list is emptied without saying it a second time.
+    void refresh_after(CaseResult operation);
     // Deletes the case selected in the list in front (the case menu's 删除).
     void delete_selected();
     CaseList* in_front() const;

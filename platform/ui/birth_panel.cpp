@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <limits>
 
 #include "platform/ui/controls.h"
 
@@ -65,6 +66,10 @@ BirthPanel::BirthPanel(QWidget* page, const BirthPanelLayout& l) : QGroupBox(pag
     auto* calibrate = captioned<QPushButton>(this, l.calibrate);
     city_status_ = captioned<QLabel>(this, l.city_status);
     name_ = place<QLineEdit>(this, l.name);
+    // A saved case comes back with its whole name, however long the case
+    // file holds it: the box's own limit would cut the name off, and a save
+    // of the panel would then store the cut name.
+    name_->setMaxLength(std::numeric_limits<int>::max());
     captioned<QLabel>(this, l.name_caption);
     // The layouts differ in where 是否分早晚子时 stands among the sex and
     // calendar boxes; each is built in its own layout's order.

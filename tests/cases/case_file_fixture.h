@@ -84,20 +84,21 @@ inline int count_rows(const std::string& path) {
 // While alive, the database engine cannot create a rollback journal, so
 // every change fails at its first write and is rolled back: the way a full
 // disk or a folder gone read-only fails a save, even for the superuser.
+// `refusal` is what the engine is told; SQLITE_FULL is a disk without room.
 class JournalRefused {
 public:
-    JournalRefused() {
+    explicit JournalRefused(int refusal = SQLITE_CANTOPEN) : refusal_(refusal) {
         real_ = sqlite3_vfs_find(nullptr);
         shim_ = *real_;
         shim_.zName = "qv_journal_refused";
-        shim_.pAppData = real_;
+        shim_.pAppData = this;
         shim_.xOpen = [](sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* out) {
+            const auto* self = static_cast<const JournalRefused*>(vfs->pAppData);
             if (flags & (SQLITE_OPEN_MAIN_JOURNAL | SQLITE_OPEN_WAL)) {
                 file->pMethods = nullptr;
-                return SQLITE_CANTOPEN;
+                return self->refusal_;
             }
-            auto* real = static_cast<sqlite3_vfs*>(vfs->pAppData);
-            return real->xOpen(real, name, file, flags, out);
+            return self->real_->xOpen(self->real_, name, file, flags, out);
         };
         if (sqlite3_vfs_register(&shim_, 1) != SQLITE_OK) throw std::runtime_error("no file layer");
     }
@@ -109,6 +110,7 @@ public:
     JournalRefused& operator=(const JournalRefused&) = delete;
 
 private:
+    int refusal_;
     sqlite3_vfs* real_ = nullptr;
     sqlite3_vfs shim_{};
 };

@@ -232,6 +232,67 @@ TEST_F(CaseFileTest, DeletedKeysAreNeverHandedOutAgain) {
     EXPECT_EQ(names(), (std::vector<std::string>{"一", "二"}));
 }
 
+constexpr const char* kLargestKey = "9223372036854775807";
+
+// A file whose identities are used up to the largest 64-bit integer takes no
+// new case, and says so: a new identity would have to come before the last
+// one (the list would no longer be in saving order) or be one handed out
+// before. Nothing is written and every case stays readable.
+TEST_F(CaseFileTest, AFileWithoutFreeIdentitiesTakesNoNewCase) {
+    // The program's table as another program may make it: no counter.
+    const std::string uncounted =
+        "CREATE TABLE cases (id INTEGER PRIMARY KEY, name TEXT NOT NULL DEFAULT '', sex TEXT NOT NULL DEFAULT '',"
+        " birth_moment TEXT NOT NULL DEFAULT '', calendar TEXT NOT NULL DEFAULT '', leap_month TEXT NOT NULL DEFAULT '');";
+    const std::string largest = std::string("INSERT INTO cases (id, name) VALUES (") + kLargestKey + ", '末');";
+    struct Row {
+        const char* label;
+        std::string sql;  // run on a new case file holding the case 一
+        std::vector<std::string> names;
+    };
+    const std::vector<Row> rows = {
+        {"largest key taken", largest, {"一", "末"}},
+        // The counter remembers the key after its case was deleted.
+        {"largest key given before", largest + "DELETE FROM cases WHERE name = '末';", {"一"}},
+        {"counter written as text", std::string("UPDATE sqlite_sequence SET seq = '") + kLargestKey + "';", {"一"}},
+        {"counter written as a huge real", "UPDATE sqlite_sequence SET seq = 1e300;", {"一"}},
+        // Without a counter the engine would pick an unused key at random.
+        {"table without a counter", "DROP TABLE cases;" + uncounted + "INSERT INTO cases (name) VALUES ('一');" + largest,
+         {"一", "末"}},
+    };
+    for (const Row& r : rows) {
+        const std::string file = folder.file(std::string(r.label) + ".qrb");
+        ASSERT_TRUE(create_case_file(file)) << r.label;
+        ASSERT_EQ(append_case(file, make_case("一")), CaseResult::ok) << r.label;
+        ASSERT_TRUE(test::run_sql(file, r.sql)) << r.label;
+        const std::string before = test::file_bytes(file);
+        EXPECT_EQ(append_case(file, make_case("新")), CaseResult::no_free_key) << r.label;
+        EXPECT_TRUE(test::file_bytes(file) == before) << r.label << ": the file changed";
+        std::vector<ListedCase> out;
+        ASSERT_EQ(read_cases(file, out), CaseResult::ok) << r.label;
+        std::vector<std::string> got;
+        for (const auto& c : out) got.push_back(c.record.name);
+        EXPECT_EQ(got, r.names) << r.label;
+    }
+}
+
+// The last free identity is taken like any other, after the cases before it;
+// a full disk stays a failed write, not a file without identities.
+TEST_F(CaseFileTest, TheLastIdentityIsTakenAndAFullDiskIsNoShortageOfThem) {
+    ASSERT_EQ(append_case(path, make_case("一")), CaseResult::ok);
+    {
+        test::JournalRefused full(SQLITE_FULL);
+        EXPECT_EQ(append_case(path, make_case("满")), CaseResult::write_failed);
+    }
+    ASSERT_TRUE(test::run_sql(path, "UPDATE sqlite_sequence SET seq = 9223372036854775806"));
+    ASSERT_EQ(append_case(path, make_case("末")), CaseResult::ok);
+    const auto rows = listed();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::to_string(rows[1].key), kLargestKey);
+    EXPECT_EQ(rows[1].record.name, "末");
+    EXPECT_EQ(append_case(path, make_case("新")), CaseResult::no_free_key);
+    EXPECT_EQ(names(), (std::vector<std::string>{"一", "末"}));
+}
+
 TEST_F(CaseFileTest, FailedWritesLeaveTheFileAsItWas) {
     ASSERT_EQ(append_case(path, make_case("一")), CaseResult::ok);
     const auto rows = listed();

@@ -436,6 +436,86 @@ TEST_F(CaseListsTest, FailedSaveIsReportedAndChangesNothing) {
     EXPECT_EQ(list(kZiwei)->row_count(), 0);
 }
 
+// A file whose identities are used up to the largest 64-bit integer takes
+// no new case: the save says why and the list shows the file as it is.
+TEST_F(CaseListsTest, ASaveOnAFileWithoutFreeIdentitiesSaysWhy) {
+    save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "一"});
+    ASSERT_TRUE(test::run_sql(path, "INSERT INTO cases (id, name) VALUES (9223372036854775807, '末')"));
+    const std::string bytes = test::file_bytes(path);
+    for (const PanelNames* p : {&kBazi, &kZiwei}) {
+        messages.messages.clear();
+        save(*p, {{"1991", "6", "11", "1", "2"}, true, true, false, "二"});
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{"案例文件中已无可用的记录编号，案例未保存"})
+            << p->case_list;
+        EXPECT_EQ(column(*p, 0), (std::vector<std::string>{"一", "末"})) << p->case_list;
+    }
+    EXPECT_TRUE(test::file_bytes(path) == bytes);
+}
+
+// However long a text the file holds, a cell shows a bounded start of it
+// (its tooltip, the cell's text, with it), so that filling the list costs
+// what ordinary names cost; names of ordinary length show whole. Loading
+// gives the panel the whole name, and saving the panel stores it whole.
+TEST_F(CaseListsTest, LongTextsAreCutInTheListAndLoadWhole) {
+    auto repeat = [](const std::string& t, int n) {
+        std::string out;
+        for (int i = 0; i < n; ++i) out += t;
+        return out;
+    };
+    const std::string huge = repeat("名", 1'000'000);
+    const std::string huge_word = repeat("x", 1'000'000);
+    struct Row {
+        const char* label;
+        CaseRecord record;
+        std::vector<std::string> cells;  // name, sex, calendar, leap month
+    };
+    const std::vector<Row> rows = {
+        {"32 Chinese characters", {repeat("名", 32), kMale, BirthMoment{1990, 5, 10}, kSolarCalendar, ""},
+         {repeat("名", 32), kMale, kSolarCalendar, ""}},
+        {"64 letters", {repeat("a", 64), kMale, BirthMoment{1990, 5, 10}, kSolarCalendar, ""},
+         {repeat("a", 64), kMale, kSolarCalendar, ""}},
+        {"65 letters", {repeat("a", 65), kMale, BirthMoment{1990, 5, 10}, kSolarCalendar, ""},
+         {repeat("a", 62) + "…", kMale, kSolarCalendar, ""}},
+        {"a character across the bound", {"a" + repeat("名", 40), kFemale, BirthMoment{1990, 5, 10}, kLunarCalendar, kLeapMonth},
+         {"a" + repeat("名", 30) + "…", kFemale, kLunarCalendar, kLeapMonth}},
+        {"a million Chinese characters", {huge, kMale, BirthMoment{1990, 5, 10, 12, 30}, kSolarCalendar, ""},
+         {repeat("名", 31) + "…", kMale, kSolarCalendar, ""}},
+        {"huge words", {"词", huge_word, BirthMoment{1990, 5, 10}, huge_word, huge_word},
+         {"词", repeat("x", 62) + "…", repeat("x", 62) + "…", repeat("x", 62) + "…"}},
+    };
+    for (const Row& r : rows) ASSERT_EQ(append_case(path, r.record), CaseResult::ok) << r.label;
+    for (const PanelNames* p : {&kBazi, &kZiwei}) {
+        show_page(p->page);
+        test::case_lists().refresh();
+        ui::ListView* l = list(*p);
+        ASSERT_EQ(l->row_count(), static_cast<int>(rows.size())) << p->case_list;
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            const int row = static_cast<int>(i);
+            const int columns[4] = {0, 2, 3, 4};
+            for (std::size_t k = 0; k < 4; ++k) {
+                const std::string shown = l->item_text(row, columns[k]);
+                const std::string tip = ui::ss(l->topLevelItem(row)->data(columns[k], Qt::ToolTipRole).toString());
+                // Only the start of what is shown is printed: it may be a
+                // million characters long.
+                EXPECT_TRUE(shown == rows[i].cells[k] && tip == shown)
+                    << rows[i].label << " on " << p->case_list << ", column " << columns[k] << ": " << shown.size()
+                    << " bytes shown, " << tip.size() << " in the tooltip, starting " << shown.substr(0, 200);
+            }
+        }
+    }
+    EXPECT_TRUE(messages.texts().empty());
+
+    // The whole name goes into the panel, and back into the file.
+    select(kZiwei, 4);
+    kZiwei.load();
+    EXPECT_TRUE(ui::text_of(kZiwei.name) == huge) << "the panel holds " << ui::text_of(kZiwei.name).size() << " bytes";
+    kZiwei.save();
+    EXPECT_TRUE(messages.texts().empty());
+    ASSERT_EQ(stored().size(), rows.size() + 1);
+    EXPECT_TRUE(stored().back().record.name == huge);
+    EXPECT_EQ(list(kZiwei)->item_text(static_cast<int>(rows.size()), 0), repeat("名", 31) + "…");
+}
+
 // A trigger stored in the case file would run on every save; it never does,
 // so a save keeps every other case and is what it reports.
 TEST_F(CaseListsTest, ATriggerInTheCaseFileNeverRuns) {
@@ -491,7 +571,7 @@ struct BadFile {
 
 class BadCaseFileUiTest : public CaseListsTest, public ::testing::WithParamInterface<BadFile> {};
 
-TEST_P(BadCaseFileUiTest, EveryOperationReportsAndTouchesNothing) {
+TEST_P(BadCaseFileUiTest, EveryOperationReportsOnceAndTouchesNothing) {
     save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "一"});
     ASSERT_EQ(list(kBazi)->row_count(), 1);
     const std::string other = folder.file("other.qrb");
@@ -506,19 +586,28 @@ TEST_P(BadCaseFileUiTest, EveryOperationReportsAndTouchesNothing) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{kOpenFailed});
     EXPECT_EQ(list(kBazi)->row_count(), 0);
 
-    messages.messages.clear();
-    save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "二"});
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{kOpenFailed, kOpenFailed}));
-
-    // A row left from the good file, then a delete against the bad one.
-    test::case_lists().use_store(CaseStore(path));
-    test::case_lists().refresh();
-    test::case_lists().use_store(CaseStore(other));
-    select(kBazi, 0);
-    messages.messages.clear();
-    test::case_lists().delete_selected();
-    EXPECT_EQ(messages.texts(), (std::vector<std::string>{kOpenFailed, kOpenFailed}));
-    EXPECT_EQ(list(kBazi)->row_count(), 0);
+    // A save or a delete says it once, not again for the refresh that
+    // follows; the list is emptied as a refresh empties it, since the file
+    // it shows cannot be read.
+    struct Step {
+        const char* label;
+        std::function<void()> run;
+    };
+    const std::vector<Step> steps = {
+        {"save", [] { save(kBazi, {{"1990", "5", "10", "12", "30"}, true, true, false, "二"}); }},
+        {"delete", [] { select(kBazi, 0); test::case_lists().delete_selected(); }},
+    };
+    for (const Step& s : steps) {
+        // A row left from the good file, then the operation on the bad one.
+        test::case_lists().use_store(CaseStore(path));
+        test::case_lists().refresh();
+        test::case_lists().use_store(CaseStore(other));
+        ASSERT_EQ(list(kBazi)->row_count(), 1) << s.label;
+        messages.messages.clear();
+        s.run();
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{kOpenFailed}) << s.label;
+        EXPECT_EQ(list(kBazi)->row_count(), 0) << s.label;
+    }
 
     EXPECT_EQ(fs::exists(other), existed);
     if (existed) {
