@@ -24,8 +24,10 @@
 #include <QTabWidget>
 #include <QThread>
 #include <QTimer>
+#include <array>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "app/ui/main_window.h"
 #include "app/ui/program.h"
@@ -45,6 +47,9 @@ using namespace qv;
 
 QString out_dir;
 MainWindow* window = nullptr;
+// The messages of the walk, printed as they come; the last one is shown in
+// a message box for the pictures that ask for it.
+std::vector<std::string> messages;
 
 void settle(int ms = 300) {
     QElapsedTimer t;
@@ -82,6 +87,20 @@ void zoom(const char* name, QWidget* w, int factor = 3) {
 
 void click(const char* name) { ui::control<QAbstractButton>(name)->click(); }
 
+// A picture of the window with the message the last step said, if it said
+// one, in a box over it as the program shows it.
+void shot_with_message(const char* name, std::size_t said_before) {
+    if (messages.size() == said_before) {
+        shot(name);
+        return;
+    }
+    auto box = ui::make_message_box(messages.back(), "信息：", window);
+    box->open();
+    box->move(window->mapToGlobal(QPoint(300, 280)));
+    shot(name);
+    box->close();
+}
+
 void show_page(int index) { ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(index); }
 
 void type_date(const BirthPanelControls& panel, const char* const values[5]) {
@@ -103,6 +122,47 @@ void click_cell(ui::GridControl* grid, int row, int col) {
     QMouseEvent release(QEvent::MouseButtonRelease, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
                         Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(grid->viewport(), &release);
+}
+
+void type_texts(const BirthPanelControls& panel, const std::array<const char*, 5>& values) {
+    for (std::size_t i = 0; i < 5; ++i) ui::set_text(panel.date[i], values[i]);
+}
+
+// What the user types into the birth panels and the almanac's filters: a
+// birth kept through a visit to another page, impossible dates on both birth
+// pages, the filter boxes close up.
+void walk_birth_input() {
+    // 紫微 → 择日 → 紫微: the chart and the panel still show 1970.
+    show_page(1);
+    type_texts(kZiweiPanelControls, {"1970", "3", "3", "3", "3"});
+    click("确定");
+    show_page(2);
+    settle();
+    show_page(1);
+    shot("9_ziwei_after_round_trip");
+
+    // 2023年2月31日 on the four-pillars page, month 13 on the Zi Wei page.
+    show_page(0);
+    type_texts(kBaziPanelControls, {"2023", "2", "31", "10", "0"});
+    std::size_t said = messages.size();
+    click("按钮1");
+    shot_with_message("10_bazi_impossible_date", said);
+    show_page(1);
+    type_texts(kZiweiPanelControls, {"2023", "13", "1", "10", "0"});
+    said = messages.size();
+    click("确定");
+    shot_with_message("11_ziwei_impossible_month", said);
+
+    // The filter boxes of the almanac page, off and on.
+    show_page(2);
+    settle();
+    QWidget* filters = ui::find_control("分组框6");
+    for (const char* box : {"选择框10", "选择框11"})
+        if (ui::is_checked(box)) click(box);
+    zoom("12z_filters_off", filters, 4);
+    click("选择框10");
+    click("选择框11");
+    zoom("13z_filters_on", filters, 4);
 }
 
 void walk() {
@@ -175,6 +235,8 @@ void walk() {
     settle(6000);
     shot("7_web");
 
+    walk_birth_input();
+
     // Back on the 八字 page: the case saved above is deleted again.
     show_page(0);
     auto* list = ui::control<ui::ListView>("超级列表框1");
@@ -203,7 +265,10 @@ int main(int argc, char** argv) {
 
     // Messages are printed, not shown: the walk must not stop on a modal box.
     WindowOptions options;
-    options.notify = [](const Message& m) { std::fprintf(stderr, "message: %s\n", m.text.c_str()); };
+    options.notify = [](const Message& m) {
+        std::fprintf(stderr, "message: %s\n", m.text.c_str());
+        messages.push_back(m.text);
+    };
     window = create_main_window(options);
     ui::set_lookup_root(window);
     window->start();
