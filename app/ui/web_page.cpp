@@ -33,6 +33,7 @@ WebPage::WebPage(QWidget* page, ui::BrowserMaker make_browser, MessageSink notif
     connect(back, &QToolButton::clicked, this, &WebPage::go_back);
     connect(fwd, &QToolButton::clicked, this, &WebPage::go_forward);
     connect(jump, &QPushButton::clicked, this, &WebPage::go);
+    connect(address_, &QLineEdit::returnPressed, this, &WebPage::go);
 }
 
 ui::Browser* WebPage::browser() {
@@ -55,19 +56,36 @@ ui::Browser* WebPage::browser() {
     stand_in_ = nullptr;
     view->show();
     browser_->on_new_window = [this] { return new_window_requested(); };
+    browser_->on_address_changed = [page = QPointer<WebPage>(this)](const std::string& address) {
+        if (page) page->show_address(address);
+    };
     return browser_;
 }
 
+// Each button hands the box back to the page: whatever was typed and not
+// sent gives way to the address of the page the user asked for.
+
 void WebPage::go_back() {
+    address_->setModified(false);
     if (ui::Browser* b = browser()) b->go_back();
 }
 
 void WebPage::go_forward() {
+    address_->setModified(false);
     if (ui::Browser* b = browser()) b->go_forward();
 }
 
 void WebPage::go() {
+    address_->setModified(false);
     if (ui::Browser* b = browser()) b->navigate(ui::ss(address_->text()));
+}
+
+void WebPage::show_address(const std::string& address) {
+    // No address: the browser shows no page (a request called off before
+    // it reached one); the box keeps what it holds.
+    if (address.empty()) return;
+    if (address_->hasFocus() && address_->isModified()) return;
+    address_->setText(QString::fromStdString(address));
 }
 
 bool WebPage::new_window_requested() {

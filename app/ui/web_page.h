@@ -32,7 +32,8 @@ public:
 
     void go_back();
     void go_forward();
-    // 跳转: the address box's text, as it stands, even when empty.
+    // 跳转, and Enter in the address box: the box's text, as it stands, even
+    // when empty.
     void go();
     // A new-window request of the browser: the link under the pointer loads
     // in the same view and no window opens (the answer is false).
@@ -43,6 +44,10 @@ public:
     QLineEdit* address() const { return address_; }
 
 private:
+    // The address box follows the page shown. What the user is typing into
+    // it and has not sent yet is kept: a page that moves on by itself
+    // meanwhile does not wipe it.
+    void show_address(const std::string& address);
     void navigate_to_site();
     void request_site_now();
 

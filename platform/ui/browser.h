@@ -27,6 +27,9 @@ public:
     void set_address(const std::string& address) { navigate(address); }
     // Called for a new-window request; answering false opens no window.
     std::function<bool()> on_new_window;
+    // Called with the address of the page shown whenever it changes: a page
+    // asked for, back, forward, a link followed, a page moving on by itself.
+    std::function<void(const std::string& address)> on_address_changed;
 };
 
 // Makes a browser on `parent`; none (nullptr) when it cannot be had.

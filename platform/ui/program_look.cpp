@@ -31,15 +31,27 @@ QFont program_font() {
     return f;
 }
 
+namespace {
+
+// One of Qt's translation catalogues for the default locale, installed for
+// as long as the application runs; false when it could not be loaded.
+bool install_translation(QApplication& app, const char* catalogue) {
+    auto* texts = new QTranslator(&app);
+    const bool loaded = texts->load(QLocale(), QString::fromLatin1(catalogue), QStringLiteral("_"),
+                                    QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (loaded) app.installTranslator(texts);
+    else delete texts;
+    return loaded;
+}
+
+}  // namespace
+
 bool install_program_look(QApplication& app) {
     app.setFont(program_font());
-    // The application owns the translator and keeps it for as long as it runs.
-    auto* qt_texts = new QTranslator(&app);
-    const bool loaded =
-        qt_texts->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
-    if (loaded) app.installTranslator(qt_texts);
-    else delete qt_texts;
-    return loaded;
+    // The browser engine's texts (its dialogs, the names of its page
+    // actions) are a catalogue of their own.
+    install_translation(app, "qtwebengine");
+    return install_translation(app, "qtbase");
 }
 
 }  // namespace qv::ui

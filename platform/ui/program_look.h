@@ -11,9 +11,9 @@ namespace qv::ui {
 // created later take over, and the embedded browser's language.
 void set_chinese_locale();
 
-// Loads Qt's Chinese translations from the installed Qt and sets the
-// program's font. False when no translation could be loaded (the program
-// then runs on with Qt's English texts).
+// Loads Qt's Chinese translations from the installed Qt (its widgets' and
+// its browser engine's) and sets the program's font. False when Qt's own
+// could not be loaded (the program then runs on with Qt's English texts).
 bool install_program_look(QApplication& app);
 
 // The font of every control that sets none of its own.

@@ -1,10 +1,13 @@
 #pragma once
 // The embedded browser: navigate, back, forward, the status text (the link
-// under the pointer), and a new-window request that the owner answers.
+// under the pointer), a new-window request that the owner answers, the
+// address of the page shown, and its own right-click menu.
 // Making one is cheap: the browser engine behind it starts with its page, on
 // the first navigation or step through the history, not with the window.
 #include <QWebEngineView>
 #include <string>
+
+class QMenu;
 
 #include "platform/ui/browser.h"
 
@@ -26,6 +29,7 @@ class WebBrowser : public QWebEngineView, public Browser {
     Q_OBJECT
 public:
     explicit WebBrowser(QWidget* parent = nullptr);
+    ~WebBrowser() override;
     QWidget* widget() override { return this; }
     void navigate(const std::string& address) override;
     void go_back() override;
@@ -36,8 +40,19 @@ public:
 
 protected:
     QWebEngineView* createWindow(QWebEnginePage::WebWindowType type) override;
+    bool event(QEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    // The engine's answer to a right click: the menu for what lies under it.
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
+    // The menu for the engine's last right click, in Chinese, offering only
+    // what works in this program: no saving, no page source, no second
+    // window or tab, no inspector.
+    QMenu* make_context_menu();
+    // A right click at `at` (in the view), handed to the engine as the
+    // mouse's would be.
+    void hand_right_click(QPoint at);
     // The page, made and wired up the first time it is needed.
     QWebEnginePage* ready_page();
     bool page_ready_ = false;

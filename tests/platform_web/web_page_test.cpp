@@ -4,9 +4,13 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QWebEngineHistory>
 #include <QWindow>
 #include <functional>
@@ -42,6 +46,7 @@ protected:
         ASSERT_TRUE(dir_.isValid());
         write("a.html", "<html><body><p id=t>page a</p>"
                         "<a id=blank target=_blank href='b.html' style='display:block;width:300px;height:80px'>b in a new window</a>"
+                        "<a id=plain href='c.html' style='position:absolute;left:400px;top:0;width:200px;height:40px'>c here</a>"
                         "</body></html>");
         write("b.html", "<html><body>page b</body></html>");
         write("c.html", "<html><body>page c</body></html>");
@@ -69,6 +74,29 @@ protected:
     void go(const char* name) {
         page_->address()->setText(QString::fromStdString(url_of(name)));
         page_->go();
+    }
+    bool box_shows(const char* name) {
+        return wait_for([&] { return address() == url_of(name); }, 5000);
+    }
+    // The page asks for another page itself, as a script or a redirect would.
+    void page_moves_to(const char* name) {
+        browser_->page()->runJavaScript(QStringLiteral("location.href = '%1'").arg(QString::fromUtf8(name)));
+    }
+    // A click of the user's: the browser keeps what it leads to in its
+    // history as a step of the user's own.
+    void click(QPoint at) {
+        QWidget* content = browser_->focusProxy();
+        for (QEvent::Type t : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(t, at, content->mapToGlobal(at), Qt::LeftButton,
+                          t == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(content, &e);
+        }
+    }
+    void key(QWidget* to, Qt::Key k, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &press);
+        QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &release);
     }
 
     QTemporaryDir dir_;
@@ -99,8 +127,112 @@ TEST_F(WebPageTest, BackAndForwardMoveThroughTheBrowsersHistory) {
     EXPECT_TRUE(shows("a.html"));
     page_->go_forward();
     EXPECT_TRUE(shows("b.html"));
-    // The address box is never updated by navigation.
-    EXPECT_EQ(address(), url_of("c.html"));
+    // The address box follows the page shown.
+    EXPECT_TRUE(box_shows("b.html")) << address();
+}
+
+// 跳转 and Enter in the box do the same: the box's text goes to the browser
+// as it stands, an empty one as empty.
+TEST_F(WebPageTest, GoAndEnterInTheBoxLoadWhatTheBoxHolds) {
+    struct Way {
+        const char* name;
+        std::function<void()> go;
+    };
+    const Way ways[] = {
+        {"跳转", [this] { host_->findChild<QPushButton*>(QStringLiteral("跳转超级按钮"))->click(); }},
+        {"Enter", [this] { key(page_->address(), Qt::Key_Return); }},
+        {"Enter on the keypad", [this] { key(page_->address(), Qt::Key_Enter); }},
+    };
+    const char* pages[] = {"a.html", "b.html", "c.html"};
+    int n = 0;
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        const char* name = pages[n++ % 3];
+        page_->address()->setText(QString::fromStdString(url_of(name)));
+        way.go();
+        EXPECT_EQ(browser_->last_requested_address(), url_of(name));
+        EXPECT_TRUE(shows(name));
+        page_->address()->clear();
+        way.go();
+        EXPECT_EQ(browser_->last_requested_address(), "");
+    }
+}
+
+// Whatever brings another page, the box shows its address: a link followed,
+// back, forward, a new-window link, a page moving on by itself.
+TEST_F(WebPageTest, TheAddressBoxFollowsThePageShown) {
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"go", [this] { go("a.html"); }, "a.html"},
+        {"a link", [this] { click({450, 20}); }, "c.html"},
+        {"back", [this] { page_->go_back(); }, "a.html"},
+        {"forward", [this] { page_->go_forward(); }, "c.html"},
+        {"back again", [this] { page_->go_back(); }, "a.html"},
+        {"a new-window link",
+         [this] {
+             emit browser_->page()->linkHovered(QString::fromStdString(url_of("b.html")));
+             browser_->page()->runJavaScript("document.getElementById('blank').click()");
+         },
+         "b.html"},
+        {"the page itself", [this] { page_moves_to("c.html"); }, "c.html"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        ASSERT_TRUE(shows(step.shown));
+        EXPECT_TRUE(box_shows(step.shown)) << address();
+    }
+}
+
+// An address being typed is the user's until sent: a page that moves on
+// meanwhile leaves it alone. Sent (Enter), the box follows the page again,
+// even while it keeps the focus.
+TEST_F(WebPageTest, AnAddressBeingTypedIsKeptUntilSent) {
+    go("a.html");
+    ASSERT_TRUE(shows("a.html"));
+    ASSERT_TRUE(box_shows("a.html"));
+    QLineEdit* box = page_->address();
+    host_->activateWindow();
+    box->setFocus();
+    ASSERT_TRUE(wait_for([&] { return box->hasFocus(); }, 5000));
+    box->selectAll();
+    const QString typed = QString::fromStdString(url_of("c.html"));
+    for (QChar c : typed) key(box, Qt::Key_unknown, QString(c));
+    ASSERT_EQ(box->text(), typed);
+
+    page_moves_to("b.html");
+    ASSERT_TRUE(shows("b.html"));
+    for (int i = 0; i < 5; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(box->text(), typed);
+
+    key(box, Qt::Key_Return);
+    EXPECT_TRUE(shows("c.html"));
+    page_moves_to("a.html");
+    ASSERT_TRUE(shows("a.html"));
+    EXPECT_TRUE(box->hasFocus());
+    EXPECT_TRUE(box_shows("a.html")) << address();
+}
+
+// The back and forward buttons give up what was typed and not sent: the
+// user asked for another page, and the box shows where that led.
+TEST_F(WebPageTest, BackAndForwardReplaceAnAddressTypedAndNotSent) {
+    go("a.html");
+    ASSERT_TRUE(shows("a.html"));
+    go("b.html");
+    ASSERT_TRUE(shows("b.html"));
+    QLineEdit* box = page_->address();
+    host_->activateWindow();
+    box->setFocus();
+    ASSERT_TRUE(wait_for([&] { return box->hasFocus(); }, 5000));
+    key(box, Qt::Key_unknown, QStringLiteral("x"));
+    ASSERT_TRUE(box->isModified());
+    host_->findChild<QToolButton*>(QStringLiteral("后退超级按钮"))->click();
+    EXPECT_TRUE(shows("a.html"));
+    EXPECT_TRUE(box_shows("a.html")) << address();
 }
 
 TEST_F(WebPageTest, BackOrForwardWithNothingThatWayLeavesThePage) {
