@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
+#include <QFile>
+#include <QUrl>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -165,6 +167,40 @@ void walk_birth_input() {
     zoom("13z_filters_on", filters, 4);
 }
 
+// A right click on the browser (a press and release of the right button at
+// its focus proxy, which is where the engine takes its input), then an
+// address typed and entered, and the way back.
+void walk_web() {
+    QWidget* view = ui::find_control("超文本浏览框1");
+    QWidget* input = view->focusProxy() ? view->focusProxy() : view;
+    const QPoint at(300, 200);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, input->mapToGlobal(at), Qt::RightButton,
+                      type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(input, &e);
+    }
+    settle(1000);
+    shot("14_web_menu");
+    if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+
+    const QString page = out_dir + QStringLiteral("/page.html");
+    QFile f(page);
+    if (f.open(QIODevice::WriteOnly)) {
+        f.write("<html><body><h1>\xe6\x9c\xac\xe5\x9c\xb0\xe9\xa1\xb5\xe9\x9d\xa2</h1></body></html>");
+        f.close();
+    }
+    auto* address = ui::control<QLineEdit>("编辑框6");
+    address->setFocus();
+    address->setText(QUrl::fromLocalFile(page).toString());
+    press_enter(address);
+    settle(2000);
+    shot("15_web_address_entered");
+    click("后退超级按钮");
+    settle(2000);
+    shot("16_web_back");
+    QFile::remove(page);
+}
+
 void walk() {
     const char* const birth[5] = {"1984", "6", "15", "0", "30"};
 
@@ -234,6 +270,7 @@ void walk() {
     show_page(3);
     settle(6000);
     shot("7_web");
+    walk_web();
 
     walk_birth_input();
 
