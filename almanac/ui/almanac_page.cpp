@@ -14,7 +14,8 @@
 #include "almanac/core/day_view.h"
 #include "almanac/core/month_grid.h"
 #include "almanac/core/nine_stars.h"
-#include "app/ui/layout.h"
+#include "platform/ui/guard.h"
+#include "platform/ui/layout.h"
 #include "platform/core/message.h"
 #include "platform/core/text.h"
 #include "platform/ui/controls.h"
@@ -141,11 +142,7 @@ void report_days_without_activities(const DayAlmanac& table, const MessageSink& 
 
 template <class F>
 void AlmanacPage::guarded(F f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        notify_({std::string("择日页面出错：") + e.what(), kDefaultCaption});
-    }
+    ui::guarded(notify_, "择日页面出错", f);
 }
 
 AlmanacPage::AlmanacPage(QWidget* page, Clock clock, const DayAlmanac& table, MessageSink notify)

@@ -6,18 +6,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/ui/layout.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/birth_panel.h"
 
 namespace qv {
 namespace {
-
-template <class B>
-B* button(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
-    auto* b = make<B>(parent, name, x, y, w, h);
-    b->setText(QString::fromUtf8(caption));
-    return b;
-}
 
 BirthPanelLayout bazi_layout() {
     BirthPanelLayout l;
@@ -72,15 +65,15 @@ BirthPanelLayout ziwei_layout(ZiweiPanelExtras& extras) {
         auto* caption = make<QLabel>(g, "标签1", 9, 369, 120, 24);
         caption->setText(QStringLiteral("输入年龄或流年，回车"));
         extras.flow_entry = make<QLineEdit>(g, "编辑框1", 10, 395, 64, 24);
-        extras.flow_prev = button<QPushButton>(g, "按钮4", "←", 77, 395, 24, 24);
-        extras.flow_next = button<QPushButton>(g, "按钮5", "→", 107, 395, 24, 24);
+        extras.flow_prev = make_captioned<QPushButton>(g, {"按钮4", 77, 395, 24, 24, "←"});
+        extras.flow_next = make_captioned<QPushButton>(g, {"按钮5", 107, 395, 24, 24, "→"});
         auto* detail = make<QGroupBox>(g, "分组框2", 8, 427, 120, 128);
         detail->setTitle(QStringLiteral("命盘详细度"));
         // The detail levels are one choice: these four radios are exclusive.
-        extras.detail[0] = button<QRadioButton>(detail, "单选框3", "完整盘(90颗星) ", 8, 24, 104, 16);
-        extras.detail[1] = button<QRadioButton>(detail, "单选框4", "常见盘(66颗星) ", 8, 48, 104, 16);
-        extras.detail[2] = button<QRadioButton>(detail, "单选框5", "简盘(35颗星) ", 8, 72, 96, 16);
-        extras.detail[3] = button<QRadioButton>(detail, "单选框6", "极简盘(30颗星) ", 8, 96, 104, 16);
+        extras.detail[0] = make_captioned<QRadioButton>(detail, {"单选框3", 8, 24, 104, 16, "完整盘(90颗星) "});
+        extras.detail[1] = make_captioned<QRadioButton>(detail, {"单选框4", 8, 48, 104, 16, "常见盘(66颗星) "});
+        extras.detail[2] = make_captioned<QRadioButton>(detail, {"单选框5", 8, 72, 96, 16, "简盘(35颗星) "});
+        extras.detail[3] = make_captioned<QRadioButton>(detail, {"单选框6", 8, 96, 104, 16, "极简盘(30颗星) "});
         extras.detail[0]->setChecked(true);
     };
     return l;

@@ -15,7 +15,7 @@
 #include "almanac/ui/almanac_page.h"
 #include "app/ui/birth_panels.h"
 #include "app/ui/browser_module.h"
-#include "app/ui/layout.h"
+#include "platform/ui/layout.h"
 #include "app/ui/web_page.h"
 #include "bazi/ui/bazi_page.h"
 #include "cases/core/case_date.h"
@@ -161,7 +161,9 @@ MainWindow::MainWindow(const WindowOptions& options)
         this);
 
     tabs_ = make<QTabWidget>(this, "高级选择夹1", 0, 0, 904, 712);
-    const char* titles[] = {kBaziPageTitle, kZiweiPageTitle, kAlmanacPageTitle, kWebPageTitle};
+    // The titles are the tab control's texts alone: which page is in front
+    // is known by its place (Page), never by its title.
+    const char* titles[] = {"Qorvel八字", "Qorvel紫微斗数", "Qorvel全息择日", "Qorvel网站"};
     QWidget* pages[4];
     for (int i = 0; i < 4; ++i) {
         pages[i] = new QWidget;

@@ -9,7 +9,7 @@
 #include <QWindow>
 #include <functional>
 
-#include "app/ui/layout.h"
+#include "platform/ui/layout.h"
 #include "platform/core/settings.h"
 #include "platform/ui/controls.h"
 

@@ -10,8 +10,9 @@ namespace qv {
 namespace {
 
 bool moment_in_calendar(DateTime d) {
-    static const DateTime first = join(kCalendarFirstYear, 2, 19);
-    static const DateTime after_last = join(kCalendarLastYear + 1, 1, 1);
+    static const DateTime first = join(kCalendarFirstDay.year, kCalendarFirstDay.month, kCalendarFirstDay.day);
+    static const DateTime after_last =
+        add_to_date(join(kCalendarLastDay.year, kCalendarLastDay.month, kCalendarLastDay.day), DateUnit::day, 1);
     return d >= first && d < after_last;
 }
 

@@ -7,9 +7,10 @@
 
 namespace qv {
 
-const char* const kOutOfRangeLine = " 日期超出范围：只能排1901年2月19日至2048年12月31日之间的八字\r\n";
-const char* const kInvalidLunarLine =
-    " 农历日期无效：此农历日期不存在，或不在1901年2月19日至2048年12月31日之间\r\n";
+std::string out_of_range_line() { return " 日期超出范围：只能排" + calendar_range_text() + "之间的八字\r\n"; }
+std::string invalid_lunar_line() {
+    return " 农历日期无效：此农历日期不存在，或不在" + calendar_range_text() + "之间\r\n";
+}
 
 namespace {
 
@@ -197,7 +198,7 @@ std::vector<TextRun> format_pillar_report(const BaziInput& in, const PillarFacts
     w.append("本派网址：" + notice.site_address + "  相关本派的信息以及教材资料，详情请登陆本派网站。\r\n\r\n ");
     if (!f.in_range()) {
         // Nothing below can be computed without the calendar: say so once.
-        w.append(f.status == CastStatus::invalid_lunar ? kInvalidLunarLine : kOutOfRangeLine);
+        w.append(f.status == CastStatus::invalid_lunar ? invalid_lunar_line() : out_of_range_line());
         return w.take();
     }
     write_chart(w, in, f);

@@ -21,8 +21,8 @@ struct ReportNotice {
 
 // Texts of the line that replaces everything past the notice when the
 // calendar cannot serve the birth moment.
-extern const char* const kOutOfRangeLine;
-extern const char* const kInvalidLunarLine;
+std::string out_of_range_line();
+std::string invalid_lunar_line();
 
 // The one place the report's texts, blanks, line ends and colours are made.
 std::vector<TextRun> format_pillar_report(const BaziInput& in, const PillarFacts& facts, const ReportNotice& notice);

@@ -2,11 +2,11 @@
 
 #include <QScrollBar>
 #include <QTextCursor>
-#include <exception>
 
 #include "bazi/core/pillar_report.h"
 #include "platform/core/settings.h"
 #include "platform/ui/birth_panel.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/rich_text_box.h"
 
 namespace qv {
@@ -20,7 +20,7 @@ void BaziPage::take_panel(BirthPanel* panel) {
 }
 
 void BaziPage::cast() {
-    try {
+    ui::guarded(notify_, "排盘失败", [this] {
         const BirthInput typed = panel_->input();
         BaziBirthInput in;
         static_cast<BirthTexts&>(in) = typed.birth;
@@ -42,9 +42,7 @@ void BaziPage::cast() {
         // that followed the appends would leave it scrolled to the end.
         box_->moveCursor(QTextCursor::Start);
         box_->verticalScrollBar()->setValue(0);
-    } catch (const std::exception& e) {
-        notify_(Message{std::string("排盘失败：") + e.what(), kDefaultCaption});
-    }
+    });
 }
 
 void BaziPage::show_solar() { panel_->showSolar(); }

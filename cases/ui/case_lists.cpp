@@ -11,6 +11,7 @@
 #include "platform/core/birth_reading.h"
 #include "platform/core/message.h"
 #include "platform/core/text.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/list_view.h"
 
 namespace qv {
@@ -54,18 +55,9 @@ std::string listed_text(std::string_view t) {
     return text_left(t.substr(0, kEnoughBytes), kListedWidth - text_width(kCutMark)) + kCutMark;
 }
 
-// No exception of the widget layer or the file may escape into the event
-// loop, and none may pass silently as if the operation had worked.
-template <class F>
-void guarded(const CaseLists& lists, F&& f) {
-    try {
-        f();
-    } catch (const std::exception& e) {
-        lists.say(std::string("案例操作出错：") + e.what());
-    } catch (...) {
-        lists.say("案例操作出错");
-    }
-}
+// A fault of the widget layer or the file, said: nothing passes as if the
+// operation had worked.
+constexpr const char* kCaseFault = "案例操作出错";
 
 }  // namespace
 
@@ -90,7 +82,7 @@ void CaseList::show_cases(std::vector<ListedCase> cases) {
 }
 
 void CaseList::save() {
-    guarded(lists_, [this] {
+    ui::guarded(lists_.notify(), kCaseFault, [this] {
         const PanelCase p = panel_.read();
         const BirthReading reading = read_birth(p.birth);
         if (const auto* refused = std::get_if<BirthRefusal>(&reading)) {
@@ -124,7 +116,7 @@ void CaseList::save() {
 }
 
 void CaseList::load_selected() {
-    guarded(lists_, [this] {
+    ui::guarded(lists_.notify(), kCaseFault, [this] {
         const int row = list_->selected_row();
         if (row < 0 || row >= static_cast<int>(listed_.size())) return;
         const CaseRecord& r = listed_[static_cast<std::size_t>(row)].record;
@@ -141,7 +133,7 @@ void CaseList::load_selected() {
 }
 
 void CaseList::delete_selected() {
-    guarded(lists_, [this] {
+    ui::guarded(lists_.notify(), kCaseFault, [this] {
         const int row = list_->selected_row();
         if (row < 0 || row >= static_cast<int>(listed_.size())) {
             lists_.say(kSelectRecord);
@@ -183,7 +175,7 @@ CaseList* CaseLists::in_front() const {
 void CaseLists::refresh() { refresh_after(CaseResult::ok); }
 
 void CaseLists::refresh_after(CaseResult operation) {
-    guarded(*this, [this, operation] {
+    ui::guarded(notify_, kCaseFault, [this, operation] {
         std::vector<ListedCase> cases;
         switch (store_.read(cases)) {
             case CaseResult::ok: break;
@@ -202,7 +194,7 @@ void CaseLists::refresh_after(CaseResult operation) {
 }
 
 void CaseLists::delete_selected() {
-    guarded(*this, [this] {
+    ui::guarded(notify_, kCaseFault, [this] {
         if (CaseList* l = in_front()) l->delete_selected();
     });
 }

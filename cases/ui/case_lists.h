@@ -101,6 +101,7 @@ public:
 
     // Tells the user something about the cases.
     void say(const std::string& text) const;
+    const MessageSink& notify() const { return notify_; }
 
 private:
     CaseStore store_;

@@ -151,8 +151,8 @@ Tables make_tables(const CalendarSource& source) {
     Tables r;
     build_terms(r, source);
     build_months(r, source);
-    r.first_day = day_of_civil(1901, 2, 19);
-    r.last_day = day_of_civil(2048, 12, 31);
+    r.first_day = day_of_civil(kCalendarFirstDay.year, kCalendarFirstDay.month, kCalendarFirstDay.day);
+    r.last_day = day_of_civil(kCalendarLastDay.year, kCalendarLastDay.month, kCalendarLastDay.day);
     return r;
 }
 

@@ -25,18 +25,15 @@ struct BirthPanelControls {
     const char* city;                  // birth city
     const char* city_status;           // city lookup status label
     const char* case_list;             // the page's case list
-    const char* page_title;
 };
 
 inline constexpr BirthPanelControls kBaziPanelControls{
     {"组合框9", "组合框10", "组合框11", "组合框12", "组合框13"},
-    "单选框男", "单选框女", "选择框1", "选择框2", "选择框3", "编辑框4", "编辑框3", "标签5", "超级列表框1",
-    kBaziPageTitle};
+    "单选框男", "单选框女", "选择框1", "选择框2", "选择框3", "编辑框4", "编辑框3", "标签5", "超级列表框1"};
 
 inline constexpr BirthPanelControls kZiweiPanelControls{
     {"组合框14", "组合框15", "组合框16", "组合框17", "组合框18"},
-    "单选框1", "单选框2", "选择框4", "选择框5", "选择框6", "编辑框5", "编辑框2", "标签3", "超级列表框2",
-    kZiweiPageTitle};
+    "单选框1", "单选框2", "选择框4", "选择框5", "选择框6", "编辑框5", "编辑框2", "标签3", "超级列表框2"};
 
 namespace ui {
 

@@ -14,21 +14,6 @@ namespace qv {
 
 namespace {
 
-template <class W>
-W* place(QWidget* parent, const PanelPlace& p) {
-    auto* w = new W(parent);
-    w->setObjectName(QString::fromUtf8(p.name));
-    w->setGeometry(p.x, p.y, p.w, p.h);
-    return w;
-}
-
-template <class W>
-W* captioned(QWidget* parent, const PanelPlace& p) {
-    auto* w = place<W>(parent, p);
-    w->setText(QString::fromUtf8(p.text));
-    return w;
-}
-
 // The items and design text of the five date combos (year, month, day, hour,
 // minute), one description for both birth panels so that they offer the same.
 struct DateComboItems {
@@ -41,8 +26,8 @@ constexpr std::array<DateComboItems, 5> kDateComboItems{{
 
 // Combo boxes are editable drop-downs: the edit text is the value and the
 // items only help to pick. Their layout height includes the open list.
-QComboBox* date_combo(QWidget* parent, const PanelPlace& p, const DateComboItems& items) {
-    auto* c = place<QComboBox>(parent, p);
+QComboBox* date_combo(QWidget* parent, const LayoutPlace& p, const DateComboItems& items) {
+    auto* c = make<QComboBox>(parent, p);
     c->setEditable(true);
     c->setInsertPolicy(QComboBox::NoInsert);
     c->setCompleter(nullptr);  // what is typed stays as typed, never completed to an item
@@ -58,33 +43,33 @@ BirthPanel::BirthPanel(QWidget* page, const BirthPanelLayout& l) : QGroupBox(pag
     setObjectName(QString::fromUtf8(l.group.name));
     setGeometry(l.group.x, l.group.y, l.group.w, l.group.h);
     for (std::size_t i = 0; i < 5; ++i) {
-        captioned<QLabel>(this, l.date_captions[i]);
+        make_captioned<QLabel>(this, l.date_captions[i]);
         dates_[i] = date_combo(this, l.dates[i], kDateComboItems[i]);
     }
-    captioned<QLabel>(this, l.city_caption);
-    city_ = place<QLineEdit>(this, l.city);
-    auto* calibrate = captioned<QPushButton>(this, l.calibrate);
-    city_status_ = captioned<QLabel>(this, l.city_status);
-    name_ = place<QLineEdit>(this, l.name);
+    make_captioned<QLabel>(this, l.city_caption);
+    city_ = make<QLineEdit>(this, l.city);
+    auto* calibrate = make_captioned<QPushButton>(this, l.calibrate);
+    city_status_ = make_captioned<QLabel>(this, l.city_status);
+    name_ = make<QLineEdit>(this, l.name);
     // A saved case comes back with its whole name, however long the case
     // file holds it: the box's own limit would cut the name off, and a save
     // of the panel would then store the cut name.
     name_->setMaxLength(std::numeric_limits<int>::max());
-    captioned<QLabel>(this, l.name_caption);
+    make_captioned<QLabel>(this, l.name_caption);
     // The layouts differ in where 是否分早晚子时 stands among the sex and
     // calendar boxes; each is built in its own layout's order.
     const bool split_first = l.split_zi.y < l.male.y;
-    if (split_first) split_zi_ = captioned<QCheckBox>(this, l.split_zi);
-    male_ = captioned<QRadioButton>(this, l.male);
-    female_ = captioned<QRadioButton>(this, l.female);
-    solar_ = captioned<QCheckBox>(this, l.solar);
-    lunar_ = captioned<QCheckBox>(this, l.lunar);
-    leap_ = captioned<QCheckBox>(this, l.leap);
-    if (!split_first) split_zi_ = captioned<QCheckBox>(this, l.split_zi);
-    if (l.tianshang.name) tianshang_ = captioned<QCheckBox>(this, l.tianshang);
+    if (split_first) split_zi_ = make_captioned<QCheckBox>(this, l.split_zi);
+    male_ = make_captioned<QRadioButton>(this, l.male);
+    female_ = make_captioned<QRadioButton>(this, l.female);
+    solar_ = make_captioned<QCheckBox>(this, l.solar);
+    lunar_ = make_captioned<QCheckBox>(this, l.lunar);
+    leap_ = make_captioned<QCheckBox>(this, l.leap);
+    if (!split_first) split_zi_ = make_captioned<QCheckBox>(this, l.split_zi);
+    if (l.tianshang.name) tianshang_ = make_captioned<QCheckBox>(this, l.tianshang);
     if (l.page_controls) l.page_controls(this);
-    auto* cast = captioned<QPushButton>(this, l.cast);
-    auto* save = captioned<QPushButton>(this, l.save);
+    auto* cast = make_captioned<QPushButton>(this, l.cast);
+    auto* save = make_captioned<QPushButton>(this, l.save);
     if (l.checked_at_design) {
         male_->setChecked(true);
         solar_->setChecked(true);

@@ -1,5 +1,5 @@
 #pragma once
-// The birth panel widget both birth pages use, and the titles of the pages.
+// The birth panel widget both birth pages use.
 #include <QGroupBox>
 #include <array>
 #include <functional>
@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/birth_texts.h"
+#include "platform/ui/layout.h"
 
 class QCheckBox;
 class QComboBox;
@@ -16,10 +17,6 @@ class QRadioButton;
 
 namespace qv {
 
-inline constexpr const char* kBaziPageTitle = "Qorvel八字";
-inline constexpr const char* kZiweiPageTitle = "Qorvel紫微斗数";
-inline constexpr const char* kAlmanacPageTitle = "Qorvel全息择日";
-inline constexpr const char* kWebPageTitle = "Qorvel网站";
 
 // What a birth panel holds, as typed: the date texts and calendar boxes, the
 // two sex radios as they stand (both may be off), the case name and the
@@ -33,23 +30,16 @@ struct BirthInput {
     bool tianshang_by_yinyang = false;  // 天伤天使分阴阳, where the panel has it
 };
 
-// A control of the layout: its name, place in its parent and caption.
-struct PanelPlace {
-    const char* name = nullptr;  // nullptr: the panel has no such control
-    int x = 0, y = 0, w = 0, h = 0;
-    const char* text = "";
-};
-
 // A panel as the layout describes it; the two pages' panels differ in
 // names, places and a few controls.
 struct BirthPanelLayout {
-    PanelPlace group;  // in the page's coordinates
-    std::array<PanelPlace, 5> date_captions;
-    std::array<PanelPlace, 5> dates;  // year, month, day, hour, minute
-    PanelPlace city_caption, city, calibrate, city_status, name, name_caption;
+    LayoutPlace group;  // in the page's coordinates
+    std::array<LayoutPlace, 5> date_captions;
+    std::array<LayoutPlace, 5> dates;  // year, month, day, hour, minute
+    LayoutPlace city_caption, city, calibrate, city_status, name, name_caption;
     // The controls from 是否分早晚子时 to the buttons, in the layout's order.
-    PanelPlace split_zi, male, female, solar, lunar, leap, tianshang;
-    PanelPlace cast, save;
+    LayoutPlace split_zi, male, female, solar, lunar, leap, tianshang;
+    LayoutPlace cast, save;
     // 男命 and 公历 checked as the layout leaves them.
     bool checked_at_design = false;
     // Builds the page's own controls into the group, between the options and

@@ -8,12 +8,13 @@
 
 #include <cmath>
 
+#include "platform/core/calendar.h"
 #include "platform/ui/controls.h"
 
 namespace qv::ui {
 namespace {
-const QDate kFirst(1901, 2, 19);
-const QDate kLast(2048, 12, 31);
+const QDate kFirst(kCalendarFirstDay.year, kCalendarFirstDay.month, kCalendarFirstDay.day);
+const QDate kLast(kCalendarLastDay.year, kCalendarLastDay.month, kCalendarLastDay.day);
 }  // namespace
 
 LunarDateBox::LunarDateBox(QWidget* parent) : QWidget(parent) {

@@ -1,6 +1,7 @@
 #include "solartime/ui/solartime_panel.h"
 
 #include "platform/ui/birth_panel.h"
+#include "platform/ui/guard.h"
 
 #include "platform/core/calendar.h"
 #include "platform/core/message.h"
@@ -88,21 +89,6 @@ void calibrate(BirthPanel& p, const CityDatabase& db, const MessageSink& notify)
     p.setCityStatus(kCalibrated);
 }
 
-// Handlers run straight from the event loop: nothing may escape them. A
-// failure the user sees is the panel's own failure text.
-template <class F>
-void guarded(F&& f, BirthPanel& p, const char* fallback_status, const MessageSink* notify) {
-    try {
-        f();
-    } catch (...) {
-        try {
-            p.setCityStatus(fallback_status);
-            if (notify) (*notify)({kCalibrationFailedMessage, kCalibrationFailedCaption});
-        } catch (...) {
-        }
-    }
-}
-
 }  // namespace
 
 CityCalibrations::CityCalibrations(CityDatabase database, MessageSink notify, QObject* parent)
@@ -110,11 +96,17 @@ CityCalibrations::CityCalibrations(CityDatabase database, MessageSink notify, QO
 
 void CityCalibrations::check_city(BirthPanel& panel) {
     // Typing a city says nothing: the status beside the box is enough.
-    guarded([&] { qv::check_city(panel, database_); }, panel, kDatabaseFailed, nullptr);
+    // A fault of the program shows as the panel's own failure status.
+    ui::guarded([&] { qv::check_city(panel, database_); },
+                [&](const std::string&) { panel.setCityStatus(kDatabaseFailed); });
 }
 
 void CityCalibrations::calibrate(BirthPanel& panel) {
-    guarded([&] { qv::calibrate(panel, database_, notify_); }, panel, kCalibrationFailed, &notify_);
+    ui::guarded([&] { qv::calibrate(panel, database_, notify_); },
+                [&](const std::string&) {
+                    panel.setCityStatus(kCalibrationFailed);
+                    notify_({kCalibrationFailedMessage, kCalibrationFailedCaption});
+                });
 }
 
 }  // namespace qv

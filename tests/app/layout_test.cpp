@@ -19,7 +19,7 @@
 #include <QToolButton>
 #include <functional>
 
-#include "app/ui/layout.h"
+#include "platform/ui/layout.h"
 #include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/list_view.h"

@@ -221,18 +221,18 @@ TEST_F(ReportTest, OutsideTheCalendarTheReportSaysSoInOneLine) {
         BaziBirthInput in;
         std::optional<PillarNumbers> pillars;  // none: the calendar gives no pillars
         bool lunar_ok;
-        const char* line;
+        std::string line;
     };
     BaziBirthInput lunar_in = gregorian("1850", "2", "3", "10", "0");
     lunar_in.solar = false;
     const std::vector<Case> cases = {
         {"a year of the list after 2048", gregorian("2049", "6", "1", "10", "0"), std::nullopt, false,
-         kOutOfRangeLine},
-        {"January 1901", gregorian("1901", "1", "20", "10", "0"), std::nullopt, false, kOutOfRangeLine},
-        {"a year typed before 1901", gregorian("1850", "6", "1", "10", "0"), std::nullopt, false, kOutOfRangeLine},
+         out_of_range_line()},
+        {"January 1901", gregorian("1901", "1", "20", "10", "0"), std::nullopt, false, out_of_range_line()},
+        {"a year typed before 1901", gregorian("1850", "6", "1", "10", "0"), std::nullopt, false, out_of_range_line()},
         {"a year too long for any integer", gregorian("99999999999999999999", "6", "1", "1", "0"), std::nullopt,
-         false, kOutOfRangeLine},
-        {"a lunar year outside the calendar", lunar_in, PillarNumbers{17, 29, 1, 1}, true, kInvalidLunarLine},
+         false, out_of_range_line()},
+        {"a lunar year outside the calendar", lunar_in, PillarNumbers{17, 29, 1, 1}, true, invalid_lunar_line()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -148,7 +148,7 @@ TEST_F(ServiceReport, OutsideTheRangeOnTheService) {
     for (const char* y : {"1901", "2049", "2050"}) {
         const BaziReport r = build(gregorian(y, "1", "15", "12", "0"));
         EXPECT_FALSE(r.facts.in_range()) << y;
-        EXPECT_EQ(r.runs.back().text, kOutOfRangeLine) << y;
+        EXPECT_EQ(r.runs.back().text, out_of_range_line()) << y;
     }
     const BaziReport edge = build(gregorian("1901", "2", "19", "0", "0"));
     EXPECT_TRUE(edge.facts.in_range());

@@ -245,9 +245,9 @@ protected:
                  EXPECT_FALSE(tabs->currentWidget()->grab().isNull());
              }},
             {"types a flow entry", 4, [this] { type("编辑框1", flow_text()); }},
-            {"enters the flow entry", 5, [this] { view_action([] { zw_page().flow_key(13); }); }},
+            {"enters the flow entry", 5, [this] { view_action([] { zw_page().flow_key(Qt::Key_Return); }); }},
             {"another key in the flow entry", 1, [this] {
-                 const int key = text.pick(std::vector<int>{0, 27, 0x01000004, 0x01000005, 65, -1});
+                 const int key = text.pick(std::vector<int>{0, 13, 27, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, 65, -1});
                  note("  key " + std::to_string(key));
                  text.between(0, 7);  // a key state, which the entry does not read
                  zw_page().flow_key(key);

@@ -102,7 +102,7 @@ TEST_F(EdgeMoments, EveryHandlerAnswersAtTheEdgesOfTheRange) {
         call("palace", [this] { zw().press_palace(13); });
         for (const std::string& f : kFlowEntries) {
             ui::set_text("编辑框1", f);
-            call("flow entry " + f, [this] { zw().flow_key(13); });
+            call("flow entry " + f, [this] { zw().flow_key(Qt::Key_Return); });
         }
         call("next flow year", [this] { zw().step_flow(1); });
         call("bazi save", [] { test::case_list_on(kBaziPanelControls).save(); });

@@ -119,7 +119,7 @@ TEST_F(FlowFixture, RefusedEntriesNameTheirRanges) {
     for (const auto& c : cases) {
         auto& messages = app.messages_from_here();
         ui::set_text("编辑框1", c.entry);
-        app.page.flow_key(13);
+        app.page.flow_key(Qt::Key_Return);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message}) << c.entry;
         EXPECT_EQ(ui::text_of("编辑框1"), c.entry);
     }
@@ -148,7 +148,7 @@ TEST_F(FlowFixture, EntryBeforeAnyCastAsksForOne) {
     app.page.take_chart(app.page.chart(), "");
     auto& messages = app.messages_from_here();
     ui::set_text("编辑框1", "2024");
-    app.page.flow_key(13);
+    app.page.flow_key(Qt::Key_Return);
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"请先排盘"});
 }
 
@@ -167,7 +167,7 @@ struct CastFixture : ::testing::Test {
     }
     void enter(const char* text) {
         ui::set_text("编辑框1", text);
-        app.page.flow_key(13);
+        app.page.flow_key(Qt::Key_Return);
     }
     AppWindow app;
 };
@@ -465,7 +465,7 @@ TEST_F(AgeJustUnderOne, IsNoAgeAndDrawsNoFlowFigure) {
     app.page.cast();
     ui::set_text("编辑框1", "0.99999999");
     auto& messages = app.messages_from_here();
-    app.page.flow_key(13);
+    app.page.flow_key(Qt::Key_Return);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_FALSE(app.page.view().flow_decade.has_value());
     EXPECT_TRUE(board()->lines().empty());

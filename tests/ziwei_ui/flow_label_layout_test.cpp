@@ -153,7 +153,7 @@ protected:
     }
     void enter_flow(int year) {
         ui::set_text("编辑框1", std::to_string(year));
-        app_.page.flow_key(13);
+        app_.page.flow_key(Qt::Key_Return);
     }
     AppWindow app_;
     test::MessageLog& capture_ = app_.log;

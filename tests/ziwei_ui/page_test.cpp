@@ -38,7 +38,7 @@ TEST(ZiweiPage, WorksWithNoWindowToLookControlsUpIn) {
     app.page.press_palace(5);
     EXPECT_EQ(app.page.view().selected_palace, branch_at(5));
     child<QLineEdit>(app, "编辑框1")->setText(QStringLiteral("2024"));
-    app.page.flow_key(13);
+    app.page.flow_key(Qt::Key_Return);
     EXPECT_EQ(app.page.view().flow_year_palace, Branch::from_index(4));  // 2024 甲辰
     child<QAbstractButton>(app, "按钮5")->click();
     EXPECT_EQ(child<QLineEdit>(app, "编辑框1")->text(), QStringLiteral("2025"));

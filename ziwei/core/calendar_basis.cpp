@@ -10,9 +10,10 @@ std::optional<CalendarBasis> calendar_basis(const ChartInput& in) {
     CalendarBasis b;
     b.solar = split(in.moment);
     const DateParts& p = b.solar;
-    // The calendar's range, 1901-02-19 00:00 .. 2048-12-31 23:59.
-    const long long ymd = p.year * 10000LL + p.month * 100 + p.day;
-    if (ymd < 19010219 || ymd > 20481231) return std::nullopt;
+    // The calendar's range, its first day 00:00 to its last day 23:59.
+    const CivilDate date{p.year, p.month, p.day};
+    auto key = [](const CivilDate& d) { return d.year * 10000LL + d.month * 100 + d.day; };
+    if (key(date) < key(kCalendarFirstDay) || key(date) > key(kCalendarLastDay)) return std::nullopt;
     const DateTime pillar_moment = join(p.year, p.month, p.day, p.hour, p.minute);
     // Without the early/late split the whole 子 hour from 23:00 takes the
     // lunar date of the next day.

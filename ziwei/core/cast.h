@@ -20,7 +20,8 @@ struct CalendarBasis {
     LunarDate lunar;
     DateParts solar;
 };
-// None when the moment lies outside 1901-02-19 00:00 .. 2048-12-31 23:59 or
+// None when the moment lies outside the calendar's days (kCalendarFirstDay
+// 00:00 .. kCalendarLastDay 23:59) or
 // the calendar cannot give its pillars or lunar date.
 std::optional<CalendarBasis> calendar_basis(const ChartInput& in);
 

@@ -12,6 +12,7 @@
 
 #include "platform/core/text.h"
 #include "platform/ui/drawing_board.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/rich_text_box.h"
 #include "platform/ui/transparent_label.h"
 #include "ziwei/core/chart_text.h"
@@ -19,8 +20,6 @@
 
 namespace qv {
 namespace {
-
-constexpr int kTabBarHeight = 24;  // page children sit below the tab bar
 
 struct Geometry { int x, y, w, h; };
 
@@ -129,7 +128,7 @@ void ZiweiPage::place_label_lines(int position) {
 }
 
 void ZiweiPage::build_chart_area(QWidget* chart_group) {
-    auto* centre_box = chart_box(page_, QStringLiteral("超级编辑框1"), 1, {197, 175 - kTabBarHeight, 321, 297});
+    auto* centre_box = chart_box(page_, QStringLiteral("超级编辑框1"), 1, {197, page_y(175), 321, 297});
     // It shows only blanks: the board with the centre text stays above it.
     centre_box->stackUnder(chart_group);
     boxes_[0] = centre_box;

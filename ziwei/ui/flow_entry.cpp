@@ -11,11 +11,6 @@
 #include "ziwei/ui/ziwei_page.h"
 
 namespace qv {
-namespace {
-
-constexpr int kEnterKey = 13;
-
-}  // namespace
 
 // The Gregorian year of the birth date on the panel, read as a cast reads
 // it; false (and the reason shown) when a lunar date there does not exist.
@@ -34,11 +29,12 @@ void ZiweiPage::step_flow(int delta) {
     const std::string text = ui::ss(extras_.flow_entry->text());
     if (text.empty()) return;
     extras_.flow_entry->setText(ui::qs(to_text(to_number(text) + delta)));
-    flow_key(kEnterKey);
+    flow_key(Qt::Key_Return);
 }
 
 void ZiweiPage::enter_flow(int key) {
-    if (key != kEnterKey && key != 0x01000004 && key != 0x01000005) return;  // Enter, Qt's Return and Enter keys
+    // The main keyboard's Return and the keypad's Enter alike.
+    if (key != Qt::Key_Return && key != Qt::Key_Enter) return;
     // An entry ends the palace view and any earlier flow stem. An entry the
     // user must correct leaves them ended; one the calendar refuses (the
     // birth date itself, or the recast) leaves the view as it was, like the

@@ -6,13 +6,13 @@
 // built. Messages go to the sink it was given.
 #include <QObject>
 #include <array>
-#include <exception>
 #include <optional>
 #include <string>
 
 #include "platform/core/birth_texts.h"
 #include "platform/core/message.h"
 #include "platform/core/sexagenary.h"
+#include "platform/ui/guard.h"
 #include "ziwei/core/chart.h"
 
 class QLineEdit;
@@ -68,8 +68,8 @@ public:
     bool recast_with_view(const zw::ViewState& view);
     // A press on the palace at a position (2..13 = 子..亥).
     void press_palace(int position);
-    // A key pressed in the flow entry; Enter (13 or Qt's Return / Enter)
-    // shows the flow year or age it holds.
+    // A key pressed in the flow entry (a Qt::Key); Return or the keypad's
+    // Enter shows the flow year or age it holds.
     void flow_key(int key);
     // The arrows beside the flow entry: one year earlier or later, entered.
     void step_flow(int delta);
@@ -120,7 +120,9 @@ private:
     // No exception leaves a handler: a fault of the program is reported
     // with "排盘出错：…", and the chart stays as it was.
     template <class F>
-    bool guarded(F&& f);
+    bool guarded(F&& f) {
+        return ui::guarded(notify_, "排盘出错", std::forward<F>(f));
+    }
     bool cast_with(const zw::ViewState& wanted, bool keep_text);
     void write_palace_labels();
     void enter_flow(int key);
@@ -141,16 +143,6 @@ private:
     // which the palace presses and the flow entry check.
     std::string chart_text_;
 };
-
-template <class F>
-bool ZiweiPage::guarded(F&& f) {
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        tell(std::string("排盘出错：") + e.what());
-        return false;
-    }
-}
 
 // The message of a cast refused for its date.
 std::string out_of_range_message();
