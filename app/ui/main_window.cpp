@@ -57,9 +57,10 @@ template <class Page>
 CasePanel case_panel_of(Page* page) {
     return {[page] {
                 const BirthInput in = page->panel()->input();
-                return PanelCase{in.birth, in.male, in.name};
+                // A case without a sex chosen is kept as a woman's (女).
+                return PanelCase{in.birth, in.sex.value_or(Sex::female), in.name};
             },
-            [page](const PanelCase& c) { page->cast_case(c.birth, c.male, c.name); }};
+            [page](const PanelCase& c) { page->cast_case(c.birth, c.sex, c.name); }};
 }
 
 // The caption over the promotional picture: laid out as two lines of 84 x 32
@@ -217,7 +218,7 @@ void MainWindow::start() {
     auto start_now = [&](BirthPanel* panel, bool choose_male) {
         BirthInput in = panel->input();
         in.birth = BirthTexts{to_text(t.year), to_text(t.month), to_text(t.day), to_text(t.hour), to_text(t.minute)};
-        if (choose_male) in.male = true;
+        if (choose_male) in.sex = Sex::male;
         panel->setInput(in);
     };
     start_now(ziwei_->panel(), false);

@@ -149,8 +149,15 @@ LuckChangeDate luck_change_date(int birth_month, int birth_day, int months, int 
     return c;
 }
 
+// Half a second counted in days, though the count adds it to minutes: a
+// nudge (about 0.35 ms) so that a difference of whole minutes which floating
+// point leaves a hair short is not truncated to the minute before. The luck
+// figures have always been counted with it.
+constexpr double kMinuteNudge = 0.5 / 86400.0;
+static_assert(kMinuteNudge == 5.787037037037037e-6);
+
 long long minutes_between(DateTime later, DateTime earlier) {
-    const double m = (later.value - earlier.value) * 1440.0 + 5.787037037037037e-6;
+    const double m = (later.value - earlier.value) * 1440.0 + kMinuteNudge;
     if (!(std::fabs(m) < 1e15)) return 0;
     return static_cast<long long>(std::trunc(m));
 }

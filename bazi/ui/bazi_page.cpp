@@ -25,7 +25,8 @@ void BaziPage::cast() {
         BaziBirthInput in;
         static_cast<BirthTexts&>(in) = typed.birth;
         in.split_zi = typed.split_zi;
-        in.sex = typed.male ? Sex::male : Sex::female;
+        // Without a sex chosen the four-pillars chart is read as a woman's (坤造).
+        in.sex = typed.sex.value_or(Sex::female);
 
         const BaziReport report =
             build_pillar_report(in, service_calendar(), ReportNotice{messaging_contact(), site_address()});
@@ -35,7 +36,7 @@ void BaziPage::cast() {
             notify_(Message{report.refusal, kDefaultCaption});
             return;
         }
-        if (report.set_female) panel_->setSex(false);
+        if (report.set_female) panel_->setSex(Sex::female);
         box_->replace_all("");
         box_->append_runs(report.runs);
         // The report is read from its first lines, the pillars; the caret
@@ -49,8 +50,8 @@ void BaziPage::show_solar() { panel_->showSolar(); }
 
 void BaziPage::show_lunar() { panel_->showLunar(); }
 
-void BaziPage::cast_case(const BirthTexts& birth, bool male, const std::string& name) {
-    panel_->setCase(birth, male, name);
+void BaziPage::cast_case(const BirthTexts& birth, Sex sex, const std::string& name) {
+    panel_->setCase(birth, sex, name);
     cast();
 }
 

@@ -8,6 +8,7 @@
 
 #include "platform/core/birth_texts.h"
 #include "platform/core/message.h"
+#include "platform/core/sexagenary.h"
 
 namespace qv {
 namespace ui {
@@ -39,7 +40,7 @@ public:
     // A case loaded from the case list: the panel shows its date and time,
     // calendar (是否闰月 as the case has it), sex and name, and the report is
     // cast as 排盘 casts it.
-    void cast_case(const BirthTexts& birth, bool male, const std::string& name);
+    void cast_case(const BirthTexts& birth, Sex sex, const std::string& name);
 
     ui::RichTextBox* report_box() const { return box_; }
 

@@ -101,7 +101,7 @@ void CaseList::save() {
             lists_.say(kBadBirthDate);
             return;
         }
-        const CaseRecord r = make_case_record(p.name, p.male ? Sex::male : Sex::female, moment, lunar, leap);
+        const CaseRecord r = make_case_record(p.name, p.sex, moment, lunar, leap);
         const CaseResult saved = lists_.store().append(r);
         switch (saved) {
             case CaseResult::ok: break;
@@ -126,7 +126,7 @@ void CaseList::load_selected() {
                    calendar_of(r) == CaseCalendar::solar, is_leap_month(r)};
         // A sex word other than 男 shows as female, a calendar word other than
         // 公历 as the lunar calendar.
-        p.male = sex_of(r) == Sex::male;
+        p.sex = sex_of(r).value_or(Sex::female);
         p.name = r.name;
         panel_.load(p);
     });

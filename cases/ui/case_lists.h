@@ -25,7 +25,7 @@ class ListView;
 // boxes, the sex and the case name.
 struct PanelCase {
     BirthTexts birth;
-    bool male = true;
+    Sex sex = Sex::male;
     std::string name;
 };
 

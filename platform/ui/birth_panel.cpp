@@ -91,8 +91,9 @@ BirthInput BirthPanel::input() const {
     for (std::size_t i = 0; i < 5; ++i) *parts[i] = ui::ss(dates_[i]->currentText());
     in.birth.solar = solar_->isChecked();
     in.birth.leap = leap_->isChecked();
-    in.male = male_->isChecked();
-    in.female = female_->isChecked();
+    in.sex = male_->isChecked()     ? std::optional<Sex>(Sex::male)
+             : female_->isChecked() ? std::optional<Sex>(Sex::female)
+                                    : std::nullopt;
     in.name = ui::ss(name_->text());
     in.split_zi = split_zi_->isChecked();
     in.tianshang_by_yinyang = tianshang_ && tianshang_->isChecked();
@@ -119,16 +120,15 @@ void BirthPanel::showCalibrated(const BirthTexts& corrected, const BirthTexts& t
     calibrated_ = Calibrated{input().birth, typed};
 }
 
-void BirthPanel::setSex(bool male) {
-    ui::set_checked(male_, male);
-    ui::set_checked(female_, !male);
+void BirthPanel::setSex(Sex sex) {
+    ui::set_checked(male_, sex == Sex::male);
+    ui::set_checked(female_, sex == Sex::female);
 }
 
-void BirthPanel::setCase(const BirthTexts& birth, bool male, const std::string& name) {
+void BirthPanel::setCase(const BirthTexts& birth, Sex sex, const std::string& name) {
     BirthInput in = input();
     in.birth = birth;
-    in.male = male;
-    in.female = !male;
+    in.sex = sex;
     in.name = name;
     setInput(in);
 }
@@ -136,8 +136,8 @@ void BirthPanel::setCase(const BirthTexts& birth, bool male, const std::string& 
 void BirthPanel::setInput(const BirthInput& in) {
     setDateTexts(in.birth);
     name_->setText(ui::qs(in.name));
-    ui::set_checked(male_, in.male);
-    ui::set_checked(female_, in.female);
+    ui::set_checked(male_, in.sex == Sex::male);
+    ui::set_checked(female_, in.sex == Sex::female);
     if (in.birth.solar) {
         showSolar();
     } else {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/core/birth_texts.h"
+#include "platform/core/sexagenary.h"
 #include "platform/ui/layout.h"
 
 class QCheckBox;
@@ -19,12 +20,11 @@ namespace qv {
 
 
 // What a birth panel holds, as typed: the date texts and calendar boxes, the
-// two sex radios as they stand (both may be off), the case name and the
-// option boxes of the page.
+// sex its radios choose (none while both are off: each page reads that its
+// own way), the case name and the option boxes of the page.
 struct BirthInput {
     BirthTexts birth;
-    bool male = true;
-    bool female = false;
+    std::optional<Sex> sex = Sex::male;
     std::string name;
     bool split_zi = false;              // 是否分早晚子时
     bool tianshang_by_yinyang = false;  // 天伤天使分阴阳, where the panel has it
@@ -62,11 +62,11 @@ public:
     void setInput(const BirthInput& in);
     // The date and time texts alone, the rest as it was.
     void setDateTexts(const BirthTexts& texts);
-    // The sex radios, each written on its own.
-    void setSex(bool male);
+    // The sex radios: the one of `sex` on, the other off.
+    void setSex(Sex sex);
     // A saved case: its date texts and calendar, its sex and its name; the
     // options stay as they are.
-    void setCase(const BirthTexts& birth, bool male, const std::string& name);
+    void setCase(const BirthTexts& birth, Sex sex, const std::string& name);
 
     // The calendar boxes as a click on 公历 leaves them: 公历 on, 农历 off,
     // 是否闰月 off and disabled; they set every state whatever the click did,

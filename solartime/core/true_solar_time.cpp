@@ -46,8 +46,15 @@ double longitude_offset_seconds(float longitude) {
     return -round_half_away((120.0 - lon) * 240.0);
 }
 
+// The correction counts its days by a rule of its own: every fourth year is
+// a leap year except 1900 alone, so 2100 is one. Within the years anyone is
+// born in it agrees with the Gregorian rule.
+namespace {
+bool correction_leap_year(int year) { return year % 4 == 0 && year != 1900; }
+}  // namespace
+
 int correction_month_length(int year, int month) {
-    if (month == 2 && year % 4 == 0 && year != 1900) return 29;
+    if (month == 2 && correction_leap_year(year)) return 29;
     return kMonthLengths[month - 1];
 }
 

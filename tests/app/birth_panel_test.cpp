@@ -48,8 +48,7 @@ TEST(BirthPanel, TheInputGoesThroughTheControlsOfTheLayout) {
 
         BirthInput lunar;
         lunar.birth = {"1984", "10", "3", "23", "59", false, true};
-        lunar.male = false;
-        lunar.female = true;
+        lunar.sex = Sex::female;
         lunar.name = "张三";
         lunar.split_zi = true;
         lunar.tianshang_by_yinyang = c.tianshang != nullptr;
@@ -72,8 +71,7 @@ TEST(BirthPanel, TheInputGoesThroughTheControlsOfTheLayout) {
         EXPECT_EQ(back.birth.minute, "59");
         EXPECT_FALSE(back.birth.solar);
         EXPECT_TRUE(back.birth.leap);
-        EXPECT_FALSE(back.male);
-        EXPECT_TRUE(back.female);
+        EXPECT_EQ(back.sex, Sex::female);
         EXPECT_EQ(back.name, "张三");
         EXPECT_TRUE(back.split_zi);
         EXPECT_EQ(back.tianshang_by_yinyang, c.tianshang != nullptr);
@@ -86,6 +84,15 @@ TEST(BirthPanel, TheInputGoesThroughTheControlsOfTheLayout) {
         EXPECT_FALSE(child<QCheckBox>(page, c.lunar)->isChecked());
         EXPECT_FALSE(child<QCheckBox>(page, c.leap)->isChecked());
         EXPECT_FALSE(child<QCheckBox>(page, c.leap)->isEnabled());
+
+        // Neither sex chosen is a reading of its own, which each page
+        // answers with its own default.
+        BirthInput no_sex = solar;
+        no_sex.sex.reset();
+        panel->setInput(no_sex);
+        EXPECT_FALSE(child<QRadioButton>(page, c.male)->isChecked());
+        EXPECT_FALSE(child<QRadioButton>(page, c.female)->isChecked());
+        EXPECT_FALSE(panel->input().sex.has_value());
 
         // The date texts alone go in as typed; the rest stays.
         panel->setDateTexts(BirthTexts{"abc", "13", "", "24", "60", false, true});

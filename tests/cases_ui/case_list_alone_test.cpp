@@ -54,9 +54,9 @@ protected:
 TEST_F(CaseListAlone, ASavedCaseLoadsBackIntoThePanelAsSaved) {
     ASSERT_TRUE(created);
     const std::vector<PanelCase> cases = {
-        {{"1990", "5", "10", "12", "30", true, false}, true, "张三"},
-        {{"1990", "5", "10", "12", "30", false, true}, false, "闰月 的'案例\""},
-        {{"2000", "12", "28", "23", "59", false, false}, false, ""},
+        {{"1990", "5", "10", "12", "30", true, false}, Sex::male, "张三"},
+        {{"1990", "5", "10", "12", "30", false, true}, Sex::female, "闰月 的'案例\""},
+        {{"2000", "12", "28", "23", "59", false, false}, Sex::female, ""},
     };
     for (const PanelCase& c : cases) {
         panel = c;
@@ -84,7 +84,7 @@ TEST_F(CaseListAlone, ASavedCaseLoadsBackIntoThePanelAsSaved) {
         EXPECT_EQ(back.birth.minute, want.birth.minute) << i;
         EXPECT_EQ(back.birth.solar, want.birth.solar) << i;
         EXPECT_EQ(back.birth.leap, want.birth.leap) << i;
-        EXPECT_EQ(back.male, want.male) << i;
+        EXPECT_EQ(back.sex, want.sex) << i;
         EXPECT_EQ(back.name, want.name) << i;
     }
 }
@@ -94,7 +94,7 @@ TEST_F(CaseListAlone, ASavedCaseLoadsBackIntoThePanelAsSaved) {
 // it was listed is kept.
 TEST_F(CaseListAlone, DeletingWorksFromTheListedCaseNotFromTheRow) {
     for (const char* n : {"一", "二"}) {
-        panel = {{"1990", "5", "10", "12", "30", true, false}, true, n};
+        panel = {{"1990", "5", "10", "12", "30", true, false}, Sex::male, n};
         list->save();
     }
     view->set_item_text(0, 0, "二");
@@ -117,7 +117,7 @@ TEST_F(CaseListAlone, DeletingWorksFromTheListedCaseNotFromTheRow) {
 
 // Only the list on the page in front is filled; its records go with it.
 TEST_F(CaseListAlone, OnlyTheListInFrontIsFilled) {
-    panel = {{"1990", "5", "10", "12", "30", true, false}, true, "一"};
+    panel = {{"1990", "5", "10", "12", "30", true, false}, Sex::male, "一"};
     list->save();
     ASSERT_EQ(view->row_count(), 1);
     QWidget other;

@@ -1,5 +1,5 @@
 // The four-pillars panel as typed: any five texts, either calendar, any
-// options, through the whole report, as 排盘 builds it.
+// options, through the whole report (or its refusal), as 排盘 builds it.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <string>
@@ -19,7 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const ReportNotice notice{messaging_contact(), site_address()};
     const BaziReport report = build_pillar_report(birth, service_calendar(), notice);
-    fuzz::check(!report.runs.empty(), "an empty report");
+    // Either the texts are refused with a reason and nothing is written, or
+    // there is a report.
+    fuzz::check(report.refused() == report.runs.empty(), "neither a refusal nor a report", report.refusal);
+    const BaziReport second_reading = build_pillar_report(birth, service_calendar(), notice);
+    fuzz::check(second_reading.refusal == report.refusal, "a second reading differs", report.refusal);
     // The same panel gives the same report.
     const BaziReport second = build_pillar_report(birth, service_calendar(), notice);
     fuzz::check(second.runs.size() == report.runs.size(), "a second build differs");

@@ -82,6 +82,9 @@ TEST(ZiweiPanel, ReadsDetailSexAndOptions) {
     EXPECT_EQ(in->sex, Sex::female);
     EXPECT_TRUE(in->split_zi_hour);
     EXPECT_TRUE(in->tianshang_by_yinyang);
+    // Neither sex chosen: the Zi Wei chart is a man's.
+    ui::set_checked("单选框2", false);
+    EXPECT_EQ(app.page.read_input()->sex, Sex::male);
 }
 
 // Typed whole numbers are read as they stand (full-width digits and blanks

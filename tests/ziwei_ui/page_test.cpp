@@ -86,18 +86,18 @@ TEST(ZiweiPage, ATakenCaseShowsInThePanelAndIsCastAsTyped) {
     struct Case {
         const char* label;
         BirthTexts birth;
-        bool male;
+        Sex sex;
     };
     const Case cases[] = {
-        {"solar, male", {"1984", "6", "15", "0", "30", true, true}, true},
-        {"lunar leap, female", {"1990", "5", "10", "12", "30", false, true}, false},
-        {"lunar, female", {"2000", "12", "28", "23", "59", false, false}, false},
+        {"solar, male", {"1984", "6", "15", "0", "30", true, true}, Sex::male},
+        {"lunar leap, female", {"1990", "5", "10", "12", "30", false, true}, Sex::female},
+        {"lunar, female", {"2000", "12", "28", "23", "59", false, false}, Sex::female},
     };
     for (const Case& c : cases) {
         test::ZiweiPageHost app;
         ui::set_lookup_root(nullptr);
         auto& messages = app.messages_from_here();
-        app.page.cast_case(c.birth, c.male, "案例");
+        app.page.cast_case(c.birth, c.sex, "案例");
         ASSERT_TRUE(app.page.has_chart()) << c.label;
         const std::string taken = app.page.chart_text();
         const BirthInput panel = app.page.panel()->input();
@@ -108,7 +108,7 @@ TEST(ZiweiPage, ATakenCaseShowsInThePanelAndIsCastAsTyped) {
         EXPECT_EQ(shown.solar, c.birth.solar) << c.label;
         EXPECT_EQ(shown.leap, !c.birth.solar && c.birth.leap) << c.label;
         EXPECT_EQ(child<QAbstractButton>(app, "选择框6")->isEnabled(), !c.birth.solar) << c.label;
-        EXPECT_EQ(panel.male, c.male) << c.label;
+        EXPECT_EQ(panel.sex, c.sex) << c.label;
         EXPECT_EQ(panel.name, "案例") << c.label;
 
         child<QAbstractButton>(app, "确定")->click();

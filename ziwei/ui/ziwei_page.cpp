@@ -52,8 +52,8 @@ bool ZiweiPage::eventFilter(QObject* watched, QEvent* e) {
     return QObject::eventFilter(watched, e);
 }
 
-void ZiweiPage::cast_case(const BirthTexts& birth, bool male, const std::string& name) {
-    panel_->setCase(birth, male, name);
+void ZiweiPage::cast_case(const BirthTexts& birth, Sex sex, const std::string& name) {
+    panel_->setCase(birth, sex, name);
     cast();
 }
 
@@ -75,7 +75,8 @@ std::optional<zw::ChartInput> ZiweiPage::read_input(std::string* refusal) const 
                 : extras_.detail[1]->isChecked() ? zw::ChartDetail::common
                 : extras_.detail[2]->isChecked() ? zw::ChartDetail::simple
                                                  : zw::ChartDetail::minimal;
-    in.sex = typed.female ? Sex::female : Sex::male;
+    // Without a sex chosen the Zi Wei chart is read as a man's.
+    in.sex = typed.sex.value_or(Sex::male);
     in.mode = zw::ChartMode::all_brightness;
     in.split_zi_hour = typed.split_zi;
     in.tianshang_by_yinyang = typed.tianshang_by_yinyang;

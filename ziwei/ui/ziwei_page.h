@@ -84,7 +84,7 @@ public:
     // A case loaded from the case list: the panel shows its date and time,
     // calendar (是否闰月 as the case has it), sex and name, and the chart is
     // cast as 排盘 casts it.
-    void cast_case(const BirthTexts& birth, bool male, const std::string& name);
+    void cast_case(const BirthTexts& birth, Sex sex, const std::string& name);
 
     // Draws the chart into the palace boxes and the centre board; writes the
     // plain-text copy of the chart (never empty) where `plain_text` points.
