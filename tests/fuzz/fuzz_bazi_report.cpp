@@ -22,10 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Either the texts are refused with a reason and nothing is written, or
     // there is a report.
     fuzz::check(report.refused() == report.runs.empty(), "neither a refusal nor a report", report.refusal);
-    const BaziReport second_reading = build_pillar_report(birth, service_calendar(), notice);
-    fuzz::check(second_reading.refusal == report.refusal, "a second reading differs", report.refusal);
     // The same panel gives the same report.
     const BaziReport second = build_pillar_report(birth, service_calendar(), notice);
+    fuzz::check(second.refusal == report.refusal, "a second reading differs", report.refusal);
     fuzz::check(second.runs.size() == report.runs.size(), "a second build differs");
     for (size_t i = 0; i < report.runs.size(); ++i)
         fuzz::check(second.runs[i].text == report.runs[i].text, "a second build differs", report.runs[i].text);
