@@ -132,3 +132,45 @@ TEST(BirthPanel, ButtonsAndTheCityBoxRaiseTheirRequestsOnce) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// The moment behind a corrected one is the typed moment only while the boxes
+// show exactly the correction; any other write of the boxes (a copy from the
+// other panel, a loaded case, the calendar boxes) makes what they show the
+// typed moment again, even when the texts come back the same.
+TEST(BirthPanel, TheTypedMomentBehindACalibrationLastsUntilTheBoxesChange) {
+    const BirthTexts typed{"2001", "4", "15", "23", "30", true, false};
+    const BirthTexts corrected{"2001", "4", "15", "23", "16", true, false};
+    struct Change {
+        const char* name;
+        void (*change)(BirthPanel&, const BirthTexts&);
+    };
+    const Change changes[] = {
+        {"a copy of the same texts", [](BirthPanel& p, const BirthTexts& t) { p.setDateTexts(t); }},
+        {"a loaded case of the same moment", [](BirthPanel& p, const BirthTexts& t) { p.setCase(t, Sex::male, ""); }},
+        {"农历 and back", [](BirthPanel& p, const BirthTexts&) {
+             p.showLunar();
+             p.showSolar();
+         }},
+    };
+    for (const PanelCase& c : kPanels) {
+        for (const Change& ch : changes) {
+            SCOPED_TRACE(std::string(c.label) + ": " + ch.name);
+            QWidget page;
+            BirthPanel* panel = c.build(&page);
+            panel->setDateTexts(typed);
+            panel->showSolar();
+            panel->showCalibrated(corrected, typed);
+            EXPECT_EQ(panel->input().birth, corrected);
+            EXPECT_EQ(panel->typedBirth(), typed);
+            ch.change(*panel, corrected);
+            EXPECT_EQ(panel->input().birth, corrected);
+            EXPECT_EQ(panel->typedBirth(), corrected);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace qv
