@@ -7,9 +7,6 @@
 namespace qv {
 namespace {
 
-std::uint32_t star_colour(int star) { return numbered(kStarColours, star, 0u); }
-std::uint32_t mansion_colour(int mansion) { return numbered(kMansionColours, mansion, 0u); }
-
 // A caption and its (often long) text, copied once.
 std::string captioned(std::string_view caption, const std::string& text) {
     std::string s;
@@ -18,6 +15,14 @@ std::string captioned(std::string_view caption, const std::string& text) {
     return s;
 }
 }  // namespace
+
+Colour star_colour(std::optional<NineStar> star) {
+    return star ? kStarColours[static_cast<std::size_t>(star->index())] : palette::black;
+}
+
+Colour mansion_colour(std::optional<Mansion> mansion) {
+    return mansion ? kMansionColours[static_cast<std::size_t>(mansion->index())] : palette::black;
+}
 
 DayView compute_day_view(const DayViewInput& in, const DayAlmanac& day_almanac) {
     DayView v;
@@ -35,7 +40,8 @@ DayView compute_day_view(const DayViewInput& in, const DayAlmanac& day_almanac) 
         }
     }
     v.stars = nine_stars_from(v.moment, v.pillars, star_terms_of_year(year_of(v.moment)));
-    const int stars[4] = {v.stars.year_star, v.stars.month_star, v.stars.day_star, v.stars.hour_star};
+    const std::optional<NineStar> stars[4] = {v.stars.year_star, v.stars.month_star, v.stars.day_star,
+                                              v.stars.hour_star};
     for (std::size_t k = 0; k < 4; ++k) {
         v.pillar_cells[4][k] = nine_star_name(stars[k]);
         v.star_colours[k] = star_colour(stars[k]);
@@ -45,7 +51,7 @@ DayView compute_day_view(const DayViewInput& in, const DayAlmanac& day_almanac) 
     v.mansions = compute_mansions(lunar_as_date, v.moment, v.pillars);
     for (std::size_t k = 0; k < 4; ++k) {
         v.pillar_cells[5][k] = v.mansions.names[k];
-        v.mansion_colours[k] = mansion_colour(v.mansions.numbers[k]);
+        v.mansion_colours[k] = mansion_colour(v.mansions.mansions[k]);
     }
 
     // Without pillars the officer, the hour pillars and the spirits are blank.
@@ -62,14 +68,14 @@ DayView compute_day_view(const DayViewInput& in, const DayAlmanac& day_almanac) 
     }
     for (std::size_t i = 0; i < 12; ++i) {
         auto& row = v.hour_cells[i];
-        int star = v.stars.hour_stars[i];
+        const std::optional<NineStar> star = v.stars.hour_stars[i];
         row[2] = nine_star_name(star);
         v.hour_star_colours[i] = star_colour(star);
         row[3] = v.mansions.hour_names[i];
-        v.hour_mansion_colours[i] = mansion_colour(v.mansions.hour_numbers[i]);
+        v.hour_mansion_colours[i] = mansion_colour(v.mansions.hour_mansions[i]);
         int spirit = spirits[i];
         row[4] = numbered(kHourSpiritNames, spirit, std::string_view());
-        v.hour_spirit_colours[i] = numbered(kHourSpiritColours, spirit, 0u);
+        v.hour_spirit_colours[i] = numbered(kHourSpiritColours, spirit, palette::black);
     }
 
     // The day table's texts of the month and day; none without pillars.

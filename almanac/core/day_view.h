@@ -3,7 +3,6 @@
 // pillar table, the hour table, the officer and the four almanac captions.
 // The page writes it into its controls; nothing here touches a control.
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -12,6 +11,7 @@
 #include "almanac/core/mansions.h"
 #include "almanac/core/nine_stars.h"
 #include "platform/core/calendar.h"
+#include "platform/core/colour.h"
 
 namespace qv {
 
@@ -30,13 +30,13 @@ struct DayView {
     MansionReading mansions;
     // Pillar table rows 1..6 (公历 农历 干支 五行 九星 星宿), columns 1..4.
     std::array<std::array<std::string, 4>, 6> pillar_cells;
-    std::array<std::uint32_t, 4> star_colours{};     // row 九星
-    std::array<std::uint32_t, 4> mansion_colours{};  // row 星宿
+    std::array<Colour, 4> star_colours{};     // row 九星
+    std::array<Colour, 4> mansion_colours{};  // row 星宿
     // Hour table rows 1..12, columns 1..5 (pillar, nayin, star, mansion, spirit).
     std::array<std::array<std::string, 5>, 12> hour_cells;
-    std::array<std::uint32_t, 12> hour_star_colours{};
-    std::array<std::uint32_t, 12> hour_mansion_colours{};
-    std::array<std::uint32_t, 12> hour_spirit_colours{};
+    std::array<Colour, 12> hour_star_colours{};
+    std::array<Colour, 12> hour_mansion_colours{};
+    std::array<Colour, 12> hour_spirit_colours{};
     std::string officer_caption;     // 标签7
     std::string good_gods_caption;   // 标签8
     std::string evil_gods_caption;   // 标签9
@@ -49,5 +49,10 @@ inline constexpr std::array<const char*, 12> kHourRanges = {"23-01", "01-03", "0
                                                             "11-13", "13-15", "15-17", "17-19", "19-21", "21-23"};
 
 DayView compute_day_view(const DayViewInput& in, const DayAlmanac& day_almanac);
+
+// The colour a star or mansion is shown in: red for a lucky one, black for
+// the others and where there is none.
+Colour star_colour(std::optional<NineStar> star);
+Colour mansion_colour(std::optional<Mansion> mansion);
 
 }  // namespace qv

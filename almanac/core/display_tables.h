@@ -1,11 +1,12 @@
 #pragma once
 // What the almanac page shows beside its computed numbers: the names of the
 // hour spirits and lunar mansions and the colours of stars and mansions
-// (255 red for a lucky one, 0 black otherwise). Fixed data, numbered as the
+// (red for a lucky one, black otherwise). Fixed data, numbered as the
 // traditional tables number them.
 #include <array>
-#include <cstdint>
 #include <string_view>
+
+#include "platform/core/colour.h"
 
 namespace qv {
 
@@ -13,18 +14,29 @@ namespace qv {
 inline constexpr std::array<std::string_view, 12> kHourSpiritNames = {
     "青龙", "明堂", "天刑", "朱雀", "金匮", "天德", "白虎", "玉堂", "天牢", "玄武", "司命", "勾陈"};
 // 黄道 spirits red, 黑道 black, by spirit number.
-inline constexpr std::array<std::uint32_t, 12> kHourSpiritColours = {255, 255, 0, 0, 255, 255, 0, 255, 0, 0, 255, 0};
+inline constexpr std::array<Colour, 12> kHourSpiritColours = [] {
+    using namespace palette;
+    return std::array<Colour, 12>{red, red, black, black, red, red, black, red, black, black, red, black};
+}();
 
 // Nine stars 1 = 一白 .. 9 = 九紫: 一白, 六白, 八白 and 九紫 are lucky.
-inline constexpr std::array<std::uint32_t, 9> kStarColours = {255, 0, 0, 0, 0, 255, 0, 255, 255};
+inline constexpr std::array<Colour, 9> kStarColours = [] {
+    using namespace palette;
+    return std::array<Colour, 9>{red, black, black, black, black, red, black, red, red};
+}();
 
 // Mansions 1 = 角木蛟 .. 28 = 轸水蚓.
 inline constexpr std::array<std::string_view, 28> kMansionNames = {
     "角木蛟", "亢金龙", "氐土貉", "房日兔", "心月狐", "尾火虎", "箕水豹", "斗木獬", "牛金牛", "女土蝠",
     "虚日鼠", "危月燕", "室火猪", "壁水貐", "奎木狼", "娄金狗", "胃土雉", "昴日鸡", "毕月乌", "觜火猴",
     "参水猿", "井木犴", "鬼金羊", "柳土獐", "星日马", "张月鹿", "翼火蛇", "轸水蚓"};
-inline constexpr std::array<std::uint32_t, 28> kMansionColours = {
-    255, 0, 0, 255, 0, 255, 255, 255, 0, 0, 0, 0, 255, 255, 0, 255, 255, 0, 255, 0, 255, 255, 0, 0, 0, 255, 0, 255};
+inline constexpr std::array<Colour, 28> kMansionColours = [] {
+    using namespace palette;
+    return std::array<Colour, 28>{red,   black, black, red,   black, red,   red,    // 角 .. 箕
+                                  red,   black, black, black, black, red,   red,    // 斗 .. 壁
+                                  black, red,   red,   black, red,   black, red,    // 奎 .. 参
+                                  red,   black, black, black, red,   black, red};   // 井 .. 轸
+}();
 
 // The day mansions by weekday (Sunday first) of the four triads of day
 // branches; each luminary (日月火水木金土) keeps its own weekday.

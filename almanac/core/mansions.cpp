@@ -25,50 +25,50 @@ constexpr int kMonthStarts[7] = {21, 5, 17, 1, 13, 25, 9};
 // 申子辰 0, 巳酉丑 1, 寅午戌 2, 亥卯未 3: branches four apart share a triad.
 int triad_of_branch(Branch b) { return b.index() % 4; }
 
-std::string name_of(int mansion) { return std::string(numbered(kMansionNames, mansion, std::string_view())); }
+// A mansion of the tables above, by its number.
+Mansion numbered_mansion(int number) { return Mansion::from_index(number - 1); }
+
+std::string name_of(std::optional<Mansion> mansion) { return mansion ? std::string(mansion->name()) : std::string(); }
 
 }  // namespace
 
-int year_mansion(int lunar_year) { return floor_mod(lunar_year - 1666, 28) + 1; }
+Mansion year_mansion(int lunar_year) { return Mansion::from_index(lunar_year - 1666); }
 
-int month_mansion(int year_mansion_number, int lunar_month) {
-    if (lunar_month < 1 || lunar_month > 12) return 0;
-    int start = kMonthStarts[floor_mod(year_mansion_number, 7)];
-    return cycle_index(start + lunar_month - 1, 28);
+std::optional<Mansion> month_mansion(Mansion year, int lunar_month) {
+    if (lunar_month < 1 || lunar_month > 12) return std::nullopt;
+    int start = kMonthStarts[floor_mod(year.number(), 7)];
+    return numbered_mansion(start + lunar_month - 1);
 }
 
-int day_mansion(Branch day, int weekday) {
-    if (weekday < 1 || weekday > 7) return 0;
-    return kDayMansions[triad_of_branch(day)][weekday - 1];
+std::optional<Mansion> day_mansion(Branch day, int weekday) {
+    if (weekday < 1 || weekday > 7) return std::nullopt;
+    return numbered_mansion(kDayMansions[triad_of_branch(day)][weekday - 1]);
 }
 
-int zi_hour_mansion(GanZhi day, int weekday) {
-    if (weekday < 1 || weekday > 7) return 0;
+std::optional<Mansion> zi_hour_mansion(GanZhi day, int weekday) {
+    if (weekday < 1 || weekday > 7) return std::nullopt;
     // The last 甲子 day at or before this day, and its weekday.
     int ref_weekday = floor_mod(weekday - 1 - day.index(), 7) + 1;
     int t = kDayMansions[0][ref_weekday - 1];
     int j = 1;
     while (kCycleStarts[j - 1] != t) ++j;  // every 子-day mansion is one of the seven
-    return kZiHourMansions[(j + weekday - 2) % 7];
+    return numbered_mansion(kZiHourMansions[(j + weekday - 2) % 7]);
 }
 
-MansionNumbers mansion_numbers(int lunar_year, int lunar_month, std::optional<GanZhi> day, int weekday,
-                               std::optional<Branch> hour) {
-    MansionNumbers m;
+Mansions mansions_of(int lunar_year, int lunar_month, std::optional<GanZhi> day, int weekday,
+                     std::optional<Branch> hour) {
+    Mansions m;
     // A lunar date the calendar could not give (month 0) has no year or month mansion.
     if (lunar_month >= 1 && lunar_month <= 12) {
-        m.numbers[0] = year_mansion(lunar_year);
-        m.numbers[1] = month_mansion(m.numbers[0], lunar_month);
+        const Mansion year = year_mansion(lunar_year);
+        m.mansions[0] = year;
+        m.mansions[1] = month_mansion(year, lunar_month);
     }
     if (!day) return m;
-    m.numbers[2] = day_mansion(day->branch(), weekday);
-    int p = zi_hour_mansion(*day, weekday);
-    if (p != 0) {
-        for (int i = 0; i < 12; ++i) {
-            m.hour_numbers[static_cast<std::size_t>(i)] = p;
-            p = p == 28 ? 1 : p + 1;
-        }
-        if (hour) m.numbers[3] = m.hour_numbers[static_cast<std::size_t>(hour->index())];
+    m.mansions[2] = day_mansion(day->branch(), weekday);
+    if (const std::optional<Mansion> zi = zi_hour_mansion(*day, weekday)) {
+        for (int i = 0; i < 12; ++i) m.hour_mansions[static_cast<std::size_t>(i)] = zi->next(i);
+        if (hour) m.mansions[3] = m.hour_mansions[static_cast<std::size_t>(hour->index())];
     }
     return m;
 }
@@ -83,16 +83,16 @@ MansionReading compute_mansions(DateTime lunar_as_date, DateTime moment, const s
     // Neither where the calendar gives no pillars.
     const std::optional<GanZhi> day_pair = p ? std::optional(p->day) : std::nullopt;
     const std::optional<Branch> hour_branch = p ? std::optional(p->hour.branch()) : std::nullopt;
-    MansionNumbers m =
-        mansion_numbers(year_of(lunar_as_date), month_of(lunar_as_date), day_pair, weekday_of(day), hour_branch);
+    const Mansions m =
+        mansions_of(year_of(lunar_as_date), month_of(lunar_as_date), day_pair, weekday_of(day), hour_branch);
     MansionReading r;
     for (std::size_t k = 0; k < 4; ++k) {
-        r.numbers[k] = m.numbers[k];
-        r.names[k] = name_of(m.numbers[k]);
+        r.mansions[k] = m.mansions[k];
+        r.names[k] = name_of(m.mansions[k]);
     }
     for (std::size_t i = 0; i < 12; ++i) {
-        r.hour_numbers[i] = m.hour_numbers[i];
-        r.hour_names[i] = name_of(m.hour_numbers[i]);
+        r.hour_mansions[i] = m.hour_mansions[i];
+        r.hour_names[i] = name_of(m.hour_mansions[i]);
     }
     return r;
 }

@@ -21,10 +21,10 @@ std::vector<MonthGridDay> month_grid_days(int year, int month) {
     return days;
 }
 
-std::vector<int> lucky_star_days(const std::vector<int>& day_stars) {
+std::vector<int> lucky_star_days(const std::vector<std::optional<NineStar>>& day_stars) {
     std::vector<int> days;
     for (std::size_t i = 0; i < day_stars.size(); ++i) {
-        if (numbered(kStarColours, day_stars[i], 0u) == 255) days.push_back(static_cast<int>(i) + 1);
+        if (star_colour(day_stars[i]) == palette::red) days.push_back(static_cast<int>(i) + 1);
     }
     return days;
 }

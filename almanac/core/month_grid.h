@@ -3,11 +3,13 @@
 // filters of the almanac page: days with a lucky star, and days that suit a
 // chosen activity. Pure code over the calendar service and the tables given.
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "almanac/core/almanac_tables.h"
+#include "almanac/core/nine_stars.h"
 #include "platform/core/datetime.h"
 
 namespace qv {
@@ -26,8 +28,9 @@ inline constexpr std::array<const char*, 7> kWeekdayHeads = {"星期日", "星�
 inline constexpr std::array<const char*, 14> kActivities = {"动土", "破土", "安葬", "订婚", "嫁娶", "入学", "祭祀",
                                                             "祈福", "移徙", "出行", "赴任", "开市", "交易", "启攒"};
 
-// Days (1-based) whose star (1..9, 0 = none) has the lucky colour 255.
-std::vector<int> lucky_star_days(const std::vector<int>& day_stars);
+// Days (1-based) whose star has the lucky colour, red; a day without a star
+// is not one of them.
+std::vector<int> lucky_star_days(const std::vector<std::optional<NineStar>>& day_stars);
 // A plain substring test; an empty keyword suits nothing.
 bool activity_suits(std::string_view suitable, std::string_view keyword);
 // Days of the month (1-based) whose suitable activities, judged by the day's

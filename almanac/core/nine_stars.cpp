@@ -1,5 +1,7 @@
 #include "almanac/core/nine_stars.h"
 
+#include <algorithm>
+
 #include "platform/core/text.h"
 
 namespace qv {
@@ -25,16 +27,18 @@ StarTerms star_terms_of_year(int year) {
     return StarTerms{term(1), term(2), term(6), term(10), term(14), term(18), term(22)};
 }
 
-int star_table_entry(int start, int direction, int k) { return floor_mod(start - 1 + direction * (k - 1), 9) + 1; }
+NineStar star_table_entry(int start, int direction, int k) {
+    return NineStar::from_index(start - 1 + direction * (k - 1));
+}
 
 int nine_star_period(int star_year) { return cycle_index((star_year - 1864) / 20 + 1, 9); }
 
-int year_star(int star_year, GanZhi year) {
+NineStar year_star(int star_year, GanZhi year) {
     int era = (nine_star_period(star_year) - 1) / 3;
     return star_table_entry(kYearStarts[era], -1, year.number());
 }
 
-int month_star(Branch year, Branch month) {
+NineStar month_star(Branch year, Branch month) {
     // Month number in the year: 寅 = 1 .. 丑 = 12.
     const int q = Branch::from_index(2).steps_to(month) + 1;
     return star_table_entry(kMonthStarts[triad_of(year)], -1, q);
@@ -50,13 +54,13 @@ StarTable day_star_table(DateTime moment, const StarTerms& t) {
     return {6, -1};
 }
 
-int day_star(DateTime moment, const StarTerms& terms, GanZhi day) {
+NineStar day_star(DateTime moment, const StarTerms& terms, GanZhi day) {
     StarTable table = day_star_table(moment, terms);
     return star_table_entry(table.start, table.direction, day.number());
 }
 
-std::array<int, 12> hour_stars(DateTime moment, const StarTerms& terms, Branch day) {
-    std::array<int, 12> stars{};
+std::array<NineStar, 12> hour_stars(DateTime moment, const StarTerms& terms, Branch day) {
+    std::array<NineStar, 12> stars{};
     bool yin = moment >= terms.t10 && moment < terms.t22;
     int triad = triad_of(day);
     int start = yin ? kYinHourStarts[triad] : kYangHourStarts[triad];
@@ -72,8 +76,9 @@ NineStarReading nine_stars_from(DateTime moment, const std::optional<FourPillars
     r.year_star = year_star(star_year, pillars->year);
     r.month_star = month_star(pillars->year.branch(), pillars->month.branch());
     r.day_star = day_star(moment, terms, pillars->day);
-    r.hour_stars = hour_stars(moment, terms, pillars->day.branch());
-    r.hour_star = r.hour_stars[static_cast<std::size_t>(pillars->hour.branch().index())];
+    const std::array<NineStar, 12> hours = hour_stars(moment, terms, pillars->day.branch());
+    std::copy(hours.begin(), hours.end(), r.hour_stars.begin());
+    r.hour_star = hours[static_cast<std::size_t>(pillars->hour.branch().index())];
     return r;
 }
 
@@ -83,9 +88,9 @@ NineStarReading compute_nine_stars(DateTime moment) {
     return nine_stars_from(moment, p, star_terms_of_year(year_of(moment)));
 }
 
-std::vector<int> month_day_stars_from(DateTime first_day, int n, int first_counted, GanZhi day,
-                                      const StarTerms& terms) {
-    std::vector<int> stars(static_cast<std::size_t>(n > 0 ? n : 0), 0);
+std::vector<std::optional<NineStar>> month_day_stars_from(DateTime first_day, int n, int first_counted, GanZhi day,
+                                                          const StarTerms& terms) {
+    std::vector<std::optional<NineStar>> stars(static_cast<std::size_t>(n > 0 ? n : 0));
     if (first_counted < 1) return stars;
     GanZhi d = day;
     for (int i = first_counted; i <= n; ++i) {
@@ -96,19 +101,16 @@ std::vector<int> month_day_stars_from(DateTime first_day, int n, int first_count
     return stars;
 }
 
-std::vector<int> compute_month_day_stars(DateTime first_day, int n) {
+std::vector<std::optional<NineStar>> compute_month_day_stars(DateTime first_day, int n) {
     // Ask for the first day the calendar gives pillars for: only a month that
     // begins before the calendar's first day (February 1901) needs more than one.
     for (int i = 1; i <= n; ++i) {
         if (const std::optional<FourPillars> p = four_pillars(add_to_date(first_day, DateUnit::day, i - 1)))
             return month_day_stars_from(first_day, n, i, p->day, star_terms_of_year(year_of(first_day)));
     }
-    return std::vector<int>(static_cast<std::size_t>(n > 0 ? n : 0), 0);
+    return std::vector<std::optional<NineStar>>(static_cast<std::size_t>(n > 0 ? n : 0));
 }
 
-std::string nine_star_name(int star) {
-    static const std::string names[9] = {"一白", "二黑", "三碧", "四绿", "五黄", "六白", "七赤", "八白", "九紫"};
-    return (star >= 1 && star <= 9) ? names[star - 1] : std::string();
-}
+std::string nine_star_name(std::optional<NineStar> star) { return star ? std::string(star->name()) : std::string(); }
 
 }  // namespace qv

@@ -26,13 +26,8 @@
 namespace qv {
 namespace {
 
-constexpr std::uint32_t kWhite = 0xFFFFFF;
-constexpr std::uint32_t kBlack = 0;
-constexpr std::uint32_t kRed = 0xFF;
-constexpr std::uint32_t kYellow = 0xFFFF;
-constexpr std::uint32_t kNavy = 0x800000;
 // The pillar table's background, which the hour table's bands repeat.
-constexpr std::uint32_t kPillarBack = 0x84ECFB;
+constexpr Colour kPillarBack = palette::pale_yellow;
 
 const ui::CellRange kMonthDays{1, 0, 6, 6};
 
@@ -58,31 +53,28 @@ QFont song_font(int pixel_height) {
 }
 
 QLabel* coloured_label(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h,
-                       std::uint32_t colour, int pixel_height, bool wrap) {
+                       Colour colour, int pixel_height, bool wrap) {
     auto* l = make<QLabel>(parent, name, x, y, w, h);
     l->setText(QString::fromUtf8(caption));
     l->setFont(song_font(pixel_height));
     l->setAutoFillBackground(true);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, ui::colour_from_bgr(colour));
-    p.setColor(QPalette::Window, ui::colour_from_bgr(kWhite));
-    l->setPalette(p);
+    ui::set_colours(l, colour, palette::white);
     l->setAlignment(Qt::AlignLeft | (wrap ? Qt::AlignTop : Qt::AlignVCenter));
     l->setWordWrap(wrap);
     return l;
 }
 
 ui::GridControl* make_grid(QWidget* page, const char* name, int x, int y, int w, int h, int rows, int cols,
-                           int fixed_rows, int fixed_cols, int row_height, int col_width, std::uint32_t back,
-                           std::uint32_t focus) {
+                           int fixed_rows, int fixed_cols, int row_height, int col_width, Colour back,
+                           Colour focus) {
     auto* g = new ui::GridControl(rows, cols, fixed_rows, fixed_cols, page);
     g->setObjectName(QString::fromUtf8(name));
     g->setGeometry(x, y, w, h);
     g->set_default_row_height(row_height);
     g->set_default_column_width(col_width);
     g->set_default_back_colour(back);
-    g->set_default_text_colour(kBlack);
-    g->set_grid_line_colour(0xC0C0C0);
+    g->set_default_text_colour(palette::black);
+    g->set_grid_line_colour(palette::silver);
     g->set_focus_colour(focus);
     g->set_border(false);
     return g;
@@ -127,10 +119,11 @@ struct AlmanacFrame {
 
 AlmanacFrame build_almanac_frame(QWidget* page) {
     auto* frame = make<QGroupBox>(page, "分组框3", 426, page_y(398), 360, 216);
-    return {coloured_label(frame, "标签8", "值日吉星", 10, 11, 340, 48, kRed, kAlmanacCaptionPixels, true),
-            coloured_label(frame, "标签10", "今日宜", 10, 61, 340, 48, kRed, kAlmanacCaptionPixels, true),
-            coloured_label(frame, "标签11", "今日忌", 10, 112, 340, 48, kBlack, kAlmanacCaptionPixels, true),
-            coloured_label(frame, "标签9", "值日凶煞", 10, 163, 340, 48, kBlack, kAlmanacCaptionPixels, true)};
+    const Colour good = palette::red, bad = palette::black;
+    return {coloured_label(frame, "标签8", "值日吉星", 10, 11, 340, 48, good, kAlmanacCaptionPixels, true),
+            coloured_label(frame, "标签10", "今日宜", 10, 61, 340, 48, good, kAlmanacCaptionPixels, true),
+            coloured_label(frame, "标签11", "今日忌", 10, 112, 340, 48, bad, kAlmanacCaptionPixels, true),
+            coloured_label(frame, "标签9", "值日凶煞", 10, 163, 340, 48, bad, kAlmanacCaptionPixels, true)};
 }
 
 }  // namespace
@@ -162,17 +155,20 @@ AlmanacPage::AlmanacPage(QWidget* page, Clock clock, const DayAlmanac& table, Me
     connect(prev, &QPushButton::clicked, this, [this] { guarded([this] { previous_month(); }); });
     connect(next, &QPushButton::clicked, this, [this] { guarded([this] { next_month(); }); });
 
-    month_grid_ = make_grid(page, "高级表格2", 112, page_y(73), 311, 159, 7, 7, 1, 0, 22, 44, kWhite, kNavy);
+    month_grid_ =
+        make_grid(page, "高级表格2", 112, page_y(73), 311, 159, 7, 7, 1, 0, 22, 44, palette::white, palette::navy);
     month_grid_->set_mouse_up_handler([this](int x, int y, int keys) {
         guarded([&] { on_month_grid_mouse_up(x, y, keys); });
         return true;
     });
     connect(month_grid_, &ui::GridControl::clicked, this, [this] { guarded([this] { select_month_grid_day(); }); });
 
-    pillars_ = make_grid(page, "高级表格", 113, page_y(231), 311, 174, 7, 5, 1, 1, 24, 61, kPillarBack, 0xFF0090);
-    hours_ = make_grid(page, "高级表格1", 426, page_y(73), 363, 336, 13, 6, 1, 1, 25, 60, kWhite, kBlack);
+    pillars_ =
+        make_grid(page, "高级表格", 113, page_y(231), 311, 174, 7, 5, 1, 1, 24, 61, kPillarBack, palette::violet);
+    hours_ =
+        make_grid(page, "高级表格1", 426, page_y(73), 363, 336, 13, 6, 1, 1, 25, 60, palette::white, palette::black);
 
-    officer_ = coloured_label(page, "标签7", "十二建星", 428, page_y(41), 180, 24, kRed, 16, false);
+    officer_ = coloured_label(page, "标签7", "十二建星", 428, page_y(41), 180, 24, palette::red, 16, false);
     const AlmanacFrame frame = build_almanac_frame(page);
     good_gods_ = frame.good_gods;
     suitable_ = frame.suitable;
@@ -212,7 +208,7 @@ void AlmanacPage::setup() {
     hours_->set_alignment(kAllCells, ui::GridControl::align_centre);
     // Bands in the pillar table's background.
     for (int r = 2; r <= 12; r += 2) hours_->set_back_colour({r, 0, r, 5}, kPillarBack);
-    for (int r = 1; r <= 11; r += 2) hours_->set_back_colour({r, 0, r, 5}, kWhite);
+    for (int r = 1; r <= 11; r += 2) hours_->set_back_colour({r, 0, r, 5}, palette::white);
     hours_->set_margin(kAllCells, 9);
     for (int c = 0; c < 6; ++c) hours_->set_cell(0, c, kHourTableHeads[static_cast<std::size_t>(c)]);
     for (int r = 1; r <= 12; ++r) hours_->set_cell(r, 0, kHourRanges[static_cast<std::size_t>(r - 1)]);
@@ -298,14 +294,14 @@ void AlmanacPage::build_month_grid(DateTime date) {
     }
 }
 
-DateTime AlmanacPage::grid_date(int row, int col) const {
-    if (row < 1 || row > 6 || col < 0 || col > 6) return DateTime();
+std::optional<DateTime> AlmanacPage::grid_date(int row, int col) const {
+    if (row < 1 || row > 6 || col < 0 || col > 6) return std::nullopt;
     return grid_dates_[static_cast<std::size_t>(row - 1)][static_cast<std::size_t>(col)];
 }
 
 void AlmanacPage::refresh() {
-    month_grid_->set_back_colour(kMonthDays, kWhite);
-    month_grid_->set_text_colour(kMonthDays, kBlack);
+    month_grid_->set_back_colour(kMonthDays, palette::white);
+    month_grid_->set_text_colour(kMonthDays, palette::black);
     show_day_view();
     build_month_grid(date_box_->date());
     lucky_days_.clear();
@@ -328,23 +324,23 @@ void AlmanacPage::on_month_grid_mouse_up(int, int, int) {
 void AlmanacPage::select_month_grid_day() {
     const int row = month_grid_->cursor_row();
     const int col = month_grid_->cursor_column();
-    const DateTime date = grid_date(row, col);
-    if (date == DateTime()) return;
-    const DateParts d = split(date);
+    const std::optional<DateTime> date = grid_date(row, col);
+    if (!date) return;
+    const DateParts d = split(*date);
     // Only a day the box takes clears the highlights; a refused one (before
     // the calendar's first day) leaves the month as it was.
-    if (date_box_->set_date(d.year, d.month, d.day)) month_grid_->set_back_colour(kMonthDays, kWhite);
+    if (date_box_->set_date(d.year, d.month, d.day)) month_grid_->set_back_colour(kMonthDays, palette::white);
 }
 
 bool AlmanacPage::cursor_on_activity_day() const {
-    const DateTime date = grid_date(month_grid_->cursor_row(), month_grid_->cursor_column());
-    if (date == DateTime()) return false;
-    const int day = split(date).day;
+    const std::optional<DateTime> date = grid_date(month_grid_->cursor_row(), month_grid_->cursor_column());
+    if (!date) return false;
+    const int day = split(*date).day;
     return std::find(activity_days_.begin(), activity_days_.end(), day) != activity_days_.end();
 }
 
 void AlmanacPage::update_month_grid_highlight() {
-    month_grid_->set_focus_colour(cursor_on_activity_day() ? kRed : kNavy);
+    month_grid_->set_focus_colour(cursor_on_activity_day() ? palette::red : palette::navy);
 }
 
 void AlmanacPage::apply_day_filters() {
@@ -357,7 +353,7 @@ void AlmanacPage::apply_day_filters() {
         lucky_days_ = lucky_star_days(compute_month_day_stars(first, n));
         for (int day : lucky_days_) {
             const MonthGridDay& d = days[static_cast<std::size_t>(day - 1)];
-            month_grid_->set_back_colour({d.row, d.col}, kYellow);
+            month_grid_->set_back_colour({d.row, d.col}, palette::yellow);
         }
     }
     if (activity_filter_->isChecked()) {
@@ -366,7 +362,7 @@ void AlmanacPage::apply_day_filters() {
             const MonthGridDay& d = days[static_cast<std::size_t>(day - 1)];
             month_grid_->set_font_style({d.row, d.col}, ui::GridControl::bold | ui::GridControl::underline);
             month_grid_->set_font_size({d.row, d.col}, 15);
-            month_grid_->set_text_colour({d.row, d.col}, kRed);
+            month_grid_->set_text_colour({d.row, d.col}, palette::red);
         }
     }
 }

@@ -12,9 +12,11 @@
 #include <QObject>
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "almanac/core/nine_stars.h"
 #include "platform/core/datetime.h"
 #include "platform/core/message.h"
 
@@ -71,14 +73,14 @@ public:
     void on_activity_filter_clicked();
     void on_activity_selected();
 
-    // The date behind a cell of the month grid (row 1..6, column 0..6), or
-    // the empty date for a cell with no day of the month.
-    DateTime grid_date(int row, int col) const;
+    // The date behind a cell of the month grid (row 1..6, column 0..6);
+    // none for a cell with no day of the month.
+    std::optional<DateTime> grid_date(int row, int col) const;
     // The days of the month the star filter and the activity filter marked.
     const std::vector<int>& lucky_days() const { return lucky_days_; }
     const std::vector<int>& activity_days() const { return activity_days_; }
     // The hour stars of the day shown, 子 first.
-    const std::array<int, 12>& hour_stars() const { return hour_stars_; }
+    const std::array<std::optional<NineStar>, 12>& hour_stars() const { return hour_stars_; }
 
 private:
     // Whether the activity filter marked the day under the grid's cursor.
@@ -107,8 +109,8 @@ private:
     ui::RichTextBox* note_ = nullptr;         // 超级编辑框14
 
     // The dates behind the month grid's day cells, rows 1..6 at 0..5.
-    std::array<std::array<DateTime, 7>, 6> grid_dates_{};
-    std::array<int, 12> hour_stars_{};
+    std::array<std::array<std::optional<DateTime>, 7>, 6> grid_dates_{};
+    std::array<std::optional<NineStar>, 12> hour_stars_{};
     std::vector<int> lucky_days_;
     std::vector<int> activity_days_;
 };

@@ -239,7 +239,7 @@ void walk() {
     auto* grid = ui::control<ui::GridControl>("高级表格2");
     for (int r = 1; r <= 6; ++r)
         for (int c = 0; c < 7; ++c)
-            if (grid->back_colour(r, c) == 0xFFFF && !(r == grid->cursor_row() && c == grid->cursor_column())) {
+            if (grid->back_colour(r, c) == palette::yellow && !(r == grid->cursor_row() && c == grid->cursor_column())) {
                 click_cell(grid, r, c);
                 settle();
                 shot("4_almanac_lucky_cursor");

@@ -18,10 +18,10 @@ namespace {
 class RunWriter {
 public:
     RunWriter() {
-        format_.colour = kReportBlack;
+        format_.colour = palette::black;
         runs_.reserve(320);  // a whole report: the ninety-year grid alone is 200 runs
     }
-    void colour(std::uint32_t c) { format_.colour = c; }
+    void colour(Colour c) { format_.colour = c; }
     void append(std::string text) { runs_.push_back(TextRun{format_, std::move(text)}); }
     std::vector<TextRun> take() { return std::move(runs_); }
 
@@ -76,7 +76,7 @@ void write_chart(RunWriter& w, const BaziInput& in, const PillarFacts& f) {
     const FourPillars& p = f.pillars;
 
     // Other-calendar line.
-    w.colour(kReportBlack);
+    w.colour(palette::black);
     if (in.birth.solar) {
         w.append("农历日期   " + to_text(f.lunar.year) + "年  " + to_text(f.lunar.month) +
                  (f.lunar.leap ? "闰月 " : "月    ") + to_text(f.lunar.day) + "日   " + in.hour_text + "时   " +
@@ -92,10 +92,10 @@ void write_chart(RunWriter& w, const BaziInput& in, const PillarFacts& f) {
              "      " + god(g[2].branch) + "    " + god(g[3].stem) + god(g[3].branch) + "\r\n");
 
     // Chart line.
-    w.colour(kReportDarkRed);
+    w.colour(palette::dark_red);
     w.append((f.sex == Sex::male ? " 乾造       " : " 坤造       ") + p.year.name() + "    " + p.month.name() +
              "    " + p.day.name() + "    " + p.hour.name() + "\r\n");
-    w.colour(kReportBlack);
+    w.colour(palette::black);
 
     // Hidden stems.
     w.append("四支干藏   " + hidden_cell(p.year.branch()) + "  " + hidden_cell(p.month.branch()) + "  " +
@@ -132,7 +132,7 @@ void write_luck(RunWriter& w, const PillarFacts& f) {
     // Governing term and the term on the birth day.
     w.append(" 当令节气：" + text_of(solar_term_name(f.governing_term)) + "        交节时间：" +
              to_text(f.governing_moment) + "\r\n\r\n");
-    w.colour(kReportDarkRed);
+    w.colour(palette::dark_red);
     if (!f.day_term)
         w.append(" 当日节气：当日无节气\r\n\r\n");
     else
@@ -150,12 +150,12 @@ void write_luck(RunWriter& w, const PillarFacts& f) {
     w.append("\r\n");
     w.append(" 大运    ");
     for (const GanZhi L : f.luck_pillars) {
-        w.colour(kReportDarkRed);
+        w.colour(palette::dark_red);
         w.append("  " + text_of(L.stem().name()) + "    ");
     }
     w.append("\r\n         ");
     for (const GanZhi L : f.luck_pillars) {
-        w.colour(kReportDarkRed);
+        w.colour(palette::dark_red);
         w.append("  " + text_of(L.branch().name()) + "    ");
     }
     w.append("\r\n");
@@ -175,12 +175,12 @@ void write_year_grid(RunWriter& w, int G) {
         std::array<GanZhi, 9> years;
         for (int i = 0; i <= 8; ++i) {
             years[static_cast<std::size_t>(i)] = civil_year_pillar(G + r + 10 * i);
-            w.colour(kReportDarkRed);
+            w.colour(palette::dark_red);
             w.append(years[static_cast<std::size_t>(i)].name() + "    ");
         }
         w.append("\r\n         ");
         for (const GanZhi year_pair : years) {
-            w.colour(kReportBlack);
+            w.colour(palette::black);
             w.append(text_of(year_pair.nayin()) + "  ");
         }
         w.append(r < 9 ? "\r\n          " : "\r\n");
@@ -193,7 +193,7 @@ void write_year_grid(RunWriter& w, int G) {
 
 std::vector<TextRun> format_pillar_report(const BaziInput& in, const PillarFacts& f, const ReportNotice& notice) {
     RunWriter w;
-    w.colour(kReportBlack);
+    w.colour(palette::black);
     w.append(notice.contact + "\r\n");
     w.append("本派网址：" + notice.site_address + "  相关本派的信息以及教材资料，详情请登陆本派网站。\r\n\r\n ");
     if (!f.in_range()) {

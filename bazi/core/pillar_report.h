@@ -1,7 +1,6 @@
 #pragma once
 // The four-pillars report as the report box shows it: the facts of a cast
 // (pillar_facts.h) turned into formatted text runs, in order.
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,9 +8,6 @@
 #include "platform/core/char_format.h"
 
 namespace qv {
-
-inline constexpr std::uint32_t kReportBlack = 0;
-inline constexpr std::uint32_t kReportDarkRed = 128;
 
 // The school's own texts the report opens with.
 struct ReportNotice {

@@ -1,20 +1,19 @@
 #pragma once
-#include <cstdint>
+#include <optional>
 #include <string>
+
+#include "platform/core/colour.h"
 
 namespace qv {
 
-inline constexpr std::uint32_t kAutomaticColour = 0xFF000000u;
-
-// Character format of a rich-text run. Colour is 0x00BBGGRR, or
-// kAutomaticColour for the box's own text colour.
+// Character format of a rich-text run. No colour: the box's own text colour.
 struct CharFormat {
     enum Effect { bold = 1, italic = 2, underline = 4, strike_out = 8, protected_text = 16 };
     std::string font = "宋体";
     double size_pt = 9;
     double offset_pt = 0;
     int effects = 0;
-    std::uint32_t colour = kAutomaticColour;
+    std::optional<Colour> colour;
     friend bool operator==(const CharFormat&, const CharFormat&) = default;
 };
 

@@ -5,13 +5,18 @@
 
 namespace qv::ui {
 
-QColor colour_from_bgr(std::uint32_t bgr) {
-    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF), static_cast<int>((bgr >> 16) & 0xFF));
+QColor qcolor(Colour c) { return QColor(c.red(), c.green(), c.blue()); }
+
+Colour colour_of(const QColor& c) {
+    return Colour::from_rgb(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                            static_cast<std::uint8_t>(c.blue()));
 }
 
-std::uint32_t bgr_from_colour(const QColor& c) {
-    return static_cast<std::uint32_t>(c.red()) | (static_cast<std::uint32_t>(c.green()) << 8) |
-           (static_cast<std::uint32_t>(c.blue()) << 16);
+void set_colours(QWidget* w, Colour text, Colour back) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, qcolor(text));
+    p.setColor(QPalette::Window, qcolor(back));
+    w->setPalette(p);
 }
 
 void set_checked(QAbstractButton* b, bool on) {

@@ -4,9 +4,10 @@
 #include <QColor>
 #include <QString>
 #include <QWidget>
-#include <cstdint>
 #include <memory>
 #include <string>
+
+#include "platform/core/colour.h"
 
 class QAbstractButton;
 class QMessageBox;
@@ -16,9 +17,11 @@ namespace qv::ui {
 inline QString qs(const std::string& s) { return QString::fromStdString(s); }
 inline std::string ss(const QString& s) { return s.toStdString(); }
 
-// Colours arrive as 0x00BBGGRR.
-QColor colour_from_bgr(std::uint32_t bgr);
-std::uint32_t bgr_from_colour(const QColor& c);
+// The program's colours meet Qt's here and nowhere else.
+QColor qcolor(Colour c);
+Colour colour_of(const QColor& c);
+// A widget's text and background colours (its palette's WindowText and Window).
+void set_colours(QWidget* w, Colour text, Colour back);
 
 // Writes a check box or radio button without raising a click event.
 void set_checked(QAbstractButton* b, bool on);

@@ -10,7 +10,7 @@ namespace qv::ui {
 DrawingBoard::DrawingBoard(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::Window, qcolor(palette::white));
     setPalette(p);
     QFont f(font_family_for("宋体"));
     f.setPointSize(9);
@@ -39,7 +39,7 @@ void DrawingBoard::draw_line(int x1, int y1, int x2, int y2) {
 void DrawingBoard::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setFont(font());
-    p.setPen(Qt::black);
+    p.setPen(qcolor(palette::black));
     const QFontMetrics fm(font());
     for (const Text& t : texts_) {
         int y = t.at.y() + fm.ascent();
@@ -49,7 +49,7 @@ void DrawingBoard::paintEvent(QPaintEvent*) {
         }
     }
     for (const Line& l : lines_) {
-        p.setPen(QPen(colour_from_bgr(l.colour), 1));
+        p.setPen(QPen(qcolor(l.colour), 1));
         p.drawLine(l.from, l.to);
     }
 }

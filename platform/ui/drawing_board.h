@@ -6,9 +6,10 @@
 #include <QPoint>
 #include <QString>
 #include <QWidget>
-#include <cstdint>
 #include <string>
 #include <vector>
+
+#include "platform/core/colour.h"
 
 namespace qv::ui {
 
@@ -17,7 +18,7 @@ class DrawingBoard : public QWidget {
 public:
     struct Line {
         QPoint from, to;
-        std::uint32_t colour;  // 0x00BBGGRR
+        Colour colour;
         friend bool operator==(const Line&, const Line&) = default;
     };
     struct Text {
@@ -28,8 +29,8 @@ public:
     explicit DrawingBoard(QWidget* parent = nullptr);
     void clear();
     void write_at(int x, int y, const std::string& text);
-    void set_pen_colour(std::uint32_t bgr) { pen_ = bgr; }
-    std::uint32_t pen_colour() const { return pen_; }
+    void set_pen_colour(Colour c) { pen_ = c; }
+    Colour pen_colour() const { return pen_; }
     void draw_line(int x1, int y1, int x2, int y2);
 
     const std::vector<Line>& lines() const { return lines_; }
@@ -39,7 +40,7 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
-    std::uint32_t pen_ = 0;
+    Colour pen_ = palette::black;
     std::vector<Text> texts_;
     std::vector<Line> lines_;
 };

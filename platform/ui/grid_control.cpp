@@ -40,9 +40,9 @@ void GridControl::set_default_column_width(int w) {
     viewport()->update();
 }
 
-void GridControl::set_default_back_colour(std::uint32_t c) { default_back_ = c; viewport()->update(); }
-void GridControl::set_default_text_colour(std::uint32_t c) { default_text_ = c; viewport()->update(); }
-void GridControl::set_grid_line_colour(std::uint32_t c) { line_colour_ = c; viewport()->update(); }
+void GridControl::set_default_back_colour(Colour c) { default_back_ = c; viewport()->update(); }
+void GridControl::set_default_text_colour(Colour c) { default_text_ = c; viewport()->update(); }
+void GridControl::set_grid_line_colour(Colour c) { line_colour_ = c; viewport()->update(); }
 void GridControl::set_border(bool on) { setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame); }
 
 bool GridControl::inside(int row, int col) const { return row >= 0 && row < rows_ && col >= 0 && col < cols_; }
@@ -86,11 +86,11 @@ void GridControl::set_font_style(const CellRange& r, int style) {
     for_range(r, [&](Cell& c) { c.style = style; });
 }
 
-void GridControl::set_text_colour(const CellRange& r, std::uint32_t colour) {
+void GridControl::set_text_colour(const CellRange& r, Colour colour) {
     for_range(r, [&](Cell& c) { c.text_colour = colour; });
 }
 
-void GridControl::set_back_colour(const CellRange& r, std::uint32_t colour) {
+void GridControl::set_back_colour(const CellRange& r, Colour colour) {
     for_range(r, [&](Cell& c) { c.back_colour = colour; });
 }
 
@@ -115,13 +115,13 @@ void GridControl::set_column_width(int col, int width) {
     viewport()->update();
 }
 
-std::int64_t GridControl::text_colour(int row, int col) const {
-    if (!inside(row, col)) return -1;
+std::optional<Colour> GridControl::text_colour(int row, int col) const {
+    if (!inside(row, col)) return std::nullopt;
     return at(row, col).text_colour.value_or(default_text_);
 }
 
-std::int64_t GridControl::back_colour(int row, int col) const {
-    if (!inside(row, col)) return -1;
+std::optional<Colour> GridControl::back_colour(int row, int col) const {
+    if (!inside(row, col)) return std::nullopt;
     return at(row, col).back_colour.value_or(default_back_);
 }
 
@@ -145,7 +145,7 @@ void GridControl::set_cursor(int row, int col) {
     if (changed) emit cursorChanged();
 }
 
-void GridControl::set_focus_colour(std::uint32_t c) {
+void GridControl::set_focus_colour(Colour c) {
     focus_colour_ = c;
     viewport()->update();
 }
@@ -228,9 +228,9 @@ void GridControl::paintEvent(QPaintEvent*) {
         QRect rect = cell_rect(r, c);
         if (!rect.intersects(viewport()->rect())) return;
         bool fixed = r < fixed_rows_ || c < fixed_cols_;
-        std::uint32_t back = cell.back_colour.value_or(fixed ? fixed_back_ : default_back_);
-        p.fillRect(rect, colour_from_bgr(back));
-        p.setPen(colour_from_bgr(line_colour_));
+        const Colour back = cell.back_colour.value_or(fixed ? fixed_back_ : default_back_);
+        p.fillRect(rect, qcolor(back));
+        p.setPen(qcolor(line_colour_));
         p.drawLine(rect.topRight(), rect.bottomRight());
         p.drawLine(rect.bottomLeft(), rect.bottomRight());
         bool is_cursor = r == cursor_row_ && c == cursor_col_;
@@ -241,7 +241,7 @@ void GridControl::paintEvent(QPaintEvent*) {
         f.setUnderline(cell.style & underline);
         f.setStrikeOut(cell.style & strike_out);
         p.setFont(f);
-        p.setPen(colour_from_bgr(is_cursor ? focus_colour_ : cell.text_colour.value_or(default_text_)));
+        p.setPen(qcolor(is_cursor ? focus_colour_ : cell.text_colour.value_or(default_text_)));
         int flags = Qt::AlignVCenter;
         flags |= cell.alignment == align_centre ? Qt::AlignHCenter : cell.alignment == align_right ? Qt::AlignRight : Qt::AlignLeft;
         if (cell.word_wrap) flags |= Qt::TextWordWrap;
@@ -251,7 +251,7 @@ void GridControl::paintEvent(QPaintEvent*) {
             // A frame two pixels wide inside the cell: the cursor shows
             // plainly, and the cell's own background (a highlight of the
             // page's filters) stays in view around the text.
-            p.setPen(colour_from_bgr(focus_colour_));
+            p.setPen(qcolor(focus_colour_));
             p.setBrush(Qt::NoBrush);
             p.drawRect(rect.adjusted(1, 1, -2, -2));
             p.drawRect(rect.adjusted(2, 2, -3, -3));

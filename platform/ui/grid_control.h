@@ -1,7 +1,7 @@
 #pragma once
 // A grid of text cells with fixed header rows and columns, per-cell fonts,
 // colours, alignment, word wrap and margin, and one cursor (focus) cell.
-// Rows and columns count from 0. Colours are 0x00BBGGRR values.
+// Rows and columns count from 0.
 //
 // A range names its first cell and, optionally, its last one: an omitted end
 // equals its start, an end past the last row or column is clipped, and a
@@ -12,11 +12,12 @@
 // the press moved the cursor, then clicked, except on the release that ends a
 // double click.
 #include <QAbstractScrollArea>
-#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/core/colour.h"
 
 namespace qv::ui {
 
@@ -46,9 +47,9 @@ public:
     // Design-time properties.
     void set_default_row_height(int h);
     void set_default_column_width(int w);
-    void set_default_back_colour(std::uint32_t c);
-    void set_default_text_colour(std::uint32_t c);
-    void set_grid_line_colour(std::uint32_t c);
+    void set_default_back_colour(Colour c);
+    void set_default_text_colour(Colour c);
+    void set_grid_line_colour(Colour c);
     void set_border(bool on);
 
     // Cell texts.
@@ -61,16 +62,16 @@ public:
     void set_font_name(const CellRange& r, const std::string& face);
     void set_font_size(const CellRange& r, int pixel_height);
     void set_font_style(const CellRange& r, int style);
-    void set_text_colour(const CellRange& r, std::uint32_t colour);
-    void set_back_colour(const CellRange& r, std::uint32_t colour);
+    void set_text_colour(const CellRange& r, Colour colour);
+    void set_back_colour(const CellRange& r, Colour colour);
     void set_alignment(const CellRange& r, int alignment);
     void set_word_wrap(const CellRange& r, bool on);
     void set_margin(const CellRange& r, int margin);
     void set_column_width(int col, int width);
 
-    // The cell's own colour, else the grid's default; -1 outside the grid.
-    std::int64_t text_colour(int row, int col) const;
-    std::int64_t back_colour(int row, int col) const;
+    // The cell's own colour, else the grid's default; none outside the grid.
+    std::optional<Colour> text_colour(int row, int col) const;
+    std::optional<Colour> back_colour(int row, int col) const;
     // Read-back of the other formats (empty / 0 outside the grid).
     std::string font_name(int row, int col) const;
     int font_size(int row, int col) const;
@@ -84,8 +85,8 @@ public:
     void set_cursor(int row, int col);
     int cursor_row() const { return cursor_row_; }
     int cursor_column() const { return cursor_col_; }
-    void set_focus_colour(std::uint32_t c);
-    std::uint32_t focus_colour() const { return focus_colour_; }
+    void set_focus_colour(Colour c);
+    Colour focus_colour() const { return focus_colour_; }
 
     // The left-button-released handler; answering false swallows the release.
     void set_mouse_up_handler(std::function<bool(int x, int y, int keys)> h) { mouse_up_ = std::move(h); }
@@ -113,8 +114,8 @@ private:
         std::string font = "宋体";
         int font_size = 12;
         int style = 0;
-        std::optional<std::uint32_t> text_colour;
-        std::optional<std::uint32_t> back_colour;
+        std::optional<Colour> text_colour;
+        std::optional<Colour> back_colour;
         int alignment = align_left;
         bool word_wrap = false;
         int margin = 2;
@@ -135,11 +136,11 @@ private:
     std::vector<Cell> cells_;
     std::vector<int> col_widths_;
     int row_height_ = 20;
-    std::uint32_t default_back_ = 0xFFFFFF;
-    std::uint32_t default_text_ = 0;
-    std::uint32_t line_colour_ = 0xC0C0C0;
-    std::uint32_t fixed_back_ = 0xF0F0F0;
-    std::uint32_t focus_colour_ = 0;
+    Colour default_back_ = palette::white;
+    Colour default_text_ = palette::black;
+    Colour line_colour_ = palette::silver;
+    Colour fixed_back_ = palette::light_grey;
+    Colour focus_colour_ = palette::black;
     int cursor_row_ = -1;
     int cursor_col_ = -1;
     bool moved_by_press_ = false;

@@ -34,7 +34,7 @@ QTextCharFormat to_qt(const CharFormat& f) {
     q.setFontStrikeOut(f.effects & CharFormat::strike_out);
     if (f.offset_pt > 0) q.setVerticalAlignment(QTextCharFormat::AlignSuperScript);
     else if (f.offset_pt < 0) q.setVerticalAlignment(QTextCharFormat::AlignSubScript);
-    if (f.colour != kAutomaticColour) q.setForeground(colour_from_bgr(f.colour));
+    if (f.colour) q.setForeground(qcolor(*f.colour));
     else q.clearForeground();
     return q;
 }
@@ -159,7 +159,7 @@ CharFormat RichTextBox::format_at(int position) const {
     f.size_pt = q.fontPointSize();
     f.effects = (q.fontWeight() >= QFont::Bold ? CharFormat::bold : 0) | (q.fontItalic() ? CharFormat::italic : 0) |
                 (q.fontUnderline() ? CharFormat::underline : 0) | (q.fontStrikeOut() ? CharFormat::strike_out : 0);
-    f.colour = q.hasProperty(QTextFormat::ForegroundBrush) ? bgr_from_colour(q.foreground().color()) : kAutomaticColour;
+    if (q.hasProperty(QTextFormat::ForegroundBrush)) f.colour = colour_of(q.foreground().color());
     return f;
 }
 

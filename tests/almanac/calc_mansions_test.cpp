@@ -7,6 +7,9 @@
 namespace qv {
 namespace {
 using test::at;
+using test::listed;
+using test::mansion;
+using test::mansion_list;
 
 // A pair by its table number (1 = 甲子) and a branch by its number (1 = 子),
 // as the cases below name them.
@@ -19,14 +22,14 @@ protected:
 
 TEST(Mansions, WorkedDay2024_02_10AtNoon) {
     // Lunar 2024 month 1, 甲辰 (41), a Saturday, 午 period.
-    MansionNumbers m = mansion_numbers(2024, 1, pair(41), 7, branch(7));
-    EXPECT_EQ(m.numbers, (std::array<int, 4>{23, 17, 3, 1}));
-    EXPECT_EQ(m.hour_numbers, (std::array<int, 12>{23, 24, 25, 26, 27, 28, 1, 2, 3, 4, 5, 6}));
+    Mansions m = mansions_of(2024, 1, pair(41), 7, branch(7));
+    EXPECT_EQ(listed(m.mansions), mansion_list({23, 17, 3, 1}));
+    EXPECT_EQ(listed(m.hour_mansions), mansion_list({23, 24, 25, 26, 27, 28, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST(Mansions, YearMansionWrapsAtTwentyEight) {
     const std::pair<int, int> cases[] = {{1945, 28}, {1946, 1}, {1901, 12}, {2024, 23}, {2049, 20}};
-    for (auto [year, mansion] : cases) EXPECT_EQ(year_mansion(year), mansion) << year;
+    for (auto [year, number] : cases) EXPECT_EQ(year_mansion(year), mansion(number)) << year;
 }
 
 TEST(Mansions, MonthMansionStartsByYearMansionAndWraps) {
@@ -38,58 +41,83 @@ TEST(Mansions, MonthMansionStartsByYearMansionAndWraps) {
         // A year mansion divisible by 7 takes the seventh start, 参.
         {"remainder 0: 参", 7, 1, 21},     {"remainder 0 (轸 year)", 28, 1, 21}, {"remainder 0, month 12", 14, 12, 4},
     };
-    for (const auto& c : cases) EXPECT_EQ(month_mansion(c.year_mansion, c.month), c.mansion) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(month_mansion(mansion(c.year_mansion), c.month), mansion(c.mansion)) << c.name;
+    for (int month : {0, 13, -1}) EXPECT_FALSE(month_mansion(mansion(5), month)) << month;
 }
 
 TEST(Mansions, HourMansionsRunOnAcrossDaysAndRestartOnJiaZi) {
     // 2024-02-29 is 癸亥 (60) on a Thursday; 2024-03-01 甲子 (1) on a Friday.
-    MansionNumbers last = mansion_numbers(2024, 1, pair(60), 5, branch(1));
-    MansionNumbers first = mansion_numbers(2024, 1, pair(1), 6, branch(1));
-    EXPECT_EQ(last.hour_numbers[11], 10);  // 女土蝠
-    EXPECT_EQ(first.hour_numbers[0], 23);  // 鬼金羊
+    Mansions last = mansions_of(2024, 1, pair(60), 5, branch(1));
+    Mansions first = mansions_of(2024, 1, pair(1), 6, branch(1));
+    EXPECT_EQ(last.hour_mansions[11], mansion(10));  // 女土蝠
+    EXPECT_EQ(first.hour_mansions[0], mansion(23));  // 鬼金羊
     // Inside a cycle the 子 period follows the previous 亥 by one mansion.
     for (int d = 1; d < 60; ++d) {
         int w = (d % 7) + 1;
-        MansionNumbers today = mansion_numbers(2024, 1, pair(d), w, branch(1));
-        MansionNumbers tomorrow = mansion_numbers(2024, 1, pair(d + 1), w % 7 + 1, branch(1));
-        EXPECT_EQ(tomorrow.hour_numbers[0], today.hour_numbers[11] % 28 + 1) << "day " << d;
+        Mansions today = mansions_of(2024, 1, pair(d), w, branch(1));
+        Mansions tomorrow = mansions_of(2024, 1, pair(d + 1), w % 7 + 1, branch(1));
+        ASSERT_TRUE(today.hour_mansions[11] && tomorrow.hour_mansions[0]) << "day " << d;
+        EXPECT_EQ(tomorrow.hour_mansions[0]->number(), today.hour_mansions[11]->number() % 28 + 1) << "day " << d;
     }
 }
 
 TEST(Mansions, DayMansionStepsOneMansionPerDay) {
     for (int d = 1; d <= 60; ++d)
         for (int w = 1; w <= 7; ++w) {
-            int today = day_mansion(Branch::from_index(d - 1), w);
-            int tomorrow = day_mansion(Branch::from_index(d), w % 7 + 1);
-            EXPECT_EQ(tomorrow, today % 28 + 1) << "branch " << (d - 1) % 12 + 1 << " weekday " << w;
+            const std::optional<Mansion> today = day_mansion(Branch::from_index(d - 1), w);
+            const std::optional<Mansion> tomorrow = day_mansion(Branch::from_index(d), w % 7 + 1);
+            ASSERT_TRUE(today && tomorrow) << "weekday " << w;
+            EXPECT_EQ(tomorrow->number(), today->number() % 28 + 1)
+                << "branch " << (d - 1) % 12 + 1 << " weekday " << w;
         }
 }
 
 TEST(Mansions, PeriodMansionFollowsTheHourBranch) {
-    MansionNumbers zi = mansion_numbers(2024, 1, pair(41), 7, branch(1));
-    MansionNumbers hai = mansion_numbers(2024, 1, pair(41), 7, branch(12));
-    EXPECT_EQ(zi.numbers[3], zi.hour_numbers[0]);
-    EXPECT_EQ(hai.numbers[3], hai.hour_numbers[11]);
+    Mansions zi = mansions_of(2024, 1, pair(41), 7, branch(1));
+    Mansions hai = mansions_of(2024, 1, pair(41), 7, branch(12));
+    ASSERT_TRUE(zi.mansions[3] && hai.mansions[3]);
+    EXPECT_EQ(zi.mansions[3], zi.hour_mansions[0]);
+    EXPECT_EQ(hai.mansions[3], hai.hour_mansions[11]);
 }
 
 TEST(Mansions, MissingInputsGiveNoMansion) {
-    MansionNumbers no_lunar = mansion_numbers(0, 0, pair(41), 7, branch(7));
-    EXPECT_EQ(no_lunar.numbers[0], 0);
-    EXPECT_EQ(no_lunar.numbers[1], 0);
-    EXPECT_EQ(no_lunar.numbers[2], 3);
-    MansionNumbers m = mansion_numbers(1901, 1, std::nullopt, 3, std::nullopt);
-    EXPECT_EQ(m.numbers[2], 0);
-    EXPECT_EQ(m.numbers[3], 0);
-    EXPECT_EQ(m.hour_numbers, (std::array<int, 12>{}));
+    Mansions no_lunar = mansions_of(0, 0, pair(41), 7, branch(7));
+    EXPECT_FALSE(no_lunar.mansions[0]);
+    EXPECT_FALSE(no_lunar.mansions[1]);
+    EXPECT_EQ(no_lunar.mansions[2], mansion(3));
+    Mansions m = mansions_of(1901, 1, std::nullopt, 3, std::nullopt);
+    EXPECT_TRUE(m.mansions[0]);
+    EXPECT_FALSE(m.mansions[2]);
+    EXPECT_FALSE(m.mansions[3]);
+    EXPECT_EQ(m.hour_mansions, (std::array<std::optional<Mansion>, 12>{}));
+    // A weekday outside 1..7 has no day and no hour mansions.
+    for (int weekday : {0, 8}) {
+        EXPECT_FALSE(day_mansion(branch(1), weekday)) << weekday;
+        EXPECT_FALSE(zi_hour_mansion(pair(41), weekday)) << weekday;
+        EXPECT_EQ(mansions_of(2024, 1, pair(41), weekday, branch(7)).hour_mansions,
+                  (std::array<std::optional<Mansion>, 12>{}))
+            << weekday;
+    }
+}
+
+TEST(Mansions, OnlyOneToTwentyEightAreMansionsAndTheyRunRound) {
+    for (int n : {0, 29, -1}) EXPECT_FALSE(Mansion::from_number(n)) << n;
+    EXPECT_EQ(mansion(1).name(), "角木蛟");
+    EXPECT_EQ(mansion(28).name(), "轸水蚓");
+    EXPECT_EQ(mansion(28).next(), mansion(1));
+    EXPECT_EQ(mansion(27).next(3), mansion(2));
 }
 
 TEST_F(MansionNames, DayTableAgreesWithTheSharedTables) {
     const int triad_branches[4] = {1, 2, 3, 4};  // 子 丑 寅 卯: one branch of each triad
     for (int k = 0; k < 4; ++k)
-        for (int w = 1; w <= 7; ++w)
-            EXPECT_EQ(numbered(kMansionNames, day_mansion(branch(triad_branches[k]), w), std::string_view()),
-                      kDayMansionTables[static_cast<std::size_t>(k)][static_cast<std::size_t>(w - 1)])
+        for (int w = 1; w <= 7; ++w) {
+            const std::optional<Mansion> m = day_mansion(branch(triad_branches[k]), w);
+            ASSERT_TRUE(m) << "weekday " << w;
+            EXPECT_EQ(m->name(), kDayMansionTables[static_cast<std::size_t>(k)][static_cast<std::size_t>(w - 1)])
                 << "table " << k + 1 << " weekday " << w;
+        }
 }
 
 TEST_F(MansionNames, ReadingOfTheCalendar) {
@@ -106,14 +134,17 @@ TEST_F(MansionNames, ReadingOfTheCalendar) {
         MansionReading r = compute_mansions(c.lunar, c.moment);
         for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(r.names[k], c.names[k]) << c.name << " field " << k + 1;
         EXPECT_EQ(r.hour_names[0], c.zi) << c.name;
-        for (std::size_t k = 0; k < 4; ++k) EXPECT_EQ(numbered(kMansionNames, r.numbers[k], std::string_view()), r.names[k]) << c.name;
+        for (std::size_t k = 0; k < 4; ++k) {
+            ASSERT_TRUE(r.mansions[k]) << c.name << " field " << k + 1;
+            EXPECT_EQ(r.mansions[k]->name(), r.names[k]) << c.name;
+        }
     }
 }
 
 TEST_F(MansionNames, LastEveningOfTheCalendarStillHasMansions) {
     MansionReading r = compute_mansions(at(2048, 11, 28, 23, 30), at(2048, 12, 31, 23, 30));
-    for (std::size_t k = 0; k < 4; ++k) EXPECT_GE(r.numbers[k], 1) << k;
-    EXPECT_EQ(r.numbers[3], r.hour_numbers[0]);
+    for (std::size_t k = 0; k < 4; ++k) EXPECT_TRUE(r.mansions[k]) << k;
+    EXPECT_EQ(r.mansions[3], r.hour_mansions[0]);
 }
 
 }  // namespace

@@ -6,9 +6,12 @@
 namespace qv {
 namespace {
 using test::at;
+using test::listed;
 using test::numbered;
 using test::PillarNumbers;
 using test::second_before;
+using test::star;
+using test::star_list;
 
 // A pair by its table number (1 = 甲子), as the cases below name them.
 GanZhi pair(int number) { return *GanZhi::from_number(number); }
@@ -43,10 +46,10 @@ class NineStarReadingTest : public ::testing::TestWithParam<ReadingCase> {};
 TEST_P(NineStarReadingTest, GivesTheFourStars) {
     const ReadingCase& c = GetParam();
     NineStarReading r = nine_stars_from(c.moment, numbered(c.pillars), c.terms);
-    EXPECT_EQ(r.year_star, c.year) << c.name;
-    EXPECT_EQ(r.month_star, c.month) << c.name;
-    EXPECT_EQ(r.day_star, c.day) << c.name;
-    EXPECT_EQ(r.hour_star, c.hour) << c.name;
+    EXPECT_EQ(r.year_star, star(c.year)) << c.name;
+    EXPECT_EQ(r.month_star, star(c.month)) << c.name;
+    EXPECT_EQ(r.day_star, star(c.day)) << c.name;
+    EXPECT_EQ(r.hour_star, star(c.hour)) << c.name;
 }
 
 const DateTime kSpring2024 = at(2024, 2, 4, 16, 26, 47);
@@ -86,7 +89,7 @@ TEST(NineStarYear, EraBoundaries) {
     };
     for (const auto& c : cases) {
         const FourPillars p = numbered({c.year_pillar, 3, 1, 1});
-        EXPECT_EQ(nine_stars_from(c.moment, p, terms_with_spring(c.spring)).year_star, c.star) << c.name;
+        EXPECT_EQ(nine_stars_from(c.moment, p, terms_with_spring(c.spring)).year_star, star(c.star)) << c.name;
     }
 }
 
@@ -104,7 +107,7 @@ TEST(NineStarMonth, FollowsYearBranchAndMonthBranch) {
         {"丙寅 year, 寅 month", 3, 3, 2},    {"丙寅 year, 子 month", 3, 1, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(month_star(pair(c.year_pillar).branch(), pair(c.month_pillar).branch()), c.star) << c.name;
+        EXPECT_EQ(month_star(pair(c.year_pillar).branch(), pair(c.month_pillar).branch()), star(c.star)) << c.name;
 }
 
 TEST(NineStarDay, SpanBoundariesAreExactToTheSecond) {
@@ -122,7 +125,7 @@ TEST(NineStarDay, SpanBoundariesAreExactToTheSecond) {
         {"甲子 at 处暑", t.t14, 1, 3},
         {"甲子 at 霜降", t.t18, 1, 6},
     };
-    for (const auto& c : cases) EXPECT_EQ(day_star(c.moment, t, pair(c.day_pillar)), c.star) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(day_star(c.moment, t, pair(c.day_pillar)), star(c.star)) << c.name;
 }
 
 TEST(NineStarHour, HalvesAndTriads) {
@@ -141,35 +144,37 @@ TEST(NineStarHour, HalvesAndTriads) {
     };
     for (const auto& c : cases) {
         auto stars = hour_stars(c.moment, t, pair(c.day_pillar).branch());
-        EXPECT_EQ(stars[0], c.zi) << c.name;
-        EXPECT_EQ(stars[11], c.hai) << c.name;
+        EXPECT_EQ(stars[0], star(c.zi)) << c.name;
+        EXPECT_EQ(stars[11], star(c.hai)) << c.name;
     }
 }
 
 TEST(NineStarHour, DayOf2024_02_10RunsUpFromFour) {
     auto stars = hour_stars(at(2024, 2, 10, 12), terms_2024(), pair(41).branch());
-    EXPECT_EQ(stars, (std::array<int, 12>{4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(listed(stars), star_list({4, 5, 6, 7, 8, 9, 1, 2, 3, 4, 5, 6}));
 }
 
 TEST(NineStarReading, NoPillarsGiveNoStars) {
     NineStarReading r = nine_stars_from(at(1901, 2, 1), std::nullopt, terms_2024());
-    EXPECT_EQ(r.year_star, 0);
-    EXPECT_EQ(r.day_star, 0);
-    EXPECT_EQ(r.hour_stars, (std::array<int, 12>{}));
+    EXPECT_FALSE(r.year_star);
+    EXPECT_FALSE(r.month_star);
+    EXPECT_FALSE(r.day_star);
+    EXPECT_FALSE(r.hour_star);
+    EXPECT_EQ(r.hour_stars, (std::array<std::optional<NineStar>, 12>{}));
 }
 
 TEST(MonthDayStars, TermDayKeepsTheEarlierSpanAtMidnight) {
     // December 2024: 冬至 at 17:20 on the 21st. Day 1 is numbered 2 here.
     auto stars = month_day_stars_from(at(2024, 12, 1), 31, 1, pair(2), terms_2024());
     ASSERT_EQ(stars.size(), 31u);
-    EXPECT_EQ(stars[20], 3);  // day 21 (number 22): 霜降 table
-    EXPECT_EQ(stars[21], 5);  // day 22 (number 23): 冬至 table
-    EXPECT_EQ(stars[0], 5);   // day 1 (number 2): 霜降 table runs down from 6
+    EXPECT_EQ(stars[20], star(3));  // day 21 (number 22): 霜降 table
+    EXPECT_EQ(stars[21], star(5));  // day 22 (number 23): 冬至 table
+    EXPECT_EQ(stars[0], star(5));   // day 1 (number 2): 霜降 table runs down from 6
 }
 
 TEST(MonthDayStars, DayNumbersWrapAfterSixty) {
     auto stars = month_day_stars_from(at(2024, 1, 1), 4, 1, pair(59), terms_2024());
-    EXPECT_EQ(stars, (std::vector<int>{5, 6, 1, 2}));
+    EXPECT_EQ(stars, star_list({5, 6, 1, 2}));
 }
 
 TEST(MonthDayStars, DaysBeforeTheFirstCountedOneHaveNoStar) {
@@ -177,21 +182,44 @@ TEST(MonthDayStars, DaysBeforeTheFirstCountedOneHaveNoStar) {
     StarTerms t1901 = terms_with_spring(at(1901, 2, 4, 20));
     auto stars = month_day_stars_from(at(1901, 2, 1), 28, 19, pair(5), t1901);
     ASSERT_EQ(stars.size(), 28u);
-    for (int i = 0; i < 18; ++i) EXPECT_EQ(stars[static_cast<std::size_t>(i)], 0) << "day " << i + 1;
-    for (int i = 18; i < 28; ++i) EXPECT_NE(stars[static_cast<std::size_t>(i)], 0) << "day " << i + 1;
-    EXPECT_EQ(stars[18], 5);  // 戊辰 in the 冬至 span
+    for (int i = 0; i < 18; ++i) EXPECT_FALSE(stars[static_cast<std::size_t>(i)]) << "day " << i + 1;
+    for (int i = 18; i < 28; ++i) EXPECT_TRUE(stars[static_cast<std::size_t>(i)]) << "day " << i + 1;
+    EXPECT_EQ(stars[18], star(5));  // 戊辰 in the 冬至 span
 }
 
 TEST(MonthDayStars, EmptyAndBadInputs) {
     EXPECT_TRUE(month_day_stars_from(at(2024, 1, 1), 0, 1, pair(1), terms_2024()).empty());
     EXPECT_TRUE(compute_month_day_stars(at(2024, 1, 1), 0).empty());
     EXPECT_TRUE(month_day_stars_from(at(2024, 1, 1), -3, 1, pair(1), terms_2024()).empty());
-    EXPECT_EQ(month_day_stars_from(at(2024, 1, 1), 3, 0, pair(1), terms_2024()), (std::vector<int>{0, 0, 0}));
+    EXPECT_EQ(month_day_stars_from(at(2024, 1, 1), 3, 0, pair(1), terms_2024()),
+              std::vector<std::optional<NineStar>>(3));
+}
+
+TEST(NineStarValues, OnlyOneToNineAreStarsAndEachHasItsName) {
+    for (int n : {0, 10, -1}) EXPECT_FALSE(NineStar::from_number(n)) << n;
+    const char* names[9] = {"一白", "二黑", "三碧", "四绿", "五黄", "六白", "七赤", "八白", "九紫"};
+    for (int n = 1; n <= 9; ++n) {
+        const std::optional<NineStar> s = NineStar::from_number(n);
+        ASSERT_TRUE(s) << n;
+        EXPECT_EQ(s->number(), n);
+        EXPECT_EQ(nine_star_name(s), names[n - 1]);
+    }
+    EXPECT_EQ(nine_star_name(std::nullopt), "");
+}
+
+TEST(NineStarValues, TablesRunRoundThroughNine) {
+    struct Case { int start, direction, k, star; };
+    const Case cases[] = {{1, 1, 1, 1}, {1, 1, 9, 9}, {1, 1, 10, 1}, {9, 1, 2, 1},
+                          {1, -1, 2, 9}, {8, -1, 9, 9}, {7, -1, 60, 2}, {4, 1, 60, 9}};
+    for (const Case& c : cases)
+        EXPECT_EQ(star_table_entry(c.start, c.direction, c.k), star(c.star))
+            << c.start << " " << c.direction << " " << c.k;
 }
 
 // Through the calendar service.
 
 TEST(NineStarsOfTheCalendar, WorkedDayAndSpringDay) {
+    // Month 0: the calendar gives that moment a year star only.
     struct Case { const char* name; DateTime moment; int year, month, day, hour; };
     const DateTime spring = solar_term_moment(2024, 1).value();  // 立春 of 2024, about 16:27
     const Case cases[] = {
@@ -206,18 +234,18 @@ TEST(NineStarsOfTheCalendar, WorkedDayAndSpringDay) {
     };
     for (const auto& c : cases) {
         NineStarReading r = compute_nine_stars(c.moment);
-        EXPECT_EQ(r.year_star, c.year) << c.name;
+        EXPECT_EQ(r.year_star, star(c.year)) << c.name;
         if (c.month == 0) continue;
-        EXPECT_EQ(r.month_star, c.month) << c.name;
-        EXPECT_EQ(r.day_star, c.day) << c.name;
-        EXPECT_EQ(r.hour_star, c.hour) << c.name;
+        EXPECT_EQ(r.month_star, star(c.month)) << c.name;
+        EXPECT_EQ(r.day_star, star(c.day)) << c.name;
+        EXPECT_EQ(r.hour_star, star(c.hour)) << c.name;
     }
 }
 
 TEST(NineStarsOfTheCalendar, February1901HasStarsFromThe19th) {
     auto stars = compute_month_day_stars(at(1901, 2, 1), 28);
     ASSERT_EQ(stars.size(), 28u);
-    for (int i = 0; i < 18; ++i) EXPECT_EQ(stars[static_cast<std::size_t>(i)], 0) << "day " << i + 1;
+    for (int i = 0; i < 18; ++i) EXPECT_FALSE(stars[static_cast<std::size_t>(i)]) << "day " << i + 1;
     for (int i = 18; i < 28; ++i) {
         const FourPillars p = test::pillars_at(at(1901, 2, i + 1));
         EXPECT_EQ(stars[static_cast<std::size_t>(i)],
@@ -234,12 +262,12 @@ TEST(NineStarsOfTheCalendar, WinterSolsticeDayInTheMonthAndInTheDayView) {
     ASSERT_GT(hour_of(solstice), 0);
     auto stars = compute_month_day_stars(at(2024, 12, 1), 31);
     ASSERT_EQ(stars.size(), 31u);
-    EXPECT_EQ(stars[20], 5);  // day 21: 霜降 table, running down from 6
-    EXPECT_EQ(stars[21], 3);  // day 22: 冬至 table, running up from 1
-    EXPECT_EQ(compute_nine_stars(at(2024, 12, 21, 12)).day_star, 5);
-    EXPECT_EQ(compute_nine_stars(second_before(solstice)).day_star, 5);
-    EXPECT_EQ(compute_nine_stars(solstice).day_star, 2);
-    EXPECT_EQ(compute_nine_stars(at(2024, 12, 21, 22, 59, 59)).day_star, 2);
+    EXPECT_EQ(stars[20], star(5));  // day 21: 霜降 table, running down from 6
+    EXPECT_EQ(stars[21], star(3));  // day 22: 冬至 table, running up from 1
+    EXPECT_EQ(compute_nine_stars(at(2024, 12, 21, 12)).day_star, star(5));
+    EXPECT_EQ(compute_nine_stars(second_before(solstice)).day_star, star(5));
+    EXPECT_EQ(compute_nine_stars(solstice).day_star, star(2));
+    EXPECT_EQ(compute_nine_stars(at(2024, 12, 21, 22, 59, 59)).day_star, star(2));
 }
 
 TEST(NineStarsOfTheCalendar, MonthStarsMatchTheDayByDayReading) {
@@ -250,10 +278,12 @@ TEST(NineStarsOfTheCalendar, MonthStarsMatchTheDayByDayReading) {
             int n = days_in_month(y, m);
             auto stars = compute_month_day_stars(at(y, m, 1), n);
             for (int d = 1; d <= n; ++d) {
-                int expected = compute_nine_stars(at(y, m, d)).day_star;
-                if (stars[static_cast<std::size_t>(d - 1)] != expected) {
+                const std::optional<NineStar> expected = compute_nine_stars(at(y, m, d)).day_star;
+                const std::optional<NineStar> listed_star = stars[static_cast<std::size_t>(d - 1)];
+                if (listed_star != expected) {
                     ++failures;
-                    ADD_FAILURE() << y << "-" << m << "-" << d << ": " << stars[static_cast<std::size_t>(d - 1)] << " vs " << expected;
+                    ADD_FAILURE() << y << "-" << m << "-" << d << ": " << nine_star_name(listed_star) << " vs "
+                                  << nine_star_name(expected);
                 }
             }
         }

@@ -36,15 +36,18 @@ TEST_F(RangeSweep, EveryDayHasStarsMansionsAndAnOfficer) {
         const FourPillars p = *pillars;
         NineStarReading s = compute_nine_stars(noon);
         MansionReading m = mansions_at(noon);
-        bool ok = s.year_star >= 1 && s.year_star <= 9 && s.month_star >= 1 && s.month_star <= 9 && s.day_star >= 1 &&
-                  s.day_star <= 9 && s.hour_star == s.hour_stars[static_cast<std::size_t>(p.hour.branch().index())];
-        for (int k = 0; k < 4; ++k) ok = ok && m.numbers[static_cast<std::size_t>(k)] >= 1 && !m.names[static_cast<std::size_t>(k)].empty();
+        bool ok = s.year_star && s.month_star && s.day_star && s.hour_star &&
+                  s.hour_star == s.hour_stars[static_cast<std::size_t>(p.hour.branch().index())];
+        for (std::size_t k = 0; k < 4; ++k) ok = ok && m.mansions[k] && !m.names[k].empty();
+        for (std::size_t i = 0; i < 12; ++i) ok = ok && s.hour_stars[i] && m.hour_mansions[i];
         ok = ok && !compute_day_officer(noon).empty();
         if (previous_day_number != 0) {
             // The day mansion moves on by one every day; the hour mansions run
             // on from the evening before except on a 甲子 day.
-            ok = ok && m.numbers[2] == previous.numbers[2] % 28 + 1;
-            if (p.day.index() != 0) ok = ok && m.hour_numbers[0] == previous.hour_numbers[11] % 28 + 1;
+            ok = ok && previous.mansions[2] && m.mansions[2]->number() == previous.mansions[2]->number() % 28 + 1;
+            if (p.day.index() != 0)
+                ok = ok && previous.hour_mansions[11] &&
+                     m.hour_mansions[0]->number() == previous.hour_mansions[11]->number() % 28 + 1;
         }
         if (!ok) {
             ++failures;
@@ -63,9 +66,9 @@ TEST_F(RangeSweep, LateEveningTakesTheNextDaysMansionsAndPillars) {
         const DateTime next_morning = add_to_date(day, DateUnit::minute, 24 * 60 + 30);
         MansionReading late = mansions_at(evening);
         MansionReading next = mansions_at(next_morning);
-        EXPECT_EQ(late.numbers[2], next.numbers[2]) << to_text(day);
-        EXPECT_EQ(late.hour_numbers, next.hour_numbers) << to_text(day);
-        EXPECT_EQ(late.numbers[3], next.numbers[3]) << to_text(day);  // both in the 子 period
+        EXPECT_EQ(late.mansions[2], next.mansions[2]) << to_text(day);
+        EXPECT_EQ(late.hour_mansions, next.hour_mansions) << to_text(day);
+        EXPECT_EQ(late.mansions[3], next.mansions[3]) << to_text(day);  // both in the 子 period
         EXPECT_EQ(compute_hour_pillars(evening), compute_hour_pillars(next_morning)) << to_text(day);
         EXPECT_EQ(compute_day_officer(evening), compute_day_officer(next_morning)) << to_text(day);
     }

@@ -1,9 +1,24 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <iterator>
+#include <optional>
+#include <ostream>
+#include <type_traits>
+#include <vector>
+
+#include "almanac/core/mansions.h"
+#include "almanac/core/nine_stars.h"
 #include "platform/core/calendar.h"
 #include "platform/core/datetime.h"
 #include "platform/core/text.h"
+
+namespace qv {
+// Stars and mansions in failure messages by their names.
+inline void PrintTo(NineStar s, std::ostream* os) { *os << s.name(); }
+inline void PrintTo(Mansion m, std::ostream* os) { *os << m.name(); }
+}  // namespace qv
 
 namespace qv::test {
 
@@ -24,6 +39,37 @@ inline FourPillars pillars_at(DateTime moment) {
     const std::optional<FourPillars> p = four_pillars(moment);
     EXPECT_TRUE(p) << to_text(moment);
     return p.value_or(FourPillars{});
+}
+
+// A star or mansion by its table number (1 = 一白, 1 = 角木蛟), as the cases
+// write them; a number outside the table throws, failing the test.
+inline NineStar star(int number) { return NineStar::from_number(number).value(); }
+inline Mansion mansion(int number) { return Mansion::from_number(number).value(); }
+// Stars or mansions by their table numbers, each of them present.
+inline std::vector<std::optional<NineStar>> star_list(std::initializer_list<int> numbers) {
+    std::vector<std::optional<NineStar>> out;
+    for (int n : numbers) out.push_back(star(n));
+    return out;
+}
+inline std::vector<std::optional<Mansion>> mansion_list(std::initializer_list<int> numbers) {
+    std::vector<std::optional<Mansion>> out;
+    for (int n : numbers) out.push_back(mansion(n));
+    return out;
+}
+// A row of stars or mansions, each present or optional, as a list to
+// compare with those.
+template <class T>
+struct Unwrapped {
+    using type = T;
+};
+template <class T>
+struct Unwrapped<std::optional<T>> {
+    using type = T;
+};
+template <class Range>
+auto listed(const Range& r) {
+    using T = typename Unwrapped<std::decay_t<decltype(*std::begin(r))>>::type;
+    return std::vector<std::optional<T>>(std::begin(r), std::end(r));
 }
 
 }  // namespace qv::test

@@ -11,10 +11,10 @@ TEST(DisplayTables, HoldTheTraditionalNamesAndColours) {
     EXPECT_EQ(kHourSpiritNames[11], "勾陈");
     EXPECT_EQ(kMansionNames[0], "角木蛟");
     EXPECT_EQ(kMansionNames[13], "壁水貐");
-    EXPECT_EQ(kMansionColours[27], 255u);
+    EXPECT_EQ(kMansionColours[27], palette::red);
     EXPECT_EQ(kDayMansionTables[3][6], "女土蝠");
     int red = 0;
-    for (std::uint32_t c : kMansionColours) red += c == 255;
+    for (Colour c : kMansionColours) red += c == palette::red ? 1 : 0;
     EXPECT_EQ(red, 14);
 }
 

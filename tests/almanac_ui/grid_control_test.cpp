@@ -17,8 +17,8 @@ protected:
         grid.resize(400, 300);
         grid.set_default_row_height(24);
         grid.set_default_column_width(61);
-        grid.set_default_back_colour(0x84ECFB);
-        grid.set_default_text_colour(0);
+        grid.set_default_back_colour(palette::pale_yellow);
+        grid.set_default_text_colour(palette::black);
     }
     int count_cells(const std::function<bool(int, int)>& pred) {
         int n = 0;
@@ -42,10 +42,10 @@ TEST_F(GridTest, RangesClipTheirEndsAndIgnoreBadStarts) {
     };
     for (const auto& c : cases) {
         GridControl g(7, 5, 1, 1);
-        g.set_back_colour(c.range, 0xFFFF);
+        g.set_back_colour(c.range, palette::yellow);
         int changed = 0;
         for (int r = 0; r < 7; ++r)
-            for (int col = 0; col < 5; ++col) changed += g.back_colour(r, col) == 0xFFFF ? 1 : 0;
+            for (int col = 0; col < 5; ++col) changed += g.back_colour(r, col) == palette::yellow ? 1 : 0;
         EXPECT_EQ(changed, c.changed) << c.name;
     }
 }
@@ -55,7 +55,7 @@ TEST_F(GridTest, CellTextsAndClear) {
     grid.set_cell(2, 2, 2024);
     grid.set_cell(9, 9, "outside");
     grid.set_font_size({1, 1}, 15);
-    grid.set_text_colour({1, 1}, 255);
+    grid.set_text_colour({1, 1}, palette::red);
     EXPECT_EQ(grid.cell(1, 1), "甲辰");
     EXPECT_EQ(grid.cell(2, 2), "2024");
     EXPECT_EQ(grid.cell(9, 9), "");
@@ -65,17 +65,17 @@ TEST_F(GridTest, CellTextsAndClear) {
     EXPECT_EQ(grid.cell(2, 2), "");
     // Fonts and colours survive a clear.
     EXPECT_EQ(grid.font_size(1, 1), 15);
-    EXPECT_EQ(grid.text_colour(1, 1), 255);
+    EXPECT_EQ(grid.text_colour(1, 1), palette::red);
 }
 
 TEST_F(GridTest, ColoursFallBackToTheGridDefaults) {
-    EXPECT_EQ(grid.text_colour(3, 3), 0);
-    EXPECT_EQ(grid.back_colour(1, 1), 0x84ECFB);
-    EXPECT_EQ(grid.text_colour(-1, -1), -1);
-    EXPECT_EQ(grid.back_colour(7, 0), -1);
-    grid.set_back_colour({2, 0, 2, 4}, 0xFFFFFF);
-    EXPECT_EQ(grid.back_colour(2, 4), 0xFFFFFF);
-    EXPECT_EQ(grid.back_colour(3, 4), 0x84ECFB);
+    EXPECT_EQ(grid.text_colour(3, 3), palette::black);
+    EXPECT_EQ(grid.back_colour(1, 1), palette::pale_yellow);
+    EXPECT_EQ(grid.text_colour(-1, -1), std::nullopt);
+    EXPECT_EQ(grid.back_colour(7, 0), std::nullopt);
+    grid.set_back_colour({2, 0, 2, 4}, palette::white);
+    EXPECT_EQ(grid.back_colour(2, 4), palette::white);
+    EXPECT_EQ(grid.back_colour(3, 4), palette::pale_yellow);
 }
 
 TEST_F(GridTest, FormatsKeepEachOther) {
@@ -202,13 +202,13 @@ TEST(GridPaint, CursorCellIsFramedInTheFocusColour) {
     g.set_font_style({1, 1}, 5);
     g.set_word_wrap({1, 1}, true);
     g.set_cursor(1, 1);
-    g.set_focus_colour(0xFF);
+    g.set_focus_colour(palette::red);
     QImage img(g.size(), QImage::Format_ARGB32);
     img.fill(Qt::black);
     g.render(&img);
     QPoint corner = g.cell_rect(1, 1).topLeft() + QPoint(1, 1);
     EXPECT_EQ(img.pixelColor(corner), QColor(255, 0, 0));
-    g.set_focus_colour(0x800000);
+    g.set_focus_colour(palette::navy);
     g.render(&img);
     EXPECT_EQ(img.pixelColor(corner), QColor(0, 0, 128));
 }

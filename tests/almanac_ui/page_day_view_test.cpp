@@ -45,7 +45,8 @@ TEST_F(AlmanacDayView, EnteringThePageLaysOutBothTables) {
         for (int r = 1; r <= 12; ++r) {
             EXPECT_EQ(hours()->cell(r, 0), ranges[r - 1]);
             for (int c = 0; c < 6; ++c) {
-                EXPECT_EQ(hours()->back_colour(r, c), r % 2 == 1 ? 0xFFFFFF : 0x84ECFB) << r << "," << c;
+                EXPECT_EQ(hours()->back_colour(r, c), r % 2 == 1 ? palette::white : palette::pale_yellow)
+                    << r << "," << c;
                 EXPECT_TRUE(hours()->word_wrap(r, c));
                 EXPECT_EQ(hours()->alignment(r, c), ui::GridControl::align_centre);
                 EXPECT_EQ(hours()->margin(r, c), 9);
@@ -87,11 +88,12 @@ TEST_F(AlmanacDayView, WorkedDayAtNoon) {
     for (int r = 1; r <= 6; ++r)
         for (int c = 1; c <= 4; ++c)
             EXPECT_EQ(pillars()->cell(r, c), rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]) << r << "," << c;
-    const std::array<int, 4> star_colours = {0, 0, 0, 255}, mansion_colours = {0, 255, 0, 255};
+    const Colour black = palette::black, red = palette::red;
+    const std::array<Colour, 4> star_colours = {black, black, black, red}, mansion_colours = {black, red, black, red};
     for (int c = 1; c <= 4; ++c) {
         EXPECT_EQ(pillars()->text_colour(5, c), star_colours[static_cast<std::size_t>(c - 1)]) << c;
         EXPECT_EQ(pillars()->text_colour(6, c), mansion_colours[static_cast<std::size_t>(c - 1)]) << c;
-        for (int r = 1; r <= 4; ++r) EXPECT_EQ(pillars()->text_colour(r, c), 0);
+        for (int r = 1; r <= 4; ++r) EXPECT_EQ(pillars()->text_colour(r, c), black);
     }
     EXPECT_EQ(ui::text_of("标签7"), "当日建星为：满");
 
@@ -116,9 +118,9 @@ TEST_F(AlmanacDayView, WorkedDayAtNoon) {
         EXPECT_EQ(hours()->cell(r, 3), e.star) << r;
         EXPECT_EQ(hours()->cell(r, 4), e.mansion) << r;
         EXPECT_EQ(hours()->cell(r, 5), e.spirit) << r;
-        EXPECT_EQ(hours()->text_colour(r, 3), e.star_red ? 255 : 0) << r;
-        EXPECT_EQ(hours()->text_colour(r, 4), e.mansion_red ? 255 : 0) << r;
-        EXPECT_EQ(hours()->text_colour(r, 5), e.spirit_red ? 255 : 0) << r;
+        EXPECT_EQ(hours()->text_colour(r, 3), e.star_red ? red : black) << r;
+        EXPECT_EQ(hours()->text_colour(r, 4), e.mansion_red ? red : black) << r;
+        EXPECT_EQ(hours()->text_colour(r, 5), e.spirit_red ? red : black) << r;
     }
     EXPECT_EQ(ui::text_of("标签8"), "值日吉星：" + day_almanac_cell(3, 41, AlmanacColumn::good_gods));
     EXPECT_EQ(ui::text_of("标签9"), "值日凶煞：" + day_almanac_cell(3, 41, AlmanacColumn::evil_gods));

@@ -9,8 +9,6 @@
 namespace qv::test {
 namespace {
 
-constexpr std::int64_t kRed = 0xFF, kYellow = 0xFFFF, kWhite = 0xFFFFFF, kNavy = 0x800000;
-
 class AlmanacFilters : public AlmanacPage {
 protected:
     // The cell of a day of the month shown.
@@ -18,24 +16,24 @@ protected:
         auto dates = [this](int r, int c) { return grid_date(r, c); };
         for (int r = 1; r <= 6; ++r)
             for (int c = 1; c <= 7; ++c)
-                if (dates(r, c) != DateTime() && day_of(dates(r, c)) == day) return {r, c - 1};
+                if (dates(r, c) && day_of(*dates(r, c)) == day) return {r, c - 1};
         ADD_FAILURE() << "no cell for day " << day;
         return {1, 0};
     }
     bool is_activity_hit(int day) const {
         auto [r, c] = cell_of(day);
         ui::GridControl* g = grid();
-        return g->text_colour(r, c) == kRed && g->font_style(r, c) == 5 && g->font_size(r, c) == 15 &&
+        return g->text_colour(r, c) == palette::red && g->font_style(r, c) == 5 && g->font_size(r, c) == 15 &&
                g->font_name(r, c) == "宋体";
     }
     bool is_plain(int day) const {
         auto [r, c] = cell_of(day);
         ui::GridControl* g = grid();
-        return g->text_colour(r, c) == 0 && g->font_style(r, c) == 0 && g->font_size(r, c) == 13;
+        return g->text_colour(r, c) == palette::black && g->font_style(r, c) == 0 && g->font_size(r, c) == 13;
     }
     bool is_yellow(int day) const {
         auto [r, c] = cell_of(day);
-        return grid()->back_colour(r, c) == kYellow;
+        return grid()->back_colour(r, c) == palette::yellow;
     }
     // Replaces every suitable text by `blank` and gives `text` to the days listed.
     void plant_suitable(int year, int month, const std::set<int>& days, const std::string& text,
@@ -49,7 +47,11 @@ protected:
             t.at(p->month.branch(), p->day).suitable = text;
         }
     }
-    static std::int64_t focus() { return grid()->focus_colour(); }
+    static Colour focus() { return grid()->focus_colour(); }
+    // 一白, 六白, 八白 and 九紫 are lucky; a day without a star is not.
+    static bool lucky(std::optional<NineStar> s) {
+        return s && (s->number() == 1 || s->number() == 6 || s->number() == 8 || s->number() == 9);
+    }
 };
 
 TEST_F(AlmanacFilters, LuckyStarDaysTurnYellow) {
@@ -58,9 +60,8 @@ TEST_F(AlmanacFilters, LuckyStarDaysTurnYellow) {
         choose(y, m, 1);
         if (!ui::is_checked("选择框10")) tick("选择框10");
         for (int d = 1; d <= days_in_month(y, m); ++d) {
-            int star = compute_nine_stars(join(y, m, d)).day_star;
-            bool lucky = star == 1 || star == 6 || star == 8 || star == 9;
-            EXPECT_EQ(is_yellow(d), lucky) << y << "-" << m << "-" << d << " star " << star;
+            const std::optional<NineStar> star = compute_nine_stars(join(y, m, d)).day_star;
+            EXPECT_EQ(is_yellow(d), lucky(star)) << y << "-" << m << "-" << d << " star " << nine_star_name(star);
             EXPECT_TRUE(is_plain(d)) << d;
         }
     }
@@ -75,31 +76,31 @@ TEST_F(AlmanacFilters, ActivityHitsAreRedBoldUnderlinedAndLarger) {
     tick("选择框11");
     for (int d = 1; d <= 31; ++d) EXPECT_EQ(is_activity_hit(d), d == 10 || d == 20) << d;
     for (int d = 1; d <= 31; ++d) EXPECT_FALSE(is_yellow(d)) << d;
-    EXPECT_EQ(focus(), kRed);  // the cursor stands on a hit
+    EXPECT_EQ(focus(), palette::red);  // the cursor stands on a hit
 
     choose_activity("交易");
     for (int d = 1; d <= 31; ++d) EXPECT_EQ(is_activity_hit(d), d == 10 || d == 20) << d;
     choose_activity("破土");
     for (int d = 1; d <= 31; ++d) EXPECT_TRUE(is_plain(d)) << d;
-    EXPECT_EQ(focus(), kNavy);
+    EXPECT_EQ(focus(), palette::navy);
 }
 
 TEST_F(AlmanacFilters, FocusColourFollowsTheCursorDayOnEveryRefresh) {
     plant_suitable(2025, 3, {10}, "修造动土");
     choose(2025, 3, 10);
     tick("选择框11");
-    EXPECT_EQ(focus(), kRed);
+    EXPECT_EQ(focus(), palette::red);
     choose(2025, 3, 11);  // a hit elsewhere, the cursor on a plain day
     EXPECT_TRUE(is_activity_hit(10));
-    EXPECT_EQ(focus(), kNavy);
+    EXPECT_EQ(focus(), palette::navy);
     choose(2025, 3, 10);
-    EXPECT_EQ(focus(), kRed);
+    EXPECT_EQ(focus(), palette::red);
     choose(2025, 4, 10);  // no hit in the month at all
-    EXPECT_EQ(focus(), kNavy);
+    EXPECT_EQ(focus(), palette::navy);
     choose(2025, 3, 10);
     tick("选择框11");  // unticking: every day black, the cursor navy
     EXPECT_TRUE(is_plain(10));
-    EXPECT_EQ(focus(), kNavy);
+    EXPECT_EQ(focus(), palette::navy);
 }
 
 TEST_F(AlmanacFilters, BlankDaysAreNeverHits) {
@@ -140,8 +141,7 @@ TEST_F(AlmanacFilters, February1901OnlyFromThe19th) {
     }
     for (int d = 19; d <= 28; ++d) {
         EXPECT_TRUE(is_activity_hit(d)) << d;
-        int star = compute_nine_stars(join(1901, 2, d)).day_star;
-        EXPECT_EQ(is_yellow(d), star == 1 || star == 6 || star == 8 || star == 9) << d;
+        EXPECT_EQ(is_yellow(d), lucky(compute_nine_stars(join(1901, 2, d)).day_star)) << d;
         yellow += is_yellow(d) ? 1 : 0;
     }
     EXPECT_GT(yellow, 0);
@@ -168,9 +168,9 @@ TEST_F(AlmanacFilters, ClickThatChoosesNoDayKeepsTheStarHighlights) {
 TEST_F(AlmanacFilters, AnotherActivityWithTheBoxOffRefreshesWithoutHighlights) {
     plant_suitable(2025, 3, {10}, "修造动土");
     choose(2025, 3, 10);
-    grid()->set_back_colour({2, 1}, kYellow);  // a stray colour the refresh must clear
+    grid()->set_back_colour({2, 1}, palette::yellow);  // a stray colour the refresh must clear
     choose_activity("动土");
-    EXPECT_EQ(grid()->back_colour(2, 1), kWhite);
+    EXPECT_EQ(grid()->back_colour(2, 1), palette::white);
     EXPECT_TRUE(is_plain(10));
 }
 

@@ -30,8 +30,8 @@ TEST_F(AlmanacPage, MarchOf2025BeginsOnSaturdayAndFillsSixRows) {
     EXPECT_EQ(dates(1, 7), join(2025, 3, 1));
     EXPECT_EQ(dates(3, 7), join(2025, 3, 15));
     EXPECT_EQ(dates(6, 2), join(2025, 3, 31));
-    EXPECT_EQ(dates(1, 1), DateTime());
-    EXPECT_EQ(dates(6, 3), DateTime());
+    EXPECT_FALSE(dates(1, 1));
+    EXPECT_FALSE(dates(6, 3));
     EXPECT_EQ(grid()->cursor_row(), 3);
     EXPECT_EQ(grid()->cursor_column(), 6);
 }
@@ -47,7 +47,7 @@ TEST_F(AlmanacPage, FebruaryOf2015FillsExactlyFourRows) {
     expect_month(february);
     auto dates = [this](int r, int c) { return grid_date(r, c); };
     for (int r = 5; r <= 6; ++r)
-        for (int c = 1; c <= 7; ++c) EXPECT_EQ(dates(r, c), DateTime()) << r << "," << c;
+        for (int c = 1; c <= 7; ++c) EXPECT_FALSE(dates(r, c)) << r << "," << c;
     EXPECT_EQ(dates(4, 7), join(2015, 2, 28));
     EXPECT_EQ(grid()->cursor_row(), 1);
     EXPECT_EQ(grid()->cursor_column(), 0);
@@ -60,8 +60,8 @@ TEST_F(AlmanacPage, EveryRefreshLeavesPlainDayCells) {
             EXPECT_EQ(grid()->font_name(r, c), "宋体");
             EXPECT_EQ(grid()->font_size(r, c), 13);
             EXPECT_EQ(grid()->font_style(r, c), 0);
-            EXPECT_EQ(grid()->text_colour(r, c), 0);
-            EXPECT_EQ(grid()->back_colour(r, c), 0xFFFFFF);
+            EXPECT_EQ(grid()->text_colour(r, c), palette::black);
+            EXPECT_EQ(grid()->back_colour(r, c), palette::white);
         }
 }
 

@@ -120,14 +120,14 @@ TEST_F(AlmanacScreen, TheCursorDayKeepsItsColours) {
         auto dates = [this](int r, int c) { return grid_date(r, c); };
         for (int r = 1; r <= 6; ++r)
             for (int c = 1; c <= 7; ++c)
-                if (dates(r, c) != DateTime() && day_of(dates(r, c)) == day) return std::pair{r, c - 1};
+                if (dates(r, c) && day_of(*dates(r, c)) == day) return std::pair{r, c - 1};
         return std::pair{-1, -1};
     };
     // Two lucky days and two plain ones; one of each is an activity hit.
     int lucky[2] = {0, 0}, plain[2] = {0, 0};
     for (int d = 1; d <= 31; ++d) {
         auto [r, c] = cell_of(d);
-        int* pair = grid()->back_colour(r, c) == 0xFFFF ? lucky : plain;
+        int* pair = grid()->back_colour(r, c) == palette::yellow ? lucky : plain;
         if (!pair[0]) pair[0] = d;
         else if (!pair[1]) pair[1] = d;
     }

@@ -59,7 +59,7 @@ protected:
     }
 
     // The date behind a cell of the month grid, columns counted from 1.
-    DateTime grid_date(int row, int col) const { return page.grid_date(row, col - 1); }
+    std::optional<DateTime> grid_date(int row, int col) const { return page.grid_date(row, col - 1); }
 
     // A left click (press and release) at a point of a widget, in its own
     // coordinates.

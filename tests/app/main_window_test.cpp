@@ -178,7 +178,7 @@ TEST(TabChange, SavingAfterARoundTripStoresTheBirthTheChartShows) {
     const char* birth[] = {"1970", "3", "3", "3", "3"};
     for (int i = 0; i < 5; ++i) ui::set_text(kZwFields[i], birth[i]);
     ui::control<QAbstractButton>("确定")->click();
-    const std::string chart = app.window->ziwei()->chart_text();
+    const std::optional<std::string> chart = app.window->ziwei()->chart_text();
     for (int page : {2, 1, 3, 1}) select_page(page);
     for (int i = 0; i < 5; ++i) EXPECT_EQ(ui::text_of(kZwFields[i]), birth[i]) << kZwFields[i];
     EXPECT_EQ(app.window->ziwei()->chart_text(), chart);
@@ -212,7 +212,7 @@ TEST(TabChange, TheAlmanacPageIsLaidOutAndRefreshedWhenChosen) {
         bool yellow = false;
         for (int r = 1; r <= 6; ++r)
             for (int c = 0; c < 7; ++c)
-                if (page.grid_date(r, c) == join(2025, 3, day)) yellow = grid->back_colour(r, c) == 0xFFFF;
+                if (page.grid_date(r, c) == join(2025, 3, day)) yellow = grid->back_colour(r, c) == palette::yellow;
         EXPECT_TRUE(yellow) << day;
     }
 }
@@ -241,10 +241,10 @@ TEST(Controls, MessageBoxesGoThroughOneCapturableRoad) {
 }
 
 TEST(Controls, ColoursArriveAsBgr) {
-    EXPECT_EQ(ui::colour_from_bgr(0x0000FF), QColor(255, 0, 0));
-    EXPECT_EQ(ui::colour_from_bgr(0xFF0000), QColor(0, 0, 255));
-    EXPECT_EQ(ui::colour_from_bgr(0x800000), QColor(0, 0, 128));
-    EXPECT_EQ(ui::bgr_from_colour(QColor(0, 128, 0)), 0x008000u);
+    EXPECT_EQ(ui::qcolor(Colour::from_bgr(0x0000FF)), QColor(255, 0, 0));
+    EXPECT_EQ(ui::qcolor(Colour::from_bgr(0xFF0000)), QColor(0, 0, 255));
+    EXPECT_EQ(ui::qcolor(Colour::from_bgr(0x800000)), QColor(0, 0, 128));
+    EXPECT_EQ(ui::colour_of(QColor(0, 128, 0)), Colour::from_bgr(0x008000));
 }
 
 }  // namespace

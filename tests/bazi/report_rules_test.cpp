@@ -211,7 +211,7 @@ TEST_F(ReportTest, TermSelectionAroundTheYearsEnd) {
                                  to_text(r.facts.governing_moment) + "\r\n\r\n";
         const int at = run_index(r.runs, line);
         ASSERT_GE(at, 0);
-        EXPECT_EQ(r.runs[static_cast<size_t>(at)].format.colour, 0u);
+        EXPECT_EQ(r.runs[static_cast<size_t>(at)].format.colour, palette::black);
     }
 }
 

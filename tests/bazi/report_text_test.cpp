@@ -8,7 +8,7 @@
 namespace qv::test {
 namespace {
 
-constexpr std::uint32_t kBlack = 0, kDarkRed = 128;
+constexpr Colour kBlack = palette::black, kDarkRed = palette::dark_red;
 
 // 1994-12-06 23:30, a male birth: 甲戌 乙亥 丁卯 庚子, before 大雪.
 class ExampleChart : public ReportTest {
@@ -26,7 +26,7 @@ protected:
 TEST_F(ExampleChart, WritesEveryRunOfTheChartInOrderWithItsColour) {
     struct Expected {
         std::string text;
-        std::uint32_t colour;
+        Colour colour;
     };
     const std::vector<Expected> expected = {
         {messaging_contact() + "\r\n", kBlack},

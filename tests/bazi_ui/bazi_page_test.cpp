@@ -26,11 +26,12 @@ protected:
     void press_cast() { ui::control<QPushButton>("按钮1")->click(); }
     ui::RichTextBox* box() { return ui::control<ui::RichTextBox>("超级编辑框"); }
     std::string text() { return box()->plain_text(); }
-    // Colour of the first character of the first occurrence of t.
-    std::uint32_t colour_of(const std::string& t) {
+    // Colour of the first character of the first occurrence of t; none
+    // when t is not shown.
+    std::optional<Colour> colour_of(const std::string& t) {
         const int at = box()->toPlainText().indexOf(ui::qs(t));
         EXPECT_GE(at, 0) << t;
-        return at < 0 ? 0xFFFFFFFFu : box()->format_at(at).colour;
+        return at < 0 ? std::nullopt : box()->format_at(at).colour;
     }
 
     BaziPageHost app;
@@ -72,7 +73,7 @@ TEST_F(BaziPage, OutOfRangeYearGivesTheNoticeAndOneLine) {
         EXPECT_EQ(t.rfind(messaging_contact() + "\n本派网址：" + site_address(), 0), 0u) << t;
         EXPECT_NE(t.find("1901年2月19日至2048年12月31日"), std::string::npos) << t;
         EXPECT_EQ(t.find("乾造"), std::string::npos);
-        EXPECT_EQ(colour_of("本派网址"), 0u);
+        EXPECT_EQ(colour_of("本派网址"), palette::black);
     }
     EXPECT_TRUE(messages.messages.empty());
 }
@@ -84,14 +85,14 @@ TEST_F(BaziPage, ReportReadBackFromTheBoxCarriesItsColours) {
     const std::string t = text();
     EXPECT_NE(t.find(" 乾造       甲戌    乙亥    丁卯    庚子\n"), std::string::npos) << t;
     EXPECT_NE(t.find("            印伤    枭官      枭    才杀\n"), std::string::npos);
-    EXPECT_EQ(colour_of("农历日期"), 0u);
-    EXPECT_EQ(colour_of("乾造"), 128u);
-    EXPECT_EQ(colour_of("四支干藏"), 0u);
-    EXPECT_EQ(colour_of("当令节气"), 0u);
-    EXPECT_EQ(colour_of("当日节气"), 128u);
-    EXPECT_EQ(colour_of("命主从"), 128u);
-    EXPECT_EQ(colour_of("起始年"), 128u);
-    EXPECT_EQ(colour_of("结束年"), 0u);
+    EXPECT_EQ(colour_of("农历日期"), palette::black);
+    EXPECT_EQ(colour_of("乾造"), palette::dark_red);
+    EXPECT_EQ(colour_of("四支干藏"), palette::black);
+    EXPECT_EQ(colour_of("当令节气"), palette::black);
+    EXPECT_EQ(colour_of("当日节气"), palette::dark_red);
+    EXPECT_EQ(colour_of("命主从"), palette::dark_red);
+    EXPECT_EQ(colour_of("起始年"), palette::dark_red);
+    EXPECT_EQ(colour_of("结束年"), palette::black);
 
     press_cast();
     EXPECT_EQ(text(), t) << "pressing twice gives the same report";

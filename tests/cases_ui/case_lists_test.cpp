@@ -215,10 +215,10 @@ ZiweiPage& zw_page() { return *test::main_window().ziwei(); }
 // The Zi Wei page as before any cast, its chart and view left on screen.
 void forget_zw_chart_text() {
     ZiweiPage& p = zw_page();
-    p.take_chart(p.chart(), "", p.view());
+    p.take_chart(p.chart(), std::nullopt, p.view());
 }
 
-// What the page's cast shows for the panel as it stands.
+// What the page's cast shows for the panel as it stands; "" for nothing.
 std::string cast_text(const PanelNames& p) {
     if (p.page == kBazi.page) {
         ui::control<ui::RichTextBox>("超级编辑框")->replace_all("");
@@ -227,7 +227,7 @@ std::string cast_text(const PanelNames& p) {
     }
     forget_zw_chart_text();
     zw_page().cast();
-    return zw_page().chart_text();
+    return zw_page().chart_text().value_or("");
 }
 
 // Lunar days whose Gregorian namesake does not exist (二月三十, and 二月廿九
@@ -312,7 +312,7 @@ TEST_F(CaseListsTest, LunarDaysAreCheckedByTheLunarCalendarOnly) {
                 EXPECT_EQ(ui::is_checked(loader->leap), r.leap) << label;
                 EXPECT_TRUE(ui::find_control(loader->leap)->isEnabled()) << label;
                 const std::string loaded = loader->page == kBazi.page ? ui::text_of("超级编辑框")
-                                                                      : zw_page().chart_text();
+                                                                      : zw_page().chart_text().value_or("");
                 EXPECT_FALSE(loaded.empty()) << label << " cast on " << loader->case_list;
                 EXPECT_EQ(loaded, typed) << label << " cast on " << loader->case_list;
                 EXPECT_TRUE(messages.texts().empty()) << label << " loaded on " << loader->case_list;
@@ -753,7 +753,7 @@ TEST_F(CaseListsTest, LunarCasesLoadAndCastWithTheirLeapFlag) {
     EXPECT_NE(reports[0], reports[1]);
 
     show_page(1);
-    std::string charts[2];
+    std::optional<std::string> charts[2];
     for (int row = 0; row < 2; ++row) {
         forget_zw_chart_text();
         select(kZiwei, row);
@@ -762,7 +762,7 @@ TEST_F(CaseListsTest, LunarCasesLoadAndCastWithTheirLeapFlag) {
         EXPECT_TRUE(ui::find_control("选择框6")->isEnabled());
         EXPECT_EQ(ui::is_checked("选择框6"), row == 0);
         charts[row] = zw_page().chart_text();
-        EXPECT_FALSE(charts[row].empty());
+        EXPECT_TRUE(charts[row] && !charts[row]->empty());
     }
     EXPECT_NE(charts[0], charts[1]);
     EXPECT_TRUE(messages.texts().empty());

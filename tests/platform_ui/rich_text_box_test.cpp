@@ -14,7 +14,7 @@
 namespace qv::ui {
 namespace {
 
-CharFormat in(std::uint32_t colour, double size = 9, int effects = 0, const char* font = "宋体") {
+CharFormat in(std::optional<Colour> colour, double size = 9, int effects = 0, const char* font = "宋体") {
     CharFormat f;
     f.font = font;
     f.size_pt = size;
@@ -36,8 +36,9 @@ struct RunsCase {
     std::vector<TextRun> runs;
 };
 
-const CharFormat kRed = in(0x0000FF), kBlue = in(0xFF0000), kBlack = in(0), kBold = in(0, 9, CharFormat::bold),
-                 kSmall = in(0x008000, 6.5), kPlain = in(kAutomaticColour, 10, 0, "黑体");
+const CharFormat kRed = in(palette::red), kBlue = in(palette::blue), kBlack = in(palette::black),
+                 kBold = in(palette::black, 9, CharFormat::bold), kSmall = in(palette::green, 6.5),
+                 kPlain = in(std::nullopt, 10, 0, "黑体");  // in the box's own colour
 
 const std::vector<RunsCase> kRunsCases = {
     {"a chart row: columns of alternating colours, then a line end in the last colour",

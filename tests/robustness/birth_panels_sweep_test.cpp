@@ -121,12 +121,12 @@ protected:
     void cast(const PanelUnderTest& p) {
         if (&p == &kBazi) ui::set_text("超级编辑框", "");  // what this cast writes, not an earlier one
         const auto before = date_texts(p.controls);
-        const std::string chart_before = zw_page().chart_text();
+        const std::optional<std::string> chart_before = zw_page().chart_text();
         p.cast();
         EXPECT_EQ(date_texts(p.controls), before);
         if (&p == &kZiwei) {
             if (messaged()) EXPECT_EQ(zw_page().chart_text(), chart_before) << last_message();
-            else EXPECT_FALSE(zw_page().chart_text().empty());
+            else EXPECT_TRUE(zw_page().chart_text() && !zw_page().chart_text()->empty());
         } else {
             EXPECT_TRUE(messaged() || !ui::text_of("超级编辑框").empty());
         }

@@ -125,7 +125,7 @@ TEST_F(BirthRefusalTest, EveryRoadRefusesWithTheReasonAndChangesNothing) {
         {"紫微 保存", &kZiweiPanelControls, [] { ui::control<QAbstractButton>("按钮9")->click(); }, "，案例未保存"},
     };
     const std::string report = ui::text_of("超级编辑框");
-    const std::string chart = zw.chart_text();
+    const std::optional<std::string> chart = zw.chart_text();
     const auto stars = zw.chart().stars;
     const zw::ViewState view = zw.view();
     for (const Typed& t : kTyped) {

@@ -30,11 +30,12 @@ std::string text_of(const std::vector<TextRun>& runs) {
 
 std::vector<std::string> lines_of(const std::vector<TextRun>& runs) { return split_text(text_of(runs), "\r\n"); }
 
-// The colour of the n-th appearance of a text among the runs.
-std::uint32_t colour_of(const std::vector<TextRun>& runs, const std::string& text, int nth = 1) {
+// The colour of the n-th appearance of a text among the runs; none when
+// there is no such appearance.
+std::optional<Colour> colour_of(const std::vector<TextRun>& runs, const std::string& text, int nth = 1) {
     for (const auto& r : runs)
         if (r.text == text && --nth == 0) return r.format.colour;
-    return 0xDEADBEEF;
+    return std::nullopt;
 }
 
 TEST(ChartText, SmallNameRoutines) {
@@ -68,8 +69,8 @@ TEST(ChartText, EmptyPalaceShowsBlankColumnsAndAnEmptySixthRow) {
 
 TEST(ChartText, StarColumnColoursByRow) {
     Chart c = blank_chart();
-    c.star(ziwei) = {branch("子"), Brightness::even, {}};                  // a principal star with brightness only
-    c.star(qingyang) = {branch("子"), Brightness::fallen, {Transformation::ji}};  // not principal: black name
+    c.star(ziwei) = {branch("子"), Brightness::even, {}};                  // a star drawn red, brightness only
+    c.star(qingyang) = {branch("子"), Brightness::fallen, {Transformation::ji}};  // not drawn red: black name
     c.star(hongluan).branch = branch("子");
     const std::vector<TextRun> runs = palace_box_runs(c, branch("子"));
     const std::vector<std::string> lines = lines_of(runs);
@@ -77,12 +78,12 @@ TEST(ChartText, StarColumnColoursByRow) {
     EXPECT_EQ(lines[1], "微羊鸾              ");
     EXPECT_EQ(lines[2], "平陷                ");
     EXPECT_EQ(lines[3], "  忌                ");
-    EXPECT_EQ(colour_of(runs, "紫"), kRed);
-    EXPECT_EQ(colour_of(runs, "微"), kRed);
-    EXPECT_EQ(colour_of(runs, "平"), kBlue);
-    EXPECT_EQ(colour_of(runs, "擎"), kBlack);
-    EXPECT_EQ(colour_of(runs, "红"), kBlack);
-    EXPECT_EQ(colour_of(runs, "忌"), kGreen);
+    EXPECT_EQ(colour_of(runs, "紫"), palette::red);
+    EXPECT_EQ(colour_of(runs, "微"), palette::red);
+    EXPECT_EQ(colour_of(runs, "平"), palette::blue);
+    EXPECT_EQ(colour_of(runs, "擎"), palette::black);
+    EXPECT_EQ(colour_of(runs, "红"), palette::black);
+    EXPECT_EQ(colour_of(runs, "忌"), palette::green);
 }
 
 TEST(ChartText, LabelLinesStackEachLabelsTwoCharacters) {
@@ -100,15 +101,15 @@ TEST(ChartText, LabelLinesStackEachLabelsTwoCharacters) {
     EXPECT_EQ(lines[7], "士建星      6-15      生卯 ");
     // The two label lines are as wide as each other, so their columns line up.
     EXPECT_EQ(text_width(lines[6]), text_width(lines[7]));
-    EXPECT_EQ(colour_of(runs, "命  宫 "), kRed);
+    EXPECT_EQ(colour_of(runs, "命  宫 "), palette::red);
 }
 
 TEST(ChartText, BodyPalaceNameIsRedAndOthersBlack) {
     Chart c = blank_chart();
     c.palace(branch("丑")) = Palace{.role = PalaceRole::wealth, .holds_body = true, .decade = 1};
     c.palace(branch("寅")) = Palace{.role = PalaceRole::siblings, .decade = 1};
-    EXPECT_EQ(colour_of(palace_box_runs(c, branch("丑")), "财◆身 "), kRed);
-    EXPECT_EQ(colour_of(palace_box_runs(c, branch("寅")), "兄弟宫 "), kBlack);
+    EXPECT_EQ(colour_of(palace_box_runs(c, branch("丑")), "财◆身 "), palette::red);
+    EXPECT_EQ(colour_of(palace_box_runs(c, branch("寅")), "兄弟宫 "), palette::black);
 }
 
 TEST(ChartText, CrowdedPalaceShowsEveryStar) {

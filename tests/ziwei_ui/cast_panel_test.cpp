@@ -131,7 +131,7 @@ TEST(ZiweiPanel, RefusedCastSaysTheDateIsOutOfRangeAndKeepsTheChart) {
     looking.flow_decade = 3;
     app.page.take_chart(app.page.chart(), app.page.chart_text(), looking);
     const zw::Chart before = app.page.chart();
-    const std::string text_before = app.page.chart_text();
+    const std::optional<std::string> text_before = app.page.chart_text();
 
     const std::vector<PanelDate> refused = {
         {"2049", "1", "1", "0", "0"},

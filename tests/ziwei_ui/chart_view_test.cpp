@@ -32,7 +32,7 @@ void lay_small_chart(ZiweiPage& page) {
     c.star(zw::StarId::ziwei) = {Branch::from_index(0), zw::Brightness::even, {}};
     c.solar.year = 1990;
     c.lunar = LunarDate{1984, 1, 1, false};
-    page.take_chart(c, "");
+    page.take_chart(c, std::nullopt);
 }
 
 TEST(ChartArea, BoxesBoardAndLabelsCarryTheirTags) {
@@ -53,10 +53,10 @@ TEST(ChartArea, RenderWritesColouredColumnsAndTheCentreText) {
     auto* zi = ui::control<ui::RichTextBox>("超级编辑框2");
     const std::string text = zi->plain_text();
     ASSERT_EQ(text.substr(0, 3), "紫");
-    EXPECT_EQ(zi->format_at(0).colour, zw::kRed);  // 紫
+    EXPECT_EQ(zi->format_at(0).colour, palette::red);  // 紫
     // Row 3 starts after two rows of 20 units plus their line ends.
     const int row3 = static_cast<int>(QString::fromStdString(text).indexOf(QStringLiteral("平")));
-    EXPECT_EQ(zi->format_at(row3).colour, zw::kBlue);
+    EXPECT_EQ(zi->format_at(row3).colour, palette::blue);
     ASSERT_EQ(board()->texts().size(), 1u);
     EXPECT_TRUE(ui::ss(board()->texts()[0].text).find("Qorvel紫微斗数排盘程序") != std::string::npos);
     EXPECT_EQ(board()->texts()[0].at, QPoint(20, 0));
@@ -78,7 +78,7 @@ TEST(PalaceView, PressBeforeAnyCastAsksForOne) {
 TEST(PalaceView, FiguresJoinOppositeAndTrinePalacesInRed) {
     AppWindow app;
     struct Case { const char* name; Branch palace; std::vector<Line> want; };
-    const std::uint32_t red = 0x0000FF;
+    const Colour red = palette::red;
     const Case cases[] = {
         {"zi", Branch::from_index(0), {{{232, 295}, {79, 0}, red}, {{232, 295}, {317, 0}, red}, {{317, 0}, {0, 79}, red}, {{0, 79}, {232, 295}, red}}},
         {"mao_own_corners", Branch::from_index(3), {{{0, 231}, {319, 77}, red}, {{0, 231}, {317, 294}, red}, {{317, 294}, {231, 0}, red}, {{231, 0}, {0, 231}, red}}},
@@ -88,7 +88,7 @@ TEST(PalaceView, FiguresJoinOppositeAndTrinePalacesInRed) {
         board()->clear();
         app.page.draw_aspect_lines(c.palace);
         EXPECT_EQ(board()->lines(), c.want) << c.name;
-        EXPECT_EQ(board()->pen_colour(), 0u) << c.name;
+        EXPECT_EQ(board()->pen_colour(), palette::black) << c.name;
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(FlowFixture, StepBackFromTheBirthYearIsReadAsAnAge) {
 }
 
 TEST_F(FlowFixture, EntryBeforeAnyCastAsksForOne) {
-    app.page.take_chart(app.page.chart(), "");
+    app.page.take_chart(app.page.chart(), std::nullopt);
     auto& messages = app.messages_from_here();
     ui::set_text("编辑框1", "2024");
     app.page.flow_key(Qt::Key_Return);
@@ -163,7 +163,7 @@ struct CastFixture : ::testing::Test {
     void SetUp() override {
         test::type_birth_date(kZiweiPanelControls, "1990", "5", "1", "12", "0");
         app.page.cast();
-        ASSERT_FALSE(app.page.chart_text().empty());
+        ASSERT_TRUE(app.page.chart_text() && !app.page.chart_text()->empty());
     }
     void enter(const char* text) {
         ui::set_text("编辑框1", text);
@@ -188,7 +188,7 @@ TEST_F(CastFixture, YearsAndAgesOpenTheSameFlowView) {
         // The flow-year palace's figure is on the board, in red.
         ASSERT_EQ(board()->lines().size(), 4u) << entry;
         EXPECT_EQ(board()->lines()[0].from, QPoint(0, 74));
-        EXPECT_EQ(board()->pen_colour(), 0u);
+        EXPECT_EQ(board()->pen_colour(), palette::black);
     }
 }
 
@@ -216,7 +216,7 @@ TEST_F(CastFixture, PressingAPalaceEndsTheFlowViewAndShowsOnlyItsFigure) {
     EXPECT_FALSE(v.flow_decade.has_value());
     EXPECT_FALSE(v.flow_year_palace.has_value());
     ASSERT_EQ(board()->lines().size(), 4u);
-    EXPECT_EQ(board()->lines()[0], (Line{{232, 295}, {79, 0}, 0x0000FF}));
+    EXPECT_EQ(board()->lines()[0], (Line{{232, 295}, {79, 0}, palette::red}));
     EXPECT_EQ(ui::text_of("编辑框1"), "2024");
 }
 
@@ -295,14 +295,14 @@ TEST_F(CastFixture, ALateTwelfthMonthBirthCountsFromItsGregorianYear) {
 // A press recasts from the panel as it is now and keeps the text of the last
 // 排盘; pressing shows only the pressed palace's figure.
 TEST_F(CastFixture, PressesReadThePanelAnewAndShowOnlyTheirFigure) {
-    const std::string text = app.page.chart_text();
+    const std::optional<std::string> text = app.page.chart_text();
     app.page.press_palace(2);
     const auto first = board()->lines();
     app.page.press_palace(2);
     EXPECT_EQ(board()->lines(), first);
     app.page.press_palace(11);
     ASSERT_EQ(board()->lines().size(), 4u);
-    EXPECT_EQ(board()->lines()[0], (Line{{317, 74}, {0, 222}, 0x0000FF}));
+    EXPECT_EQ(board()->lines()[0], (Line{{317, 74}, {0, 222}, palette::red}));
     // Edited birth data: the press casts them, 排盘's text stays.
     ui::set_text("组合框14", "1984");
     ui::set_text("组合框15", "2");
@@ -358,15 +358,20 @@ TEST_F(CastFixture, BoxesHoldTheirPalaceRunsCharacterByCharacter) {
         ASSERT_NE(box, nullptr) << p;
         const std::vector<TextRun> runs = p == 1 ? zw::centre_box_runs() : zw::palace_box_runs(s, branch_at(p));
         QString want;
-        std::vector<std::uint32_t> colours;
+        // Each character's colour; a line end has none of its own to compare.
+        std::vector<std::optional<Colour>> colours;
+        std::vector<bool> line_ends;
         for (const TextRun& r : runs) {
             const QString t = QString::fromStdString(r.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
             want += t;
-            for (QChar ch : t) colours.push_back(ch == QLatin1Char('\n') ? 0xFFFFFFFFu : r.format.colour);
+            for (QChar ch : t) {
+                colours.push_back(r.format.colour);
+                line_ends.push_back(ch == QLatin1Char('\n'));
+            }
         }
         ASSERT_EQ(QString::fromStdString(box->plain_text()), want) << p;
         for (int i = 0; i < static_cast<int>(colours.size()); ++i) {
-            if (colours[static_cast<size_t>(i)] == 0xFFFFFFFFu) continue;
+            if (line_ends[static_cast<size_t>(i)]) continue;
             ASSERT_EQ(box->format_at(i).colour, colours[static_cast<size_t>(i)]) << "box " << p << " at " << i;
         }
     }

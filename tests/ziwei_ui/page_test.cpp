@@ -99,7 +99,7 @@ TEST(ZiweiPage, ATakenCaseShowsInThePanelAndIsCastAsTyped) {
         auto& messages = app.messages_from_here();
         app.page.cast_case(c.birth, c.sex, "案例");
         ASSERT_TRUE(app.page.has_chart()) << c.label;
-        const std::string taken = app.page.chart_text();
+        const std::optional<std::string> taken = app.page.chart_text();
         const BirthInput panel = app.page.panel()->input();
         const BirthTexts& shown = panel.birth;
         EXPECT_EQ(shown.year + shown.month + shown.day + shown.hour + shown.minute,

@@ -60,6 +60,13 @@ namespace {
 
 using namespace qv;
 
+// Colours and stars go into the digest as the numbers they always
+// did: the BGR value (0xFF000000 for a run in the box's own colour), and
+// 0 for a day or period without a star.
+unsigned colour_number(Colour c) { return c.bgr(); }
+unsigned colour_number(const std::optional<Colour>& c) { return c ? c->bgr() : 0xFF000000u; }
+int star_number(const std::optional<NineStar>& s) { return s ? s->number() : 0; }
+
 // Collects one group's outputs: always digested, printed too in --show.
 // Labels only name a value for the reader of --show; the digest takes the
 // values in order, so a sweep does not pay for building the labels.
@@ -84,8 +91,9 @@ public:
         for (std::size_t i = 0; i < rs.size(); ++i) {
             const TextRun& r = rs[i];
             char fmt[160];
-            const int n = std::snprintf(fmt, sizeof fmt, "[%s %.2f %.2f %d %08X]", r.format.font.c_str(),
-                                        r.format.size_pt, r.format.offset_pt, r.format.effects, r.format.colour);
+            const int n =
+                std::snprintf(fmt, sizeof fmt, "[%s %.2f %.2f %d %08X]", r.format.font.c_str(), r.format.size_pt,
+                              r.format.offset_pt, r.format.effects, colour_number(r.format.colour));
             feed(std::string_view(fmt, static_cast<std::size_t>(n)));
             put([&] { return label() + "." + std::to_string(i); }, r.text);
         }
@@ -341,12 +349,14 @@ std::uint64_t almanac_group(DateTime day, bool echo) {
                 sink.put(LABEL(tag + ".pillar" + std::to_string(r) + std::to_string(col)), v.pillar_cells[r][col]);
         for (std::size_t col = 0; col < 4; ++col)
             sink.put(LABEL(tag + ".pcolour" + std::to_string(col)),
-                     std::to_string(v.star_colours[col]) + "," + std::to_string(v.mansion_colours[col]));
+                     std::to_string(colour_number(v.star_colours[col])) + "," +
+                         std::to_string(colour_number(v.mansion_colours[col])));
         for (std::size_t r = 0; r < 12; ++r) {
             std::string row;
             for (const std::string& cell : v.hour_cells[r]) row += cell + "|";
-            row += std::to_string(v.hour_star_colours[r]) + "," + std::to_string(v.hour_mansion_colours[r]) + "," +
-                   std::to_string(v.hour_spirit_colours[r]);
+            row += std::to_string(colour_number(v.hour_star_colours[r])) + "," +
+                   std::to_string(colour_number(v.hour_mansion_colours[r])) + "," +
+                   std::to_string(colour_number(v.hour_spirit_colours[r]));
             sink.put(LABEL(tag + ".hour" + std::to_string(r)), row);
         }
         sink.put(LABEL(tag + ".officer"), v.officer_caption);
@@ -355,7 +365,7 @@ std::uint64_t almanac_group(DateTime day, bool echo) {
         sink.put(LABEL(tag + ".suitable"), v.suitable_caption);
         sink.put(LABEL(tag + ".unsuitable"), v.unsuitable_caption);
         std::string stars;
-        for (int s : v.stars.hour_stars) stars += std::to_string(s) + ",";
+        for (const std::optional<NineStar>& s : v.stars.hour_stars) stars += std::to_string(star_number(s)) + ",";
         sink.put(LABEL(tag + ".hour_stars"), stars);
     }
     return sink.digest();
@@ -368,9 +378,9 @@ std::uint64_t month_group(int year, int month, bool echo) {
         grid += std::to_string(d.day) + "@" + std::to_string(d.row) + "," + std::to_string(d.col) + ";";
     sink.put(LABEL("grid"), grid);
     const int n = days_in_month(year, month);
-    const std::vector<int> stars = compute_month_day_stars(join(year, month, 1), n);
+    const std::vector<std::optional<NineStar>> stars = compute_month_day_stars(join(year, month, 1), n);
     std::string st;
-    for (int s : stars) st += std::to_string(s) + ",";
+    for (const std::optional<NineStar>& s : stars) st += std::to_string(star_number(s)) + ",";
     sink.put(LABEL("stars"), st);
     std::string lucky;
     for (int d : lucky_star_days(stars)) lucky += std::to_string(d) + ",";

@@ -50,7 +50,7 @@ std::string_view name_in(const TwelveNames& names, const std::optional<T>& place
     return place ? names[static_cast<std::size_t>(*place)] : std::string_view();
 }
 
-CharFormat in_colour(std::uint32_t colour) {
+CharFormat in_colour(Colour colour) {
     CharFormat f;
     f.font = "宋体";
     f.size_pt = 9;
@@ -67,8 +67,8 @@ std::string second(std::string_view label) { return label.empty() ? std::string(
 
 // The texts of one box before they are cut into rows and runs.
 struct BoxTexts {
-    std::vector<std::string> columns;      // star columns, padded
-    std::vector<std::uint32_t> name_colours;  // red for a principal star
+    std::vector<std::string> columns;  // star columns, padded
+    std::vector<Colour> name_colours;  // each column's name colour
     PalaceLabels labels;
     std::string name = std::string(kBlank);
     bool name_red = false;
@@ -85,11 +85,11 @@ BoxTexts palace_texts(const Chart& c, Branch b) {
     t.name_colours.reserve(n);
     for (StarId s : stars) {
         t.columns.push_back(star_text(c, s) + std::string(kColumnPad));
-        t.name_colours.push_back(facts(s).principal ? kRed : kBlack);
+        t.name_colours.push_back(facts(s).drawn_red ? palette::red : palette::black);
     }
     while (t.columns.size() < n) {
         t.columns.push_back(std::string(kBlank) + std::string(kColumnPad));
-        t.name_colours.push_back(kBlack);
+        t.name_colours.push_back(palette::black);
     }
     const Palace& p = c.palace(b);
     t.labels = palace_labels(c, b);
@@ -103,15 +103,15 @@ BoxTexts palace_texts(const Chart& c, Branch b) {
 
 std::vector<TextRun> box_runs(const BoxTexts& t, bool centre) {
     std::vector<TextRun> runs;
-    auto add = [&runs](std::uint32_t colour, std::string text) { runs.push_back({in_colour(colour), std::move(text)}); };
+    auto add = [&runs](Colour colour, std::string text) { runs.push_back({in_colour(colour), std::move(text)}); };
     // Rows 1..6 of the columns: the name's two characters, the brightness
     // and the three transformation rows.
-    std::uint32_t in_force = kBlack;
+    Colour in_force = palette::black;
     for (int r = 1; r <= 11; r += 2) {
         for (std::size_t i = 0; i < t.columns.size(); ++i) {
-            std::uint32_t colour;
-            if (r == 5 || r == 9) colour = kBlue;
-            else if (r == 7) colour = kGreen;
+            Colour colour;
+            if (r == 5 || r == 9) colour = palette::blue;
+            else if (r == 7) colour = palette::green;
             else colour = t.name_colours[i];
             add(colour, text_middle(t.columns[i], r, 2));
             in_force = colour;
@@ -120,20 +120,20 @@ std::vector<TextRun> box_runs(const BoxTexts& t, bool centre) {
     }
 
     const PalaceLabels& l = t.labels;
-    add(kBlack, first(l.doctor) + first(l.year_front) + first(l.general_front) + " ");
-    add(kBlue, first(l.focus_role));
-    add(kRed, first(l.decade_role) + " ");
-    add(t.name_red ? kRed : kBlack, t.name + " ");
-    add(kBlue, first(l.flow_month) + " ");
-    add(kBlack, first(l.life_stage) + t.stem + " \r\n");
+    add(palette::black, first(l.doctor) + first(l.year_front) + first(l.general_front) + " ");
+    add(palette::blue, first(l.focus_role));
+    add(palette::red, first(l.decade_role) + " ");
+    add(t.name_red ? palette::red : palette::black, t.name + " ");
+    add(palette::blue, first(l.flow_month) + " ");
+    add(palette::black, first(l.life_stage) + t.stem + " \r\n");
     if (centre) return runs;
 
-    add(kBlack, second(l.doctor) + second(l.year_front) + second(l.general_front) + " ");
-    add(kBlue, second(l.focus_role));
-    add(kRed, second(l.decade_role) + " ");
-    add(kBlack, t.ages);
-    add(kBlue, second(l.flow_month) + " ");
-    add(kBlack, second(l.life_stage) + t.branch + " \r\n");
+    add(palette::black, second(l.doctor) + second(l.year_front) + second(l.general_front) + " ");
+    add(palette::blue, second(l.focus_role));
+    add(palette::red, second(l.decade_role) + " ");
+    add(palette::black, t.ages);
+    add(palette::blue, second(l.flow_month) + " ");
+    add(palette::black, second(l.life_stage) + t.branch + " \r\n");
     return runs;
 }
 
@@ -238,7 +238,7 @@ std::vector<TextRun> centre_box_runs() {
     // name, stem or second line.
     BoxTexts t;
     t.columns.assign(10, std::string(kBlank));
-    t.name_colours.assign(10, kBlack);
+    t.name_colours.assign(10, palette::black);
     return box_runs(t, true);
 }
 

@@ -3,7 +3,6 @@
 // the runs of each palace box, the label lines, the centre text and the
 // plain-text copy of the chart. Every name, padding blank and column of the
 // screen is made here; the page layer only writes these into its controls.
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +11,6 @@
 #include "ziwei/core/chart.h"
 
 namespace qv::zw {
-
-inline constexpr std::uint32_t kBlack = 0x000000;
-inline constexpr std::uint32_t kRed = 0x0000FF;
-inline constexpr std::uint32_t kGreen = 0x008000;
-inline constexpr std::uint32_t kBlue = 0xFF0000;
 
 // A star's column text: its name, then its brightness and transformation
 // characters, each at the unit position of its row in the column (5-6 the

@@ -51,7 +51,9 @@ enum class Brightness : std::uint8_t { temple, prosperous, even, idle, fallen, u
 struct StarFacts {
     std::string_view name;
     ChartDetail shown_from;  // the palaces list it from this level on
-    bool principal;          // its column is drawn in red
+    // Its column is drawn in red: the fourteen principal stars and ten
+    // more besides.
+    bool drawn_red;
     // Its brightness in 子..亥, one character each, "－" for no mark; empty
     // for a star without brightness.
     std::string_view brightness;

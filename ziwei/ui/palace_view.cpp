@@ -27,14 +27,12 @@ constexpr std::array<std::array<Segment, 4>, 12> kFigures = {{
     {{{317, 295, 0, 0}, {317, 295, 0, 222}, {0, 222, 237, 0}, {237, 0, 317, 295}}},     // 亥
 }};
 
-constexpr std::uint32_t kRedPen = 0x0000FF;
-
 }  // namespace
 
 void ZiweiPage::draw_aspect_lines(Branch palace) {
-    board_->set_pen_colour(kRedPen);
+    board_->set_pen_colour(palette::red);
     for (const Segment& s : kFigures[static_cast<size_t>(palace.index())]) board_->draw_line(s.x1, s.y1, s.x2, s.y2);
-    board_->set_pen_colour(0);
+    board_->set_pen_colour(palette::black);
 }
 
 void ZiweiPage::press_palace(int position) {

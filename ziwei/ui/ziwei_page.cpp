@@ -83,7 +83,7 @@ std::optional<zw::ChartInput> ZiweiPage::read_input(std::string* refusal) const 
     return in;
 }
 
-void ZiweiPage::take_chart(zw::Chart chart, std::string text, zw::ViewState view) {
+void ZiweiPage::take_chart(zw::Chart chart, std::optional<std::string> text, zw::ViewState view) {
     chart_ = std::move(chart);
     view_ = std::move(view);
     chart_text_ = std::move(text);
@@ -118,7 +118,13 @@ bool ZiweiPage::cast_with(const zw::ViewState& wanted, bool keep_text) {
     view_ = wanted;
     // A recast for a view keeps the text of the chart as first cast, so it
     // need not be made again.
-    render(keep_text ? nullptr : &chart_text_);
+    if (keep_text) {
+        render(nullptr);
+    } else {
+        std::string text;
+        render(&text);
+        chart_text_ = std::move(text);
+    }
     write_palace_labels();
     return true;
 }

@@ -99,12 +99,12 @@ public:
 
     const zw::Chart& chart() const { return chart_; }
     const zw::ViewState& view() const { return view_; }
-    // Whether 排盘 has cast a chart, and its text chart.
-    bool has_chart() const { return !chart_text_.empty(); }
-    const std::string& chart_text() const { return chart_text_; }
+    // Whether 排盘 has cast a chart, and its text chart (none before).
+    bool has_chart() const { return chart_text_.has_value(); }
+    const std::optional<std::string>& chart_text() const { return chart_text_; }
     // Takes a chart with its text and the view on it, without drawing them;
-    // an empty text leaves the page without a cast chart.
-    void take_chart(zw::Chart chart, std::string text, zw::ViewState view = {});
+    // no text leaves the page without a cast chart.
+    void take_chart(zw::Chart chart, std::optional<std::string> text, zw::ViewState view = {});
 
 signals:
     // The panel's requests that other parts of the program serve.
@@ -139,9 +139,9 @@ private:
 
     zw::Chart chart_;
     zw::ViewState view_;
-    // The text chart of the last cast of 排盘; empty until a chart was cast,
+    // The text chart of the last cast of 排盘; none until a chart was cast,
     // which the palace presses and the flow entry check.
-    std::string chart_text_;
+    std::optional<std::string> chart_text_;
 };
 
 // The message of a cast refused for its date.
