@@ -350,26 +350,53 @@ MainWindow* window_with_browser(int& made) {
 // Start-up requests the site once, through the worker, before the page is
 // ever shown; choosing the page later asks for nothing more. The browser is
 // made for that request, once, where the stand-in stood.
+// A browser that counts what the page asks of it: the engine's own load
+// signals come when the engine gets round to them, so they cannot tell what
+// the page asked, or when.
+class CountingBrowser : public ui::WebBrowser {
+public:
+    using ui::WebBrowser::WebBrowser;
+    void navigate(const std::string& address) override {
+        ++asked;
+        ui::WebBrowser::navigate(address);
+    }
+    void go_back() override {
+        ++asked;
+        ui::WebBrowser::go_back();
+    }
+    void go_forward() override {
+        ++asked;
+        ui::WebBrowser::go_forward();
+    }
+    int asked = 0;
+};
+
 TEST(WebPageStart, TheSiteIsRequestedAtStartAndChoosingThePageAddsNothing) {
     int made = 0;
-    MainWindow* window = window_with_browser(made);
+    CountingBrowser* counting = nullptr;
+    MainWindow* window = create_main_window(
+        WindowOptions{.browser = true, .make_browser = [&made, &counting](QWidget* parent) -> ui::Browser* {
+                          ++made;
+                          ui::prepare_browser_engine();
+                          return counting = new CountingBrowser(parent);
+                      }});
     ui::set_lookup_root(window);
     const QRect place = ui::find_control("超文本浏览框1")->geometry();
     EXPECT_EQ(browser_in_place(), nullptr);
     window->start();
     EXPECT_TRUE(wait_for([&] { return browser_in_place() && !browser_in_place()->last_requested_address().empty(); }));
     ui::WebBrowser* browser = browser_in_place();
+    ASSERT_EQ(browser, counting);
     browser->stop();  // the test needs the request, not the site
     EXPECT_EQ(browser->geometry(), place);
     EXPECT_EQ(window->findChildren<QWidget*>(QStringLiteral("超文本浏览框1")).size(), 1);
     EXPECT_EQ(browser->last_requested_address(), site_address());
     EXPECT_EQ(ui::text_of("编辑框6"), site_address());
-    int requests = 0;
-    QObject::connect(browser, &QWebEngineView::loadStarted, browser, [&requests] { ++requests; });
+    EXPECT_EQ(counting->asked, 1);
     ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(3);
     for (int i = 0; i < 5; ++i) QApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_FALSE(browser->isHidden());  // it shows with its page
-    EXPECT_EQ(requests, 0);
+    EXPECT_EQ(counting->asked, 1);
     EXPECT_EQ(made, 1);
     EXPECT_EQ(browser->last_requested_address(), site_address());
     delete window;
