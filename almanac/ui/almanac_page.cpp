@@ -146,7 +146,7 @@ AlmanacPage::AlmanacPage(QWidget* page, Clock clock, const DayAlmanac& table, Me
     date_box_ = new ui::LunarDateBox(page);
     date_box_->setObjectName(QStringLiteral("农历日期框1"));
     date_box_->setGeometry(112, page_y(40), 212, 24);
-    connect(date_box_, &ui::LunarDateBox::dateChanged, this, [this] { guarded([this] { refresh(); }); });
+    connect(date_box_, &ui::LunarDateBox::date_changed, this, [this] { guarded([this] { refresh(); }); });
 
     auto* prev = make<QPushButton>(page, "按钮3", 328, page_y(40), 45, 24);
     prev->setText(QStringLiteral("< 上月"));

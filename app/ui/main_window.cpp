@@ -95,7 +95,7 @@ BaziPage* build_bazi_page(QWidget* page, CaseLists& cases, CityCalibrations& cit
     BaziPage* bazi = build_bazi_page_controls(page, std::move(notify));
     promo_picture(page, "标签15", {677, 446, 154, 26}, "图片框3", 677, 476, 154);
     CaseList* l = cases.add(list, case_panel_of(bazi));
-    QObject::connect(bazi, &BaziPage::saveRequested, l, &CaseList::save);
+    QObject::connect(bazi, &BaziPage::save_requested, l, &CaseList::save);
     calibrate_with(bazi->panel(), cities);
     return bazi;
 }
@@ -104,7 +104,7 @@ ZiweiPage* build_ziwei_page(QWidget* page, CaseLists& cases, CityCalibrations& c
     ui::ListView* list = case_list_view(page, "超级列表框2", true);
     ZiweiPage* zw = build_ziwei_page_controls(page, std::move(notify));
     CaseList* l = cases.add(list, case_panel_of(zw));
-    QObject::connect(zw, &ZiweiPage::saveRequested, l, &CaseList::save);
+    QObject::connect(zw, &ZiweiPage::save_requested, l, &CaseList::save);
     calibrate_with(zw->panel(), cities);
     return zw;
 }
@@ -187,7 +187,7 @@ MainWindow::MainWindow(const WindowOptions& options)
     del->setObjectName(QStringLiteral("删除"));
     QObject::connect(del, &QAction::triggered, cases_, &CaseLists::delete_selected);
     for (CaseList* l : cases_->lists())
-        QObject::connect(l, &CaseList::menuRequested, menu, [menu] { ui::popup_menu(menu); });
+        QObject::connect(l, &CaseList::menu_requested, menu, [menu] { ui::popup_menu(menu); });
 
     tabs_->setCurrentIndex(0);
     new FitWindowToLayout(this, tabs_);

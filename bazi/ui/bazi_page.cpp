@@ -16,7 +16,7 @@ BaziPage::BaziPage(ui::RichTextBox* box, MessageSink notify) : QObject(box), not
 void BaziPage::take_panel(BirthPanel* panel) {
     panel_ = panel;
     connect(panel, &BirthPanel::castRequested, this, &BaziPage::cast);
-    connect(panel, &BirthPanel::saveRequested, this, &BaziPage::saveRequested);
+    connect(panel, &BirthPanel::saveRequested, this, &BaziPage::save_requested);
 }
 
 void BaziPage::cast() {

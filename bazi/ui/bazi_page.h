@@ -46,7 +46,7 @@ public:
 
 signals:
     // 保存: the case list saves the panel.
-    void saveRequested();
+    void save_requested();
 
 private:
     MessageSink notify_;

@@ -64,7 +64,7 @@ constexpr const char* kCaseFault = "案例操作出错";
 CaseList::CaseList(ui::ListView* list, CasePanel panel, CaseLists& lists)
     : QObject(list), list_(list), panel_(std::move(panel)), lists_(lists) {
     connect(list, &ui::ListView::activated, this, &CaseList::load_selected);
-    connect(list, &ui::ListView::rightClicked, this, &CaseList::menuRequested);
+    connect(list, &ui::ListView::right_clicked, this, &CaseList::menu_requested);
 }
 
 void CaseList::show_cases(std::vector<ListedCase> cases) {

@@ -61,7 +61,7 @@ public:
 
 signals:
     // A right click on the list: the window pops up its case menu.
-    void menuRequested();
+    void menu_requested();
 
 private:
     ui::ListView* list_;

@@ -142,7 +142,7 @@ void GridControl::set_cursor(int row, int col) {
     cursor_col_ = col;
     scroll_into_view(row, col);
     viewport()->update();
-    if (changed) emit cursorChanged();
+    if (changed) emit cursor_changed();
 }
 
 void GridControl::set_focus_colour(Colour c) {
@@ -308,7 +308,7 @@ void GridControl::mouseReleaseEvent(QMouseEvent* e) {
     bool ends_double_click = double_click_;
     double_click_ = false;
     if (mouse_up_ && !mouse_up_(pt.x(), pt.y(), keys)) return;
-    if (moved) emit cursorChanged();
+    if (moved) emit cursor_changed();
     if (!ends_double_click) emit clicked(pt.x(), pt.y());
 }
 

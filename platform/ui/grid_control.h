@@ -8,7 +8,7 @@
 // start outside the grid or an end before its start changes nothing.
 //
 // One release of the left button runs, in this order: the mouse-up handler
-// (which may swallow the release by answering false), then cursorChanged when
+// (which may swallow the release by answering false), then cursor_changed when
 // the press moved the cursor, then clicked, except on the release that ends a
 // double click.
 #include <QAbstractScrollArea>
@@ -97,7 +97,7 @@ public:
     QRect cell_rect(int row, int col) const;
 
 signals:
-    void cursorChanged();
+    void cursor_changed();
     void clicked(int x, int y);
 
 protected:

@@ -105,7 +105,7 @@ qlonglong ListView::row_key(int row) const {
 
 void ListView::mousePressEvent(QMouseEvent* e) {
     QTreeWidget::mousePressEvent(e);
-    if (e->button() == Qt::RightButton) emit rightClicked();
+    if (e->button() == Qt::RightButton) emit right_clicked();
 }
 
 void ListView::mouseDoubleClickEvent(QMouseEvent* e) {

@@ -33,7 +33,7 @@ public:
 
 signals:
     void activated();     // double click or Enter
-    void rightClicked();
+    void right_clicked();
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

@@ -82,7 +82,7 @@ void LunarDateBox::show_lunar() {
 }
 
 void LunarDateBox::post_changed() {
-    QTimer::singleShot(0, this, [this] { emit dateChanged(); });
+    QTimer::singleShot(0, this, [this] { emit date_changed(); });
 }
 
 }  // namespace qv::ui

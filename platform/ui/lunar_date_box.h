@@ -1,7 +1,7 @@
 #pragma once
 // The date box of the almanac page: shows a day together with its lunar date.
 // Reading gives the shown day at 23:59:59. A write inside the calendar's range
-// posts dateChanged from the event loop after the writer returns, even when
+// posts date_changed from the event loop after the writer returns, even when
 // the day is the same; a write outside the range is ignored.
 #include <QWidget>
 
@@ -30,7 +30,7 @@ public:
     std::string day_name() const;
 
 signals:
-    void dateChanged();
+    void date_changed();
 
 private:
     void show_lunar();

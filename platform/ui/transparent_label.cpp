@@ -48,7 +48,7 @@ void TransparentLabel::mousePressEvent(QMouseEvent* e) {
     if (e->modifiers() & Qt::ShiftModifier) keys |= 2;
     if (e->modifiers() & Qt::AltModifier) keys |= 4;
     const QPoint at = e->position().toPoint();
-    emit leftButtonDown(at.x(), at.y(), keys);
+    emit left_button_down(at.x(), at.y(), keys);
 }
 
 }  // namespace qv::ui

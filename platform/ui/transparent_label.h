@@ -33,7 +33,7 @@ public:
 
 signals:
     // Position in the label and key state (1 Ctrl, 2 Shift, 4 Alt).
-    void leftButtonDown(int x, int y, int keys);
+    void left_button_down(int x, int y, int keys);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

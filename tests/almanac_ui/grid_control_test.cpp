@@ -105,7 +105,7 @@ TEST_F(GridTest, RejectedValuesChangeNothing) {
 
 TEST_F(GridTest, SetCursorRaisesChangeOnlyWhenTheCellChanges) {
     int changes = 0;
-    QObject::connect(&grid, &GridControl::cursorChanged, [&] { ++changes; });
+    QObject::connect(&grid, &GridControl::cursor_changed, [&] { ++changes; });
     EXPECT_EQ(grid.cursor_row(), -1);
     grid.set_cursor(2, 3);
     grid.set_cursor(2, 3);
@@ -130,7 +130,7 @@ TEST_F(GridTest, ReleaseRaisesMouseUpThenCursorChangedThenClick) {
         keys_seen = keys;
         return true;
     });
-    QObject::connect(&grid, &GridControl::cursorChanged, [&] { order.push_back("cursor"); });
+    QObject::connect(&grid, &GridControl::cursor_changed, [&] { order.push_back("cursor"); });
     QObject::connect(&grid, &GridControl::clicked, [&](int, int) { order.push_back("click"); });
     QPoint cell = grid.cell_rect(3, 2).center();
     send(grid, QEvent::MouseButtonPress, cell);

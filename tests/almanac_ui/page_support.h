@@ -34,7 +34,7 @@ protected:
         ui::set_lookup_root(widget.get());
         page.show_date(clock);  // as the window's creation leaves the box
         AppWindow::drain_events();
-        QObject::connect(box(), &ui::LunarDateBox::dateChanged, [this] { ++date_changes; });
+        QObject::connect(box(), &ui::LunarDateBox::date_changed, [this] { ++date_changes; });
     }
     ~AlmanacPage() override { ui::set_lookup_root(nullptr); }
 

@@ -232,7 +232,7 @@ TEST(Layout, CaseListsMenuAndPageParents) {
     EXPECT_EQ(ui::ss(zw->headerItem()->text(5)), "记录");
     for (auto* l : {bazi, zw}) {
         EXPECT_TRUE(QObject::disconnect(l, &ui::ListView::activated, nullptr, nullptr));
-        EXPECT_TRUE(QObject::disconnect(l, &ui::ListView::rightClicked, nullptr, nullptr));
+        EXPECT_TRUE(QObject::disconnect(l, &ui::ListView::right_clicked, nullptr, nullptr));
     }
     auto* menu = app.window->findChild<QMenu*>(QStringLiteral("案例菜单"));
     ASSERT_NE(menu, nullptr);

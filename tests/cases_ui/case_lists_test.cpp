@@ -782,7 +782,7 @@ TEST_F(CaseListsTest, ActivatingWithoutASelectedRowChangesNothing) {
 TEST_F(CaseListsTest, RightClickPopsUpTheCaseMenu) {
     auto* menu = ui::lookup_root()->findChild<QMenu*>(QStringLiteral("案例菜单"));
     ASSERT_NE(menu, nullptr);
-    emit list(kBazi)->rightClicked();
+    emit list(kBazi)->right_clicked();
     EXPECT_TRUE(menu->isVisible());
     menu->hide();
 }

@@ -20,7 +20,7 @@ void pump() {
 class LunarDateBoxTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        QObject::connect(&box, &LunarDateBox::dateChanged, [this] { ++changes; });
+        QObject::connect(&box, &LunarDateBox::date_changed, [this] { ++changes; });
         pump();
         changes = 0;
     }

@@ -264,7 +264,7 @@ protected:
                  remove();
              }},
             {"right click", 1, [] {
-                 emit test::case_list_on(kBaziPanelControls).menuRequested();
+                 emit test::case_list_on(kBaziPanelControls).menu_requested();
                  ui::lookup_root()->findChild<QMenu*>(QStringLiteral("案例菜单"))->hide();
              }},
             {"refreshes lists", 1, [] { test::case_lists().refresh(); }},

@@ -64,9 +64,10 @@ TEST(ZiweiPage, PanelRequestsLeaveThePageAsSignals) {
     for (const Case& c : cases) {
         test::ZiweiPageHost app;
         int save = 0, calibrate = 0, city = 0;
-        QObject::connect(&app.page, &ZiweiPage::saveRequested, [&] { ++save; });
-        QObject::connect(&app.page, &ZiweiPage::calibrateRequested, [&] { ++calibrate; });
-        QObject::connect(&app.page, &ZiweiPage::cityEdited, [&] { ++city; });
+        QObject::connect(&app.page, &ZiweiPage::save_requested, [&] { ++save; });
+        // The city and 校准 are the calibrations' to serve, straight from the panel.
+        QObject::connect(app.page.panel(), &BirthPanel::calibrateRequested, [&] { ++calibrate; });
+        QObject::connect(app.page.panel(), &BirthPanel::cityEdited, [&] { ++city; });
         c.act(app);
         EXPECT_EQ(save, c.save) << c.name;
         EXPECT_EQ(calibrate, c.calibrate) << c.name;

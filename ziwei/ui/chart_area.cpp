@@ -147,7 +147,7 @@ void ZiweiPage::build_chart_area(QWidget* chart_group) {
         l->setFont(QFont(ui::font_family_for("宋体"), 9));
         l->raise();
         const int position = i + 1;
-        QObject::connect(l, &ui::TransparentLabel::leftButtonDown, this,
+        QObject::connect(l, &ui::TransparentLabel::left_button_down, this,
                          [this, position](int, int, int) { press_palace(position); });
         labels_[static_cast<std::size_t>(i - 1)] = l;
     }

@@ -41,9 +41,7 @@ void ZiweiPage::take_panel(BirthPanel* panel, const ZiweiPanelExtras& extras) {
     connect(extras.flow_prev, &QAbstractButton::clicked, this, [this] { step_flow(-1); });
     connect(extras.flow_next, &QAbstractButton::clicked, this, [this] { step_flow(1); });
     extras.flow_entry->installEventFilter(this);
-    connect(panel, &BirthPanel::saveRequested, this, &ZiweiPage::saveRequested);
-    connect(panel, &BirthPanel::calibrateRequested, this, &ZiweiPage::calibrateRequested);
-    connect(panel, &BirthPanel::cityEdited, this, &ZiweiPage::cityEdited);
+    connect(panel, &BirthPanel::saveRequested, this, &ZiweiPage::save_requested);
 }
 
 bool ZiweiPage::eventFilter(QObject* watched, QEvent* e) {

@@ -107,10 +107,8 @@ public:
     void take_chart(zw::Chart chart, std::optional<std::string> text, zw::ViewState view = {});
 
 signals:
-    // The panel's requests that other parts of the program serve.
-    void saveRequested();
-    void calibrateRequested();
-    void cityEdited();
+    // 保存 on the panel: the case list saves it.
+    void save_requested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
