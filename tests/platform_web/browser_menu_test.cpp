@@ -16,19 +16,12 @@
 
 #include "platform/ui/controls.h"
 #include "platform/web/web_browser.h"
+#include "tests/support/wait_for.h"
 
 namespace qv {
 namespace {
 
-bool wait_for(const std::function<bool()>& done, int ms = 20000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}
+using test::wait_for;
 
 // The right-click menu on the screen, if one is.
 QMenu* shown_menu() {

@@ -23,20 +23,13 @@
 #include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/web/web_browser.h"
+#include "tests/support/wait_for.h"
 #include "tests/support/message_capture.h"
 
 namespace qv {
 namespace {
 
-bool wait_for(const std::function<bool()>& done, int ms = 20000) {
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms) return false;
-        QApplication::processEvents(QEventLoop::AllEvents, 50);
-    }
-    return true;
-}
+using test::wait_for;
 
 // The web page alone on a page widget of its own; the pages it shows come
 // from the test itself: three local files.
