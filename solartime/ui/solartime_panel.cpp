@@ -48,21 +48,20 @@ struct Refusal {
 
 Refusal refusal_of(const Calibration& c) {
     const std::string range = "（公历" + calendar_range_text() + "）";
+    auto not_calibrated = [](std::string why) { return Refusal{kNotCalibrated, why + kNotCalibratedTail}; };
     switch (c.status) {
-        case CalibrationStatus::birth_refused: return {kNotCalibrated, c.refusal + kNotCalibratedTail};
+        case CalibrationStatus::birth_refused: return not_calibrated(c.refusal);
         case CalibrationStatus::city_not_found:
             return {kCalibrationFailed, kCalibrationFailedMessage, kCalibrationFailedCaption};
         case CalibrationStatus::database_unusable: return {kDatabaseFailed, kDatabaseFailedMessage};
-        case CalibrationStatus::month_out_of_range: return {kNotCalibrated, "月份应在1到12之间，时间未校准"};
-        case CalibrationStatus::day_out_of_range: return {kNotCalibrated, "日期应在1到31之间，时间未校准"};
+        case CalibrationStatus::month_out_of_range: return not_calibrated("月份应在1到12之间");
+        case CalibrationStatus::day_out_of_range: return not_calibrated("日期应在1到31之间");
         case CalibrationStatus::moment_out_of_range:
-            return {kNotCalibrated, "出生年份超出可校准的范围（公元100年至9999年），时间未校准"};
+            return not_calibrated("出生年份超出可校准的范围（公元100年至9999年）");
         case CalibrationStatus::longitude_out_of_range: return {kCityDataInvalid, "城市数据库中此城市的经度无效"};
         case CalibrationStatus::latitude_out_of_range: return {kCityDataInvalid, "城市数据库中此城市的纬度无效"};
-        case CalibrationStatus::lunar_date_missing:
-            return {kNotCalibrated, "农历日期超出历法的范围" + range + "，时间未校准"};
-        case CalibrationStatus::outside_calendar:
-            return {kNotCalibrated, "校准后的日期超出历法的范围" + range + "，时间未校准"};
+        case CalibrationStatus::lunar_date_missing: return not_calibrated("农历日期超出历法的范围" + range);
+        case CalibrationStatus::outside_calendar: return not_calibrated("校准后的日期超出历法的范围" + range);
         case CalibrationStatus::corrected: break;
     }
     return {kCalibrationFailed, kCalibrationFailedMessage, kCalibrationFailedCaption};
