@@ -128,12 +128,8 @@ def main(argv):
         return 2
     env = dict(os.environ)
     # Go on after a report that allows it, so that each is judged here; a bad
-    # memory access stops the program whatever this says. The stacks of
-    # allocations are unwound from the debugging tables, not by frame
-    # pointers: the C++ library and the engine have none, and a stack cut
-    # short inside them could not tell an engine's leak from one of ours.
-    with_options(env, "ASAN_OPTIONS", "halt_on_error=0:detect_leaks=1:fast_unwind_on_malloc=0:exitcode=%d" %
-                 SANITIZER_EXIT)
+    # memory access stops the program whatever this says.
+    with_options(env, "ASAN_OPTIONS", "halt_on_error=0:detect_leaks=1:exitcode=%d" % SANITIZER_EXIT)
     with_options(env, "UBSAN_OPTIONS", "print_stacktrace=1")
     child = subprocess.Popen(argv[1:], stderr=subprocess.PIPE, env=env)
     seen = []
