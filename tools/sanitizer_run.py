@@ -8,9 +8,13 @@ The system's browser engine (Chromium inside Qt WebEngine) leaks at exit and
 frees some objects with a delete of another size; neither can be mended here.
 Such reports are let through when every frame of every stack in them lies in
 the engine's libraries, the sanitizer runtime or the system's own plumbing
-(thread start, event dispatch), with at least one frame in the engine. Any
-other report fails the run: a frame in this program's own code, an undefined
-behaviour, a bad memory access, or any other kind of error.
+(thread start, event dispatch), with at least one frame in the engine. An
+indirect leak (a block only a leaked block points to) is let through when no
+frame of it lies in this program's code: the direct leak that holds it is
+judged on its own, and the stacks, unwound by frame pointers, often end in
+the C++ library before they reach the engine. Any other report fails the
+run: a frame in this program's own code, an undefined behaviour, a bad memory
+access, or any other kind of error.
 
 The program's output passes through unchanged; its standard error is echoed
 as it comes and read for reports.
@@ -66,6 +70,10 @@ def engine_only(frames):
     return bool(kinds) and "ours" not in kinds and "engine" in kinds
 
 
+def none_of_ours(frames):
+    return all(frame_kind(f) != "ours" for f in frames)
+
+
 def judge(lines):
     """The reports in the output, as (verdict, title) pairs; verdict is True
     for a report let through."""
@@ -75,8 +83,11 @@ def judge(lines):
     def close():
         nonlocal title, frames
         if title is not None:
-            kind_ok = mode == "leak" or title.split(":")[0] in TOLERATED_ERRORS
-            reports.append((kind_ok and engine_only(frames), title))
+            if mode == "leak" and title.startswith("Indirect"):
+                reports.append((none_of_ours(frames), title))
+            else:
+                kind_ok = mode == "leak" or title.split(":")[0] in TOLERATED_ERRORS
+                reports.append((kind_ok and engine_only(frames), title))
         title, frames = None, []
 
     for line in lines:
