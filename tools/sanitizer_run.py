@@ -6,15 +6,17 @@ report.
 
 The system's browser engine (Chromium inside Qt WebEngine) leaks at exit and
 frees some objects with a delete of another size; neither can be mended here.
-Such reports are let through when every frame of every stack in them lies in
-the engine's libraries, the sanitizer runtime or the system's own plumbing
-(thread start, event dispatch), with at least one frame in the engine. An
-indirect leak (a block only a leaked block points to) is let through when no
-frame of it lies in this program's code: the direct leak that holds it is
-judged on its own, and the stacks, unwound by frame pointers, often end in
-the C++ library before they reach the engine. Any other report fails the
-run: a frame in this program's own code, an undefined behaviour, a bad memory
-access, or any other kind of error.
+Such a report is let through when the code that made it is the engine's: the
+innermost frame of its stack outside the sanitizer runtime and the system's
+libraries (the C++ library, the C library, Qt's event loop) lies in the
+engine's libraries. The frames further out may well be this program's: the
+engine allocates while serving a call of ours, and how far a stack is unwound
+through the engine varies from run to run. An indirect leak (a block only a
+leaked block points to) whose stack ends before any such frame, as a stack
+lost in the C++ library does, is let through too: the direct leak that holds
+it is judged on its own. Any other report fails the run: memory our own code
+allocated and never freed, a delete of ours with the wrong size, an
+undefined behaviour, a bad memory access, or any other kind of error.
 
 The program's output passes through unchanged; its standard error is echoed
 as it comes and read for reports.
@@ -65,13 +67,14 @@ def frame_kind(text):
     return "ours"
 
 
-def engine_only(frames):
-    kinds = [frame_kind(f) for f in frames]
-    return bool(kinds) and "ours" not in kinds and "engine" in kinds
-
-
-def none_of_ours(frames):
-    return all(frame_kind(f) != "ours" for f in frames)
+def maker(frames):
+    """'engine' or 'ours' for the innermost frame that is neither the
+    sanitizer runtime nor a system library; None when the stack has none."""
+    for f in frames:
+        kind = frame_kind(f)
+        if kind in ("engine", "ours"):
+            return kind
+    return None
 
 
 def judge(lines):
@@ -83,11 +86,14 @@ def judge(lines):
     def close():
         nonlocal title, frames
         if title is not None:
-            if mode == "leak" and title.startswith("Indirect"):
-                reports.append((none_of_ours(frames), title))
+            made_by = maker(frames)
+            if mode == "leak":
+                ok = made_by == "engine" or (made_by is None and title.startswith("Indirect"))
             else:
-                kind_ok = mode == "leak" or title.split(":")[0] in TOLERATED_ERRORS
-                reports.append((kind_ok and engine_only(frames), title))
+                # The first stack of an error is where it happened; the
+                # allocation stacks that follow it do not decide.
+                ok = title.split(":")[0] in TOLERATED_ERRORS and made_by == "engine"
+            reports.append((ok, title))
         title, frames = None, []
 
     for line in lines:

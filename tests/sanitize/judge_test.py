@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""The sanitizer judge on reports of the shapes the browser engine gives: an
-engine's leak passes, one of ours fails, and an indirect leak whose stack ends
-in the C++ library (frame pointers lost there) passes only without a frame of
-ours; the direct leak that holds it is judged on its own."""
+"""The sanitizer judge on reports of the shapes the browser engine gives. A
+report is the engine's when its innermost frame outside the runtime and the
+system's libraries is the engine's, whatever frames of ours lie further out;
+an indirect leak whose stack ends before any such frame (lost in the C++
+library) passes, the direct leak that holds it being judged on its own."""
 import os
 import sys
 
@@ -27,12 +28,29 @@ def verdicts(*reports):
     return [ok for ok, _ in sanitizer_run.judge(lines)]
 
 
+OURS_OUTER = OURS.replace("#1", "#2")
+ENGINE_OUTER = ENGINE.replace("#1", "#2")
+LIBSTDCXX_OUTER = LIBSTDCXX.replace("#1", "#2")
+
+
+def mismatch(*frames):
+    return verdicts(["==1==ERROR: AddressSanitizer: new-delete-type-mismatch on 0x608000052b20 in thread T0:\n",
+                     "    #0 0x7f54c7eba3c8 in operator delete(void*, unsigned long) ../../../../src/libsanitizer/asan/asan_new_delete.cpp:164\n",
+                     *frames, "\n"])
+
+
 cases = [
     ("an engine's direct leak", verdicts(leak("Direct", ENGINE)), [True]),
+    ("an engine's leak while serving a call of ours", verdicts(leak("Direct", ENGINE, OURS_OUTER)), [True]),
+    ("an engine's string, through the C++ library", verdicts(leak("Direct", LIBSTDCXX, ENGINE_OUTER)), [True]),
     ("our direct leak", verdicts(leak("Direct", OURS)), [False]),
+    ("our leak of a string", verdicts(leak("Direct", LIBSTDCXX, OURS_OUTER)), [False]),
+    ("our leak of what the engine's code called back", verdicts(leak("Direct", OURS, ENGINE_OUTER)), [False]),
     ("a direct leak lost in the C++ library", verdicts(leak("Direct", LIBSTDCXX)), [False]),
     ("an indirect leak lost in the C++ library", verdicts(leak("Indirect", LIBSTDCXX)), [True]),
     ("our indirect leak", verdicts(leak("Indirect", OURS)), [False]),
+    ("the engine's delete of the wrong size", mismatch(ENGINE, OURS_OUTER), [True]),
+    ("our delete of the wrong size", mismatch(OURS, ENGINE_OUTER), [False]),
 ]
 failed = [name for name, got, want in cases if got != want]
 for name in failed:
