@@ -16,6 +16,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/web/web_browser.h"
+#include "tests/support/local_pages.h"
 #include "tests/support/wait_for.h"
 
 namespace qv {
@@ -48,7 +49,7 @@ std::string items_of(const QMenu* menu) {
 class BrowserMenuTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(pages_.valid());
         write("menu.html",
               "<html><body style='margin:0'>"
               "<a id=link href='b.html' style='position:absolute;left:0;top:0;width:200px;height:40px'>to b</a>"
@@ -60,7 +61,7 @@ protected:
         write("b.html", "<html><body>page b</body></html>");
         QImage pic(8, 8, QImage::Format_RGB32);
         pic.fill(Qt::red);
-        ASSERT_TRUE(pic.save(dir_.filePath(QStringLiteral("pic.png"))));
+        ASSERT_TRUE(pic.save(pages_.path("pic.png")));
         host_ = std::make_unique<QWidget>();
         host_->resize(900, 576);
         browser_ = dynamic_cast<ui::WebBrowser*>(ui::make_web_browser(host_.get()));
@@ -76,14 +77,8 @@ protected:
     void TearDown() override {
         if (QMenu* m = shown_menu()) m->close();
     }
-    void write(const char* name, const char* html) {
-        QFile f(dir_.filePath(QString::fromUtf8(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(html);
-    }
-    std::string url_of(const char* name) const {
-        return QUrl::fromLocalFile(dir_.filePath(QString::fromUtf8(name))).toString().toStdString();
-    }
+    void write(const char* name, const char* html) { ASSERT_TRUE(pages_.write(name, html)) << name; }
+    std::string url_of(const char* name) const { return pages_.url_of(name); }
     // Loads that page afresh, even when it is the page shown.
     bool open(const char* name) {
         loaded_.clear();
@@ -132,7 +127,7 @@ protected:
     }
     std::string clipboard_text() const { return ui::ss(QApplication::clipboard()->text()); }
 
-    QTemporaryDir dir_;
+    test::LocalPages pages_;
     std::unique_ptr<QWidget> host_;
     ui::WebBrowser* browser_ = nullptr;  // owned by the host
     std::string loaded_;                 // the page whose load finished last

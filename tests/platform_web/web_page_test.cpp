@@ -23,6 +23,7 @@
 #include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "platform/web/web_browser.h"
+#include "tests/support/local_pages.h"
 #include "tests/support/wait_for.h"
 #include "tests/support/message_capture.h"
 
@@ -36,7 +37,7 @@ using test::wait_for;
 class WebPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
+        ASSERT_TRUE(pages_.valid());
         write("a.html", "<html><body><p id=t>page a</p>"
                         "<a id=blank target=_blank href='b.html' style='display:block;width:300px;height:80px'>b in a new window</a>"
                         "<a id=plain href='c.html' style='position:absolute;left:400px;top:0;width:200px;height:40px'>c here</a>"
@@ -53,14 +54,8 @@ protected:
                          [this](bool) { loaded_ = browser_->url().toString().toStdString(); });
     }
     std::string address() const { return ui::ss(page_->address()->text()); }
-    void write(const char* name, const char* html) {
-        QFile f(dir_.filePath(QString::fromUtf8(name)));
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(html);
-    }
-    std::string url_of(const char* name) const {
-        return QUrl::fromLocalFile(dir_.filePath(QString::fromUtf8(name))).toString().toStdString();
-    }
+    void write(const char* name, const char* html) { ASSERT_TRUE(pages_.write(name, html)) << name; }
+    std::string url_of(const char* name) const { return pages_.url_of(name); }
     bool shows(const char* name) {
         return wait_for([&] { return loaded_ == url_of(name); });
     }
@@ -92,7 +87,7 @@ protected:
         QApplication::sendEvent(to, &release);
     }
 
-    QTemporaryDir dir_;
+    test::LocalPages pages_;
     test::MessageLog log_;
     std::unique_ptr<QWidget> host_;
     WebPage* page_ = nullptr;  // owned by the host
