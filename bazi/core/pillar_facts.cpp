@@ -10,9 +10,8 @@ namespace qv {
 namespace {
 
 bool moment_in_calendar(DateTime d) {
-    static const DateTime first = join(kCalendarFirstDay.year, kCalendarFirstDay.month, kCalendarFirstDay.day);
-    static const DateTime after_last =
-        add_to_date(join(kCalendarLastDay.year, kCalendarLastDay.month, kCalendarLastDay.day), DateUnit::day, 1);
+    static const DateTime first = join(kCalendarFirstDay);
+    static const DateTime after_last = add_to_date(join(kCalendarLastDay), DateUnit::day, 1);
     return d >= first && d < after_last;
 }
 
@@ -81,10 +80,6 @@ void find_terms_and_luck(PillarFacts& f, const ReportCalendar& cal) {
     // The ninety-year grid opens in the year the first luck pillar begins.
     f.first_grid_year = civil_year + f.luck_start.years + f.change_date.year_carry;
 }
-
-}  // namespace
-
-namespace {
 
 // Blanks around a typed number are no part of it.
 std::string trimmed(const std::string& t) {

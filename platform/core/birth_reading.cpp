@@ -8,45 +8,39 @@
 namespace qv {
 namespace {
 
-// The parts of a birth in the order they are checked and told about.
-struct Part {
-    const char* name;  // as the user is told: 月份应在1到12之间
-    int first, last;   // the range a part must lie in; a year has none
+struct Range {
+    int first, last;
 };
-constexpr Part kYear{"年份", 0, 0};
-constexpr Part kMonth{"月份", 1, 12};
-constexpr Part kHour{"小时", 0, 23};
-constexpr Part kMinute{"分钟", 0, 59};
 
-std::string range_message(const char* name, int first, int last) {
-    return std::string(name) + "应在" + to_text(first) + "到" + to_text(last) + "之间";
+std::string range_message(const char* name, Range r) {
+    return std::string(name) + "应在" + to_text(r.first) + "到" + to_text(r.last) + "之间";
 }
 
-// A part read as a whole number, or why it is none. Held far outside every
+// One part read as a whole number into `into`, or why it is none: empty, no
+// number, or (when it has one) outside its range. Held far outside every
 // range while still a double, so a long digit string cannot overflow; a
 // fraction is truncated toward zero, as every box reads one.
-std::variant<int, BirthRefusal> read_part(const std::string& text, const Part& part) {
+std::optional<BirthRefusal> read_part(const std::string& text, const char* name, int& into,
+                                      std::optional<Range> range = std::nullopt) {
     const std::optional<double> v = whole_text_number(text);
     if (!v) {
-        const bool blank = std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
-        return BirthRefusal{std::string(part.name) + (blank ? "不能为空" : "应为数字")};
+        const bool blank = fold_full_width(text).find_first_not_of(" \t") == std::string::npos;
+        return BirthRefusal{std::string(name) + (blank ? "不能为空" : "应为数字")};
     }
-    if (std::isnan(*v)) return BirthRefusal{std::string(part.name) + "应为数字"};
-    const int n = static_cast<int>(std::trunc(std::clamp(*v, -kTypedNumberLimit, kTypedNumberLimit)));
-    if (part.first != part.last && (n < part.first || n > part.last))
-        return BirthRefusal{range_message(part.name, part.first, part.last)};
-    return n;
+    into = static_cast<int>(std::trunc(std::clamp(*v, -kTypedNumberLimit, kTypedNumberLimit)));
+    if (range && (into < range->first || into > range->last)) return BirthRefusal{range_message(name, *range)};
+    return std::nullopt;
 }
 
 // Whether the day exists in its month; a refusal saying why not otherwise.
 std::optional<BirthRefusal> check_day(const TypedBirth& b) {
     if (b.solar) {
-        if (b.day < 1 || b.day > 31) return BirthRefusal{range_message("日期", 1, 31)};
+        if (b.day < 1 || b.day > 31) return BirthRefusal{range_message("日期", {1, 31})};
         if (b.day > days_in_month(b.year, b.month))
             return BirthRefusal{to_text(b.year) + "年" + to_text(b.month) + "月没有" + to_text(b.day) + "日"};
         return std::nullopt;
     }
-    if (b.day < 1 || b.day > 30) return BirthRefusal{range_message("日期", 1, 30)};
+    if (b.day < 1 || b.day > 30) return BirthRefusal{range_message("日期", {1, 30})};
     // Outside the lunar calendar no month's length is known: such a date is
     // out of range, which the users of the reading say in their own words.
     const std::optional<int> leap_month = leap_month_of(b.year);
@@ -72,26 +66,18 @@ std::optional<DateTime> moment_of(const TypedBirth& b) {
 
 }  // namespace
 
-BirthReading read_birth(const BirthTexts& texts) {
+BirthReading read_birth(const BirthTexts& t) {
     TypedBirth b;
-    b.solar = texts.solar;
-    b.leap = texts.leap;
-    struct Field {
-        const std::string& text;
-        const Part& part;
-        int& into;
-    };
-    const Part day_part{"日期", 0, 0};  // its range depends on the month, checked below
-    const Field fields[] = {{texts.year, kYear, b.year},   {texts.month, kMonth, b.month},
-                            {texts.day, day_part, b.day},  {texts.hour, kHour, b.hour},
-                            {texts.minute, kMinute, b.minute}};
-    for (const Field& f : fields) {
-        auto part = read_part(f.text, f.part);
-        if (auto* refusal = std::get_if<BirthRefusal>(&part)) return std::move(*refusal);
-        f.into = std::get<int>(part);
-        if (&f.part == &day_part)
-            if (std::optional<BirthRefusal> refusal = check_day(b)) return std::move(*refusal);
-    }
+    b.solar = t.solar;
+    b.leap = t.leap;
+    // Part by part, in the order of the boxes: the first that is wrong is told.
+    std::optional<BirthRefusal> refusal = read_part(t.year, "年份", b.year);
+    if (!refusal) refusal = read_part(t.month, "月份", b.month, Range{1, 12});
+    if (!refusal) refusal = read_part(t.day, "日期", b.day);
+    if (!refusal) refusal = check_day(b);
+    if (!refusal) refusal = read_part(t.hour, "小时", b.hour, Range{0, 23});
+    if (!refusal) refusal = read_part(t.minute, "分钟", b.minute, Range{0, 59});
+    if (refusal) return std::move(*refusal);
     b.moment = moment_of(b);
     return b;
 }

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/core/calendar_source.h"
+#include "platform/core/text.h"
 
 namespace qv {
 namespace {
@@ -258,12 +259,7 @@ std::optional<int> lunar_month_days(int lunar_year, int month, bool leap) {
     return static_cast<int>(length_of(m));
 }
 
-std::string calendar_range_text() {
-    auto day = [](const CivilDate& d) {
-        return std::to_string(d.year) + "年" + std::to_string(d.month) + "月" + std::to_string(d.day) + "日";
-    };
-    return day(kCalendarFirstDay) + "至" + day(kCalendarLastDay);
-}
+std::string calendar_range_text() { return to_text(join(kCalendarFirstDay)) + "至" + to_text(join(kCalendarLastDay)); }
 
 std::string lunar_month_name(int month, bool leap) {
     static constexpr std::array<const char*, 12> kNames = {"正月", "二月", "三月", "四月", "五月", "六月",

@@ -27,7 +27,8 @@ inline constexpr double kMaxDateTime = 2958465.0;   // 9999-12-31
 // A proleptic Gregorian date of any int year.
 struct CivilDate {
     int year = 1970, month = 1, day = 1;
-    friend constexpr bool operator==(const CivilDate&, const CivilDate&) = default;
+    // Year, then month, then day: the order of the days.
+    friend constexpr auto operator<=>(const CivilDate&, const CivilDate&) = default;
 };
 // Days since 1970-01-01 of a proleptic Gregorian date. A year beyond the
 // int range is held at its ends; a month outside 1..12 carries into the
@@ -51,6 +52,8 @@ DateParts split(DateTime d);
 // past 24:00 carries into the next day. Parts that make a moment outside the
 // supported range give its nearer end.
 DateTime join(int y, int m, int d, int h = 0, int mi = 0, int s = 0);
+// The start (00:00) of a date.
+inline DateTime join(const CivilDate& d) { return join(d.year, d.month, d.day); }
 
 // Each part clamped into its range, never carried (Feb 30 -> Feb 28/29).
 DateTime make_date_time(int y, int m = 1, int d = 1, int h = 0, int mi = 0, int s = 0);

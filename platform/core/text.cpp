@@ -196,26 +196,34 @@ size_t number_length(const std::string& s, size_t begin) {
 
 bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
+// Where the leading number of a folded text stands, blanks before it aside:
+// its first byte and its length (0 when no number stands there).
+struct NumberSpan {
+    size_t begin, length;
+};
+NumberSpan leading_number(const std::string& s) {
+    size_t begin = 0;
+    while (begin < s.size() && is_blank(s[begin])) ++begin;
+    return {begin, number_length(s, begin)};
+}
+
+double number_at(const std::string& s, NumberSpan n) { return std::strtod(s.substr(n.begin, n.length).c_str(), nullptr); }
+
 }  // namespace
 
 std::optional<double> whole_text_number(std::string_view text) {
     const std::string s = fold_full_width(text);
-    size_t begin = 0;
-    while (begin < s.size() && is_blank(s[begin])) ++begin;
-    const size_t n = number_length(s, begin);
-    if (n == 0) return std::nullopt;
-    for (size_t i = begin + n; i < s.size(); ++i)
+    const NumberSpan n = leading_number(s);
+    if (n.length == 0) return std::nullopt;
+    for (size_t i = n.begin + n.length; i < s.size(); ++i)
         if (!is_blank(s[i])) return std::nullopt;
-    return std::strtod(s.substr(begin, n).c_str(), nullptr);
+    return number_at(s, n);
 }
 
 double to_number(std::string_view text) {
     const std::string s = fold_full_width(text);
-    size_t begin = 0;
-    while (begin < s.size() && is_blank(s[begin])) ++begin;
-    const size_t n = number_length(s, begin);
-    if (n == 0) return 0.0;
-    return std::strtod(s.substr(begin, n).c_str(), nullptr);
+    const NumberSpan n = leading_number(s);
+    return n.length == 0 ? 0.0 : number_at(s, n);
 }
 
 int typed_whole_number(std::string_view text, double limit) {

@@ -108,16 +108,13 @@ void BirthPanel::setDateTexts(const BirthTexts& t) {
     forgetCalibration();
 }
 
-BirthTexts BirthPanel::typedBirth() const {
-    BirthTexts shown = input().birth;
-    if (calibrated_ && calibrated_->shown == shown) return calibrated_->typed;
-    return shown;
-}
+BirthTexts BirthPanel::typedBirth() const { return typed_behind_ ? *typed_behind_ : input().birth; }
 
 void BirthPanel::showCalibrated(const BirthTexts& corrected, const BirthTexts& typed) {
     setDateTexts(corrected);
     if (!corrected.solar) setLeap(corrected.leap);
-    calibrated_ = Calibrated{input().birth, typed};
+    // Kept only now: the writes above forget what an earlier 校准 kept.
+    typed_behind_ = typed;
 }
 
 void BirthPanel::setSex(Sex sex) {

@@ -100,12 +100,11 @@ signals:
     void calibrateRequested();
 
 private:
-    void forgetCalibration() { calibrated_.reset(); }
+    void forgetCalibration() { typed_behind_.reset(); }
 
-    struct Calibrated {
-        BirthTexts shown, typed;
-    };
-    std::optional<Calibrated> calibrated_;
+    // The typed moment behind the corrected one the boxes show; forgotten at
+    // any change of the boxes, so while it is kept they show the correction.
+    std::optional<BirthTexts> typed_behind_;
     std::array<QComboBox*, 5> dates_{};
     QLineEdit* city_ = nullptr;
     QLabel* city_status_ = nullptr;

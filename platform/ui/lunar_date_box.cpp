@@ -13,8 +13,9 @@
 
 namespace qv::ui {
 namespace {
-const QDate kFirst(kCalendarFirstDay.year, kCalendarFirstDay.month, kCalendarFirstDay.day);
-const QDate kLast(kCalendarLastDay.year, kCalendarLastDay.month, kCalendarLastDay.day);
+QDate qdate(const CivilDate& d) { return QDate(d.year, d.month, d.day); }
+const QDate kFirst = qdate(kCalendarFirstDay);
+const QDate kLast = qdate(kCalendarLastDay);
 }  // namespace
 
 LunarDateBox::LunarDateBox(QWidget* parent) : QWidget(parent) {

@@ -12,8 +12,7 @@ std::optional<CalendarBasis> calendar_basis(const ChartInput& in) {
     const DateParts& p = b.solar;
     // The calendar's range, its first day 00:00 to its last day 23:59.
     const CivilDate date{p.year, p.month, p.day};
-    auto key = [](const CivilDate& d) { return d.year * 10000LL + d.month * 100 + d.day; };
-    if (key(date) < key(kCalendarFirstDay) || key(date) > key(kCalendarLastDay)) return std::nullopt;
+    if (date < kCalendarFirstDay || date > kCalendarLastDay) return std::nullopt;
     const DateTime pillar_moment = join(p.year, p.month, p.day, p.hour, p.minute);
     // Without the early/late split the whole 子 hour from 23:00 takes the
     // lunar date of the next day.
@@ -35,7 +34,7 @@ std::optional<CalendarBasis> calendar_basis(const ChartInput& in) {
 
 CastRefusal cast_refusal(const ChartInput& in) {
     const DateParts p = split(in.moment);
-    const bool last_day = p.year == kCalendarLastYear && p.month == 12 && p.day == 31;
+    const bool last_day = CivilDate{p.year, p.month, p.day} == kCalendarLastDay;
     return last_day && p.hour == 23 && !in.split_zi_hour ? CastRefusal::star_day_past_calendar
                                                           : CastRefusal::outside_calendar;
 }

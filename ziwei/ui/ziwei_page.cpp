@@ -23,11 +23,9 @@ std::string out_of_range_message() {
 }
 
 std::string star_day_past_calendar_message() {
-    const CivilDate last = kCalendarLastDay;
-    const CivilDate next = civil_from_days(days_from_civil(last.year, last.month, last.day) + 1);
-    auto day = [](const CivilDate& d) { return to_text(d.year) + "年" + to_text(d.month) + "月" + to_text(d.day) + "日"; };
-    return day(last) + "23时以后出生，不分早晚子时便要按" + day(next) + "排盘，超出可排盘的范围（公历" +
-           calendar_range_text() + "）；勾选是否分早晚子时可以排盘";
+    const DateTime last = join(kCalendarLastDay);
+    return to_text(last) + "23时以后出生，不分早晚子时便要按" + to_text(add_to_date(last, DateUnit::day, 1)) +
+           "排盘，超出可排盘的范围（公历" + calendar_range_text() + "）；勾选是否分早晚子时可以排盘";
 }
 
 ZiweiPage::ZiweiPage(QWidget* page, MessageSink notify) : QObject(page), notify_(std::move(notify)), page_(page) {}
@@ -116,13 +114,9 @@ bool ZiweiPage::cast_with(const zw::ViewState& wanted, bool keep_text) {
     view_ = wanted;
     // A recast for a view keeps the text of the chart as first cast, so it
     // need not be made again.
-    if (keep_text) {
-        render(nullptr);
-    } else {
-        std::string text;
-        render(&text);
-        chart_text_ = std::move(text);
-    }
+    std::string text;
+    render(keep_text ? nullptr : &text);
+    if (!keep_text) chart_text_ = std::move(text);
     write_palace_labels();
     return true;
 }
