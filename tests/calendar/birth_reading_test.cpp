@@ -27,6 +27,7 @@ TEST(ReadBirth, RefusesWhatNoMomentIs) {
     const std::vector<Case> cases = {
         {"empty year", solar("", "1", "1", "0", "0"), "年份不能为空"},
         {"blank month", solar("2000", "  ", "1", "0", "0"), "月份不能为空"},
+        {"a month of full-width blanks", solar("2000", "　", "1", "0", "0"), "月份不能为空"},
         {"letters", solar("2000", "xy", "1", "0", "0"), "月份应为数字"},
         {"a sign after the number", solar("2000", "3月", "1", "0", "0"), "月份应为数字"},
         {"month 13", solar("2000", "13", "1", "0", "0"), "月份应在1到12之间"},
