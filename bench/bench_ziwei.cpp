@@ -58,6 +58,7 @@ void BM_RecastWithFlowYear(benchmark::State& state) {
     ViewState flow;
     flow.flow_year_palace = Branch::from_index(4);  // 辰
     flow.flow_year_stem = Stem::from_index(0);      // 甲辰
+    flow.flow_figure = true;
     flow.flow_decade = 4;
     Chart live = cast_chart_from(in, basis, ViewState{});
     for (auto _ : state) {

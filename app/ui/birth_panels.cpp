@@ -57,7 +57,7 @@ BirthPanelLayout ziwei_layout(ZiweiPanelExtras& extras) {
     l.lunar = {"选择框5", 75, 283, 48, 24, "农历"};
     l.leap = {"选择框6", 11, 304, 101, 24, "是否闰月"};
     l.split_zi = {"选择框7", 11, 325, 111, 24, "是否分早晚子时"};
-    l.tianshang = {"选择框8", 11, 348, 111, 24, "天伤天使分阴阳"};
+    l.tianshang = LayoutPlace{"选择框8", 11, 348, 111, 24, "天伤天使分阴阳"};
     l.cast = {"确定", 8, 565, 54, 20, "排盘"};
     l.save = {"按钮9", 72, 565, 54, 20, "保存"};
     l.checked_at_design = true;

@@ -10,6 +10,7 @@
 #include <QThreadPool>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 
 #include "almanac/core/almanac_tables.h"
 #include "almanac/ui/almanac_page.h"
@@ -25,6 +26,7 @@
 #include "platform/core/text.h"
 #include "platform/ui/birth_panel.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/guard.h"
 #include "platform/ui/list_view.h"
 #include "platform/ui/lunar_date_box.h"
 #include "platform/ui/popup_menu.h"
@@ -80,9 +82,12 @@ void promo_picture(QWidget* page, const char* label_name, CaptionBox c, const ch
 }
 
 // The calibrations serve a page's own panel: its city status as the city
-// box changes, and 校准.
+// box changes and as its boxes come to show a corrected moment or cease to,
+// and 校准.
 void calibrate_with(BirthPanel* panel, CityCalibrations& cities) {
     QObject::connect(panel, &BirthPanel::cityEdited, &cities, [&cities, panel] { cities.check_city(*panel); });
+    QObject::connect(panel, &BirthPanel::calibrationChanged, &cities,
+                     [&cities, panel] { cities.show_calibration(*panel); });
     QObject::connect(panel, &BirthPanel::calibrateRequested, &cities, [&cities, panel] { cities.calibrate(*panel); });
 }
 
@@ -164,19 +169,19 @@ MainWindow::MainWindow(const WindowOptions& options)
     tabs_ = make<QTabWidget>(this, "高级选择夹1", 0, 0, 904, 712);
     // The titles are the tab control's texts alone: which page is in front
     // is known by its place (Page), never by its title.
-    const char* titles[] = {"Qorvel八字", "Qorvel紫微斗数", "Qorvel全息择日", "Qorvel网站"};
-    QWidget* pages[4];
-    for (int i = 0; i < 4; ++i) {
+    std::array<QWidget*, kPageCount> pages{};
+    for (int i = 0; i < kPageCount; ++i) {
         pages[i] = new QWidget;
-        tabs_->addTab(pages[i], QString::fromUtf8(titles[i]));
+        tabs_->addTab(pages[i], QString::fromUtf8(tabTitle(static_cast<Page>(i))));
     }
+    auto page = [&pages](Page p) { return pages[static_cast<std::size_t>(p)]; };
     QTabWidget* tabs = tabs_;
     cases_ = new CaseLists(options.case_file.empty() ? CaseStore::beside_program() : CaseStore(options.case_file),
                            [tabs]() -> const QWidget* { return tabs->currentWidget(); }, notify_, this);
-    bazi_ = build_bazi_page(pages[0], *cases_, *cities_, notify_);
-    ziwei_ = build_ziwei_page(pages[1], *cases_, *cities_, notify_);
-    almanac_ = build_almanac(pages[2], options.clock, notify_);
-    web_ = new WebPage(pages[3], !options.browser           ? ui::BrowserMaker()
+    bazi_ = build_bazi_page(page(Page::bazi), *cases_, *cities_, notify_);
+    ziwei_ = build_ziwei_page(page(Page::ziwei), *cases_, *cities_, notify_);
+    almanac_ = build_almanac(page(Page::almanac), options.clock, notify_);
+    web_ = new WebPage(page(Page::web), !options.browser           ? ui::BrowserMaker()
                                  : options.make_browser ? options.make_browser
                                                         : ui::BrowserMaker(make_browser_from_module),
                        notify_);
@@ -193,6 +198,16 @@ MainWindow::MainWindow(const WindowOptions& options)
     new FitWindowToLayout(this, tabs_);
     // Bound last: selecting the first page while building raises nothing.
     QObject::connect(tabs_, &QTabWidget::currentChanged, this, &MainWindow::enterCurrentTab);
+}
+
+const char* MainWindow::tabTitle(Page page) {
+    switch (page) {
+        case Page::bazi: return "Qorvel八字";
+        case Page::ziwei: return "Qorvel紫微斗数";
+        case Page::almanac: return "Qorvel全息择日";
+        case Page::web: return "Qorvel网站";
+    }
+    return "";
 }
 
 MainWindow::Page MainWindow::pageInFront() const { return static_cast<Page>(tabs_->currentIndex()); }
@@ -240,16 +255,18 @@ void MainWindow::enterCurrentTab() {
     // entered on a page is never overwritten by the other panel's older one.
     // The rest of each panel stays as it was.
     auto enter_birth_page = [this](Page page, BirthPanel* from, BirthPanel* to) {
-        if (last_birth_page_ != page) to->setDateTexts(from->input().birth);
+        if (last_birth_page_ != page) to->takeDateTextsFrom(*from);
         last_birth_page_ = page;
         cases_->refresh();
     };
-    switch (pageInFront()) {
-        case Page::almanac: almanac_->enter(); break;
-        case Page::ziwei: enter_birth_page(Page::ziwei, bazi_->panel(), ziwei_->panel()); break;
-        case Page::bazi: enter_birth_page(Page::bazi, ziwei_->panel(), bazi_->panel()); break;
-        case Page::web: break;
-    }
+    ui::guarded(notify_, "切换页面出错", [&] {
+        switch (pageInFront()) {
+            case Page::almanac: almanac_->enter(); break;
+            case Page::ziwei: enter_birth_page(Page::ziwei, bazi_->panel(), ziwei_->panel()); break;
+            case Page::bazi: enter_birth_page(Page::bazi, ziwei_->panel(), bazi_->panel()); break;
+            case Page::web: break;
+        }
+    });
 }
 
 }  // namespace qv

@@ -70,8 +70,11 @@ public:
     // front, and the case lists read again.
     void enterCurrentTab();
 
-    // The pages, in the order of their tabs.
+    // The pages, in the order of their tabs: the one place that order is
+    // written.
     enum class Page { bazi, ziwei, almanac, web };
+    static constexpr int kPageCount = static_cast<int>(Page::web) + 1;
+    static const char* tabTitle(Page page);
     Page pageInFront() const;
 
     BaziPage* bazi() const { return bazi_; }

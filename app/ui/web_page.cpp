@@ -12,6 +12,7 @@
 #include "platform/ui/layout.h"
 #include "platform/core/settings.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/guard.h"
 
 namespace qv {
 
@@ -36,6 +37,11 @@ WebPage::WebPage(QWidget* page, ui::BrowserMaker make_browser, MessageSink notif
     connect(address_, &QLineEdit::returnPressed, this, &WebPage::go);
 }
 
+template <class Work>
+void WebPage::guarded(Work&& work) {
+    ui::guarded(notify_, ui::kWebFault, std::forward<Work>(work));
+}
+
 ui::Browser* WebPage::browser() {
     if (browser_ || !make_browser_) return browser_;
     // One attempt: a browser that cannot be had now will not be had later.
@@ -55,9 +61,14 @@ ui::Browser* WebPage::browser() {
     delete stand_in_;
     stand_in_ = nullptr;
     view->show();
-    browser_->on_new_window = [this] { return new_window_requested(); };
+    browser_->notify = notify_;
+    browser_->on_new_window = [this] {
+        bool open = false;
+        guarded([&] { open = new_window_requested(); });
+        return open;
+    };
     browser_->on_address_changed = [page = QPointer<WebPage>(this)](const std::string& address) {
-        if (page) page->show_address(address);
+        if (page) page->guarded([&] { page->show_address(address); });
     };
     return browser_;
 }
@@ -66,18 +77,24 @@ ui::Browser* WebPage::browser() {
 // sent gives way to the address of the page the user asked for.
 
 void WebPage::go_back() {
-    address_->setModified(false);
-    if (ui::Browser* b = browser()) b->go_back();
+    guarded([this] {
+        address_->setModified(false);
+        if (ui::Browser* b = browser()) b->go_back();
+    });
 }
 
 void WebPage::go_forward() {
-    address_->setModified(false);
-    if (ui::Browser* b = browser()) b->go_forward();
+    guarded([this] {
+        address_->setModified(false);
+        if (ui::Browser* b = browser()) b->go_forward();
+    });
 }
 
 void WebPage::go() {
-    address_->setModified(false);
-    if (ui::Browser* b = browser()) b->navigate(ui::ss(address_->text()));
+    guarded([this] {
+        address_->setModified(false);
+        if (ui::Browser* b = browser()) b->navigate(ui::ss(address_->text()));
+    });
 }
 
 void WebPage::show_address(const std::string& address) {
@@ -94,7 +111,9 @@ bool WebPage::new_window_requested() {
 }
 
 void WebPage::navigate_to_site() {
-    if (ui::Browser* b = browser()) b->navigate(site_address());
+    guarded([this] {
+        if (ui::Browser* b = browser()) b->navigate(site_address());
+    });
 }
 
 namespace {

@@ -44,6 +44,10 @@ public:
     QLineEdit* address() const { return address_; }
 
 private:
+    // Every handler of the page, the browser's calls back to it included,
+    // runs guarded: a fault is said as "网页出错：…" (ui::kWebFault).
+    template <class Work>
+    void guarded(Work&& work);
     // The address box follows the page shown. What the user is typing into
     // it and has not sent yet is kept: a page that moves on by itself
     // meanwhile does not wipe it.

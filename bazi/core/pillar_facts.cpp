@@ -165,10 +165,14 @@ PillarFacts pillar_facts(const BaziInput& in, const ReportCalendar& cal) {
 
     // Birth moment (seconds 0, so a cast repeats exactly) and lunar date.
     const TypedBirth& b = in.birth;
-    bool dates_ok = b.moment.has_value();
-    f.birth = b.moment.value_or(DateTime{0.0});
+    if (!b.moment) {
+        f.status = b.solar ? CastStatus::out_of_range : CastStatus::invalid_lunar;
+        return f;
+    }
+    f.birth = *b.moment;
+    bool dates_ok = true;
     if (b.solar) {
-        const std::optional<LunarDate> lunar = dates_ok ? cal.solar_to_lunar(f.birth) : std::nullopt;
+        const std::optional<LunarDate> lunar = cal.solar_to_lunar(f.birth);
         dates_ok = lunar.has_value();
         f.lunar = lunar.value_or(LunarDate{});
     } else {
@@ -179,7 +183,7 @@ PillarFacts pillar_facts(const BaziInput& in, const ReportCalendar& cal) {
 
     const std::optional<FourPillars> pillars = cal.four_pillars(f.birth);
     if (!(dates_ok && pillars && moment_in_calendar(f.birth))) {
-        f.status = !b.solar && !dates_ok ? CastStatus::invalid_lunar : CastStatus::out_of_range;
+        f.status = CastStatus::out_of_range;
         return f;
     }
     f.status = CastStatus::cast;

@@ -83,6 +83,8 @@ struct PillarFacts {
     CastStatus status = CastStatus::out_of_range;
     bool in_range() const { return status == CastStatus::cast; }
     Sex sex = Sex::male;
+    // The birth moment and its lunar date, and all that follows: found only
+    // for a cast in range.
     DateTime birth;
     LunarDate lunar;
     FourPillars pillars;  // the day after the Zi-hour rule

@@ -60,7 +60,7 @@ bool parse_birth_moment(std::string_view text, DateRule rule, BirthMoment& out) 
     m.second = r.digits(2);
     const std::string_view rest = r.rest();
     if (!rest.empty() && rest != "秒") return false;
-    if (m.year < 100 || m.year > 9999 || m.month < 1 || m.month > 12) return false;
+    if (!year_has_dates(m.year) || m.month < 1 || m.month > 12) return false;
     const int longest = rule == DateRule::lunar ? kLongestLunarMonth : days_in_month(m.year, m.month);
     if (m.day < 1 || m.day > longest) return false;
     if (m.hour > 23 || m.minute > 59 || m.second > 59) return false;

@@ -15,7 +15,7 @@ namespace qv {
 // numbers, never as a DateTime. The default is the moment an unreadable text
 // gives: 100-01-01 00:00:00.
 struct BirthMoment {
-    int year = 100, month = 1, day = 1, hour = 0, minute = 0, second = 0;
+    int year = kFirstDateYear, month = 1, day = 1, hour = 0, minute = 0, second = 0;
     friend bool operator==(const BirthMoment&, const BirthMoment&) = default;
 };
 

@@ -97,7 +97,7 @@ void CaseList::save() {
         // for a lunar date, a day its lunar month has (outside the calendar,
         // one its Gregorian namesake has). A date past that would come back
         // as 100-01-01.
-        if (moment.year < 100 || moment.year > 9999 || (lunar && !lunar_birth_date_exists(moment, leap))) {
+        if (!year_has_dates(moment.year) || (lunar && !lunar_birth_date_exists(moment, leap))) {
             lists_.say(kBadBirthDate);
             return;
         }
@@ -115,11 +115,17 @@ void CaseList::save() {
     });
 }
 
+const ListedCase* CaseList::selected_case() const {
+    const std::optional<int> row = list_->selected_row();
+    if (!row || *row >= static_cast<int>(listed_.size())) return nullptr;
+    return &listed_[static_cast<std::size_t>(*row)];
+}
+
 void CaseList::load_selected() {
     ui::guarded(lists_.notify(), kCaseFault, [this] {
-        const int row = list_->selected_row();
-        if (row < 0 || row >= static_cast<int>(listed_.size())) return;
-        const CaseRecord& r = listed_[static_cast<std::size_t>(row)].record;
+        const ListedCase* c = selected_case();
+        if (!c) return;
+        const CaseRecord& r = c->record;
         const BirthMoment& d = r.birth_moment;
         PanelCase p;
         p.birth = {to_text(d.year), to_text(d.month), to_text(d.day), to_text(d.hour), to_text(d.minute),
@@ -134,13 +140,12 @@ void CaseList::load_selected() {
 
 void CaseList::delete_selected() {
     ui::guarded(lists_.notify(), kCaseFault, [this] {
-        const int row = list_->selected_row();
-        if (row < 0 || row >= static_cast<int>(listed_.size())) {
+        const ListedCase* c = selected_case();
+        if (!c) {
             lists_.say(kSelectRecord);
             return;
         }
-        const ListedCase& c = listed_[static_cast<std::size_t>(row)];
-        const CaseResult deleted = lists_.store().remove(c.key, c.record);
+        const CaseResult deleted = lists_.store().remove(c->key, c->record);
         switch (deleted) {
             case CaseResult::ok: break;
             case CaseResult::open_failed: lists_.say(kOpenFailed); break;

@@ -64,6 +64,9 @@ signals:
     void menu_requested();
 
 private:
+    // The case of the selected row; none without one.
+    const ListedCase* selected_case() const;
+
     ui::ListView* list_;
     CasePanel panel_;
     CaseLists& lists_;

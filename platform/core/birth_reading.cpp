@@ -24,8 +24,7 @@ std::optional<BirthRefusal> read_part(const std::string& text, const char* name,
                                       std::optional<Range> range = std::nullopt) {
     const std::optional<double> v = whole_text_number(text);
     if (!v) {
-        const bool blank = fold_full_width(text).find_first_not_of(" \t") == std::string::npos;
-        return BirthRefusal{std::string(name) + (blank ? "不能为空" : "应为数字")};
+        return BirthRefusal{std::string(name) + (trim_blanks(text).empty() ? "不能为空" : "应为数字")};
     }
     into = static_cast<int>(std::trunc(std::clamp(*v, -kTypedNumberLimit, kTypedNumberLimit)));
     if (range && (into < range->first || into > range->last)) return BirthRefusal{range_message(name, *range)};
@@ -36,6 +35,10 @@ std::optional<BirthRefusal> read_part(const std::string& text, const char* name,
 std::optional<BirthRefusal> check_day(const TypedBirth& b) {
     if (b.solar) {
         if (b.day < 1 || b.day > 31) return BirthRefusal{range_message("日期", {1, 31})};
+        // A year without dates has no month lengths either: such a year is
+        // out of range, which the users of the reading say in their own
+        // words, never a month of a year the user did not type.
+        if (!year_has_dates(b.year)) return std::nullopt;
         if (b.day > days_in_month(b.year, b.month))
             return BirthRefusal{to_text(b.year) + "年" + to_text(b.month) + "月没有" + to_text(b.day) + "日"};
         return std::nullopt;
@@ -56,7 +59,7 @@ std::optional<BirthRefusal> check_day(const TypedBirth& b) {
 // The Gregorian moment of a birth whose parts all exist.
 std::optional<DateTime> moment_of(const TypedBirth& b) {
     if (b.solar) {
-        if (b.year < 100 || b.year > 9999) return std::nullopt;
+        if (!year_has_dates(b.year)) return std::nullopt;
         return make_date_time(b.year, b.month, b.day, b.hour, b.minute);
     }
     const std::optional<DateTime> day = lunar_to_solar(b.lunar());

@@ -12,8 +12,8 @@ namespace ch = std::chrono;
 
 // The day DateTime counts from, and the first and last days it may name.
 constexpr ch::sys_days kEpoch = ch::year{1899} / ch::December / 30;
-constexpr ch::sys_days kFirstDate = ch::year{100} / ch::January / 1;
-constexpr ch::sys_days kLastDate = ch::year{9999} / ch::December / 31;
+constexpr ch::sys_days kFirstDate = ch::year{kFirstDateYear} / ch::January / 1;
+constexpr ch::sys_days kLastDate = ch::year{kLastDateYear} / ch::December / 31;
 static_assert((kFirstDate - kEpoch).count() == static_cast<long long>(kMinDateTime));
 static_assert((kLastDate - kEpoch).count() == static_cast<long long>(kMaxDateTime));
 

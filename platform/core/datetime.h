@@ -23,6 +23,11 @@ struct DateTime {
 
 inline constexpr double kMinDateTime = -657434.0;   // 100-01-01
 inline constexpr double kMaxDateTime = 2958465.0;   // 9999-12-31
+// The years of the supported range: a year outside them has no date here,
+// so no birth, case or correction can be of it.
+inline constexpr int kFirstDateYear = 100;
+inline constexpr int kLastDateYear = 9999;
+constexpr bool year_has_dates(long long year) { return year >= kFirstDateYear && year <= kLastDateYear; }
 
 // A proleptic Gregorian date of any int year.
 struct CivilDate {

@@ -171,6 +171,28 @@ std::string fold_full_width(std::string_view t) {
 
 namespace {
 
+constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+
+// The length of a blank at the front (back) of t; 0 when none stands there.
+size_t blank_at_front(std::string_view t) {
+    if (!t.empty() && (t.front() == ' ' || t.front() == '\t')) return 1;
+    return t.starts_with(kIdeographicSpace) ? kIdeographicSpace.size() : 0;
+}
+size_t blank_at_back(std::string_view t) {
+    if (!t.empty() && (t.back() == ' ' || t.back() == '\t')) return 1;
+    return t.ends_with(kIdeographicSpace) ? kIdeographicSpace.size() : 0;
+}
+
+}  // namespace
+
+std::string_view trim_blanks(std::string_view t) {
+    while (const size_t n = blank_at_front(t)) t.remove_prefix(n);
+    while (const size_t n = blank_at_back(t)) t.remove_suffix(n);
+    return t;
+}
+
+namespace {
+
 // The length of the leading number of a folded text, from `begin` on, as
 // to_number reads it (sign, digits, a fraction, an exponent); 0 when no digit
 // stands there.

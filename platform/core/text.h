@@ -43,6 +43,9 @@ int find_text(std::string_view t, std::string_view what, int start = 1);
 double to_number(std::string_view t);
 // Folds full-width ASCII (U+FF01..U+FF5E) and the ideographic space.
 std::string fold_full_width(std::string_view t);
+// The text without the blanks around it: ASCII blanks and tabs, and the
+// ideographic space a Chinese input method types.
+std::string_view trim_blanks(std::string_view t);
 // The number a whole text is: to_number's reading when, blanks around it
 // aside, nothing but that number stands in the text; none for an empty
 // text, a text without a number, or one with anything after it ("5日").

@@ -1,5 +1,6 @@
 #include "platform/ui/birth_panel.h"
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -62,11 +63,18 @@ BirthPanel::BirthPanel(QWidget* page, const BirthPanelLayout& l) : QGroupBox(pag
     if (split_first) split_zi_ = make_captioned<QCheckBox>(this, l.split_zi);
     male_ = make_captioned<QRadioButton>(this, l.male);
     female_ = make_captioned<QRadioButton>(this, l.female);
+    // The two sexes are one choice of their own. Qt's auto-exclusivity would
+    // join them with every radio button inside the panel, the Zi Wei detail
+    // levels among them: a click on the chosen sex would then clear it and
+    // leave neither chosen.
+    auto* sexes = new QButtonGroup(this);
+    sexes->addButton(male_);
+    sexes->addButton(female_);
     solar_ = make_captioned<QCheckBox>(this, l.solar);
     lunar_ = make_captioned<QCheckBox>(this, l.lunar);
     leap_ = make_captioned<QCheckBox>(this, l.leap);
     if (!split_first) split_zi_ = make_captioned<QCheckBox>(this, l.split_zi);
-    if (l.tianshang.name) tianshang_ = make_captioned<QCheckBox>(this, l.tianshang);
+    if (l.tianshang) tianshang_ = make_captioned<QCheckBox>(this, *l.tianshang);
     if (l.page_controls) l.page_controls(this);
     auto* cast = make_captioned<QPushButton>(this, l.cast);
     auto* save = make_captioned<QPushButton>(this, l.save);
@@ -100,21 +108,49 @@ BirthInput BirthPanel::input() const {
     return in;
 }
 
-void BirthPanel::setDateTexts(const BirthTexts& t) {
+void BirthPanel::writeDateTexts(const BirthTexts& t) {
     const std::string* parts[5] = {&t.year, &t.month, &t.day, &t.hour, &t.minute};
     for (std::size_t i = 0; i < 5; ++i) dates_[i]->setEditText(ui::qs(*parts[i]));
+}
+
+void BirthPanel::rewrite(const std::function<void()>& write, std::optional<BirthTexts> typed) {
+    const bool was = calibrated();
+    // Held aside while the boxes change: their own signals find nothing to
+    // forget, and calibrationChanged is said once, for the outcome.
+    typed_behind_.reset();
+    write();
+    typed_behind_ = std::move(typed);
+    if (calibrated() != was) emit calibrationChanged();
+}
+
+void BirthPanel::forgetCalibration() {
+    if (!typed_behind_) return;
+    typed_behind_.reset();
+    emit calibrationChanged();
+}
+
+void BirthPanel::setDateTexts(const BirthTexts& t) {
     // Written anew, even with the texts the boxes held: what they show now
     // is what the user has.
-    forgetCalibration();
+    rewrite([&] { writeDateTexts(t); }, std::nullopt);
+}
+
+void BirthPanel::takeDateTextsFrom(const BirthPanel& other) {
+    const BirthTexts shown = other.input().birth;
+    const BirthTexts here = input().birth;
+    const bool read_alike = here.solar == shown.solar && here.leap == shown.leap;
+    rewrite([&] { writeDateTexts(shown); }, read_alike ? other.typed_behind_ : std::nullopt);
 }
 
 BirthTexts BirthPanel::typedBirth() const { return typed_behind_ ? *typed_behind_ : input().birth; }
 
 void BirthPanel::showCalibrated(const BirthTexts& corrected, const BirthTexts& typed) {
-    setDateTexts(corrected);
-    if (!corrected.solar) setLeap(corrected.leap);
-    // Kept only now: the writes above forget what an earlier 校准 kept.
-    typed_behind_ = typed;
+    rewrite(
+        [&] {
+            writeDateTexts(corrected);
+            if (!corrected.solar) setLeap(corrected.leap);
+        },
+        typed);
 }
 
 void BirthPanel::setSex(Sex sex) {

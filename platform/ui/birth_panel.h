@@ -38,7 +38,9 @@ struct BirthPanelLayout {
     std::array<LayoutPlace, 5> dates;  // year, month, day, hour, minute
     LayoutPlace city_caption, city, calibrate, city_status, name, name_caption;
     // The controls from 是否分早晚子时 to the buttons, in the layout's order.
-    LayoutPlace split_zi, male, female, solar, lunar, leap, tianshang;
+    LayoutPlace split_zi, male, female, solar, lunar, leap;
+    // 天伤天使分阴阳, on the panel whose layout has it.
+    std::optional<LayoutPlace> tianshang;
     LayoutPlace cast, save;
     // 男命 and 公历 checked as the layout leaves them.
     bool checked_at_design = false;
@@ -62,6 +64,13 @@ public:
     void setInput(const BirthInput& in);
     // The date and time texts alone, the rest as it was.
     void setDateTexts(const BirthTexts& texts);
+    // The date and time texts `other` shows, as a change of page carries
+    // them over, the rest as it was. Read here as they are read there (the
+    // same 公历 or 农历, the same 是否闰月), they are the same moment: a
+    // moment 校准 corrected there keeps the typed moment behind it, so 校准
+    // here corrects what was typed, once. Read otherwise, they are a moment
+    // the user typed.
+    void takeDateTextsFrom(const BirthPanel& other);
     // The sex radios: the one of `sex` on, the other off.
     void setSex(Sex sex);
     // A saved case: its date texts and calendar, its sex and its name; the
@@ -89,6 +98,9 @@ public:
     // 是否闰月 (typed, a loaded case, a copy from the other panel) makes what
     // the boxes show the typed moment again.
     BirthTexts typedBirth() const;
+    // Whether the boxes show a moment 校准 corrected, with the typed moment
+    // behind it.
+    bool calibrated() const { return typed_behind_.has_value(); }
     // 校准's answer: the boxes show `corrected` (是否闰月 with it), which was
     // corrected from `typed`.
     void showCalibrated(const BirthTexts& corrected, const BirthTexts& typed);
@@ -98,9 +110,16 @@ signals:
     void saveRequested();
     void cityEdited();
     void calibrateRequested();
+    // calibrated() changed: a moment corrected or carried over came into the
+    // boxes, or a change of them made what they show the typed moment.
+    void calibrationChanged();
 
 private:
-    void forgetCalibration() { typed_behind_.reset(); }
+    void forgetCalibration();
+    // Runs `write` on the boxes, then keeps `typed` as the moment behind
+    // what they show (none: they show the typed moment).
+    void rewrite(const std::function<void()>& write, std::optional<BirthTexts> typed);
+    void writeDateTexts(const BirthTexts& texts);
 
     // The typed moment behind the corrected one the boxes show; forgotten at
     // any change of the boxes, so while it is kept they show the correction.

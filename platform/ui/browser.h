@@ -5,9 +5,14 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/message.h"
+
 class QWidget;
 
 namespace qv::ui {
+
+// What a fault of the web page or its browser is said with ("网页出错：…").
+inline constexpr const char* kWebFault = "网页出错";
 
 class Browser {
 public:
@@ -30,6 +35,9 @@ public:
     // Called with the address of the page shown whenever it changes: a page
     // asked for, back, forward, a link followed, a page moving on by itself.
     std::function<void(const std::string& address)> on_address_changed;
+    // Where the browser's own handlers (its right-click menu's actions) say
+    // a fault; nothing is said without one.
+    MessageSink notify;
 };
 
 // Makes a browser on `parent`; none (nullptr) when it cannot be had.

@@ -1,6 +1,7 @@
 #include "platform/ui/controls.h"
 
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QMessageBox>
 
 namespace qv::ui {
@@ -20,11 +21,17 @@ void set_colours(QWidget* w, Colour text, Colour back) {
 }
 
 void set_checked(QAbstractButton* b, bool on) {
-    // Radio partners are independent here: writing one leaves the other as it was.
-    bool exclusive = b->autoExclusive();
+    // Radio partners are independent here: writing one leaves the other as
+    // it was, whether they are partners by Qt's auto-exclusivity or in a
+    // button group.
+    QButtonGroup* group = b->group();
+    const bool group_exclusive = group && group->exclusive();
+    if (group) group->setExclusive(false);
+    const bool exclusive = b->autoExclusive();
     b->setAutoExclusive(false);
     b->setChecked(on);
     b->setAutoExclusive(exclusive);
+    if (group) group->setExclusive(group_exclusive);
 }
 
 std::unique_ptr<QMessageBox> make_message_box(const std::string& text, const std::string& caption, QWidget* parent) {

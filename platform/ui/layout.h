@@ -13,7 +13,7 @@ constexpr int page_y(int y) { return y - kTabBarHeight; }
 // A control of the layout: its name (the object name it keeps), its place in
 // its parent and, for a captioned control, its caption.
 struct LayoutPlace {
-    const char* name = nullptr;  // nullptr: the layout has no such control
+    const char* name = "";
     int x = 0, y = 0, w = 0, h = 0;
     const char* text = "";
 };

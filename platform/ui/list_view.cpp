@@ -91,9 +91,10 @@ std::string ListView::item_text(int row, int column) const {
     return it ? ss(it->text(column)) : std::string();
 }
 
-int ListView::selected_row() const {
+std::optional<int> ListView::selected_row() const {
     const auto sel = selectedItems();
-    return sel.isEmpty() ? -1 : indexOfTopLevelItem(sel.front());
+    if (sel.isEmpty()) return std::nullopt;
+    return indexOfTopLevelItem(sel.front());
 }
 
 int ListView::row_count() const { return topLevelItemCount(); }

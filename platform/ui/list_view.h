@@ -1,6 +1,7 @@
 #pragma once
 // A list view with columns: rows are top-level items, never editable.
 #include <QTreeWidget>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +27,7 @@ public:
     void set_rows(const std::vector<Row>& rows);
     void set_item_text(int row, int column, const std::string& text);
     std::string item_text(int row, int column) const;
-    int selected_row() const;  // -1 when none
+    std::optional<int> selected_row() const;  // none when no row is selected
     int row_count() const;
     // Data kept with a row that the user never sees (a record's identity).
     qlonglong row_key(int row) const;

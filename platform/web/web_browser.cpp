@@ -11,6 +11,7 @@
 #include <QWebEngineHistory>
 #include <QWebEngineProfile>
 
+#include "platform/ui/guard.h"
 #include "platform/ui/shared_gl_context.h"
 
 namespace qv::ui {
@@ -119,10 +120,12 @@ QMenu* WebBrowser::make_context_menu() {
     // chosen action has run.
     connect(menu, &QMenu::aboutToHide, menu, &QObject::deleteLater);
     QWebEnginePage* p = page();
-    auto add = [menu, p](QWebEnginePage::WebAction action, const char* text, bool enabled) {
+    auto add = [this, menu, p](QWebEnginePage::WebAction action, const char* text, bool enabled) {
         QAction* a = menu->addAction(QString::fromUtf8(text));
         a->setEnabled(enabled);
-        connect(a, &QAction::triggered, p, [p, action] { p->triggerAction(action); });
+        connect(a, &QAction::triggered, p, [this, p, action] {
+            ui::guarded(notify, kWebFault, [p, action] { p->triggerAction(action); });
+        });
     };
     auto separate = [menu] {
         if (!menu->isEmpty()) menu->addSeparator();

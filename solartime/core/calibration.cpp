@@ -1,51 +1,22 @@
 #include "solartime/core/calibration.h"
 
-#include <climits>
-#include <cmath>
 #include <optional>
 
 #include "platform/core/calendar.h"
 #include "platform/core/datetime.h"
-#include "platform/core/text.h"
 #include "solartime/core/city_db.h"
 #include "solartime/core/true_solar_time.h"
 
 namespace qv {
-namespace {
 
-// Wider than any real year, hour or minute, narrow enough that the shift and
-// the carries stay inside an int.
-constexpr int kMomentLimit = 1'000'000;
-
-bool within(int v) { return v >= -kMomentLimit && v <= kMomentLimit; }
-
-}  // namespace
-
-CityCorrection correct_at_city(const Moment& gregorian, const std::string& city,
-                               const std::string& database_path) {
+CityCorrection correct_at_city(DateTime gregorian, const std::string& city, const std::string& database_path) {
     CityCorrection out;
-    if (gregorian.month < 1 || gregorian.month > 12) {
-        out.status = CalibrationStatus::month_out_of_range;
-        return out;
-    }
-    if (gregorian.day < 1 || gregorian.day > 31) {
-        out.status = CalibrationStatus::day_out_of_range;
-        return out;
-    }
-    if (!within(gregorian.year) || !within(gregorian.hour) || !within(gregorian.minute)) {
-        out.status = CalibrationStatus::moment_out_of_range;
-        return out;
-    }
-
     const CityLookup found = find_city(database_path, city);
-    if (found.status == CityStatus::failed) {
-        out.status = CalibrationStatus::database_unusable;
-        out.database_error = found.error;
-        return out;
-    }
-    if (found.status == CityStatus::not_found) {
-        out.status = CalibrationStatus::city_not_found;
-        return out;
+    switch (found.status) {
+        case CityStatus::found: break;
+        case CityStatus::no_name: out.status = CalibrationStatus::no_city; return out;
+        case CityStatus::not_found: out.status = CalibrationStatus::city_not_found; return out;
+        case CityStatus::failed: out.status = CalibrationStatus::database_unusable; return out;
     }
     if (!found.longitude_valid) {
         out.status = CalibrationStatus::longitude_out_of_range;
@@ -56,7 +27,7 @@ CityCorrection correct_at_city(const Moment& gregorian, const std::string& city,
         return out;
     }
 
-    Moment m = gregorian;
+    Moment m{year_of(gregorian), month_of(gregorian), day_of(gregorian), hour_of(gregorian), minute_of(gregorian)};
     apply_true_solar_time(m.year, m.month, m.day, m.hour, m.minute, found.longitude);
     out.status = CalibrationStatus::corrected;
     out.moment = m;
@@ -77,10 +48,7 @@ Calibration calibrate_panel(const PanelMoment& panel, const std::string& city,
         out.status = birth.solar ? CalibrationStatus::moment_out_of_range : CalibrationStatus::lunar_date_missing;
         return out;
     }
-    const DateTime day = *birth.moment;
-    const Moment gregorian{year_of(day), month_of(day), day_of(day), birth.hour, birth.minute};
-
-    const CityCorrection c = correct_at_city(gregorian, city, database_path);
+    const CityCorrection c = correct_at_city(*birth.moment, city, database_path);
     if (c.status != CalibrationStatus::corrected) {
         out.status = c.status;
         return out;

@@ -5,6 +5,7 @@
 
 #include "platform/core/birth_reading.h"
 #include "platform/core/birth_texts.h"
+#include "platform/core/datetime.h"
 
 namespace qv {
 
@@ -14,14 +15,13 @@ enum class CalibrationStatus {
     corrected,
     // The panel's texts are no birth moment; Calibration::refusal says why.
     birth_refused,
+    // The city box holds nothing but blanks.
+    no_city,
     city_not_found,
     // The database could not be opened or read, or is not a city database:
     // whether it knows the city is not known.
     database_unusable,
-    month_out_of_range,  // outside 1..12, refused before the database is touched
-    day_out_of_range,    // outside 1..31, likewise
-    // A year outside 100..9999, or values no birth moment has (refused so
-    // the arithmetic cannot overflow).
+    // A Gregorian year without dates (outside 100..9999).
     moment_out_of_range,
     // The city's row holds no longitude a place can have (or no such
     // latitude): nothing is corrected by it.
@@ -39,15 +39,14 @@ struct Moment {
 
 struct CityCorrection {
     CalibrationStatus status = CalibrationStatus::city_not_found;
-    Moment moment;               // the corrected moment; meaningful only when corrected
-    std::string database_error;  // the library's words when the database is unusable
+    Moment moment;  // the corrected moment; meaningful only when corrected
 };
 
 // Looks the city up in the database at database_path and, when a row of
-// exactly that name exists with coordinates a place can have, corrects the
-// Gregorian moment to true solar time at its longitude.
-CityCorrection correct_at_city(const Moment& gregorian, const std::string& city,
-                               const std::string& database_path);
+// that name (blanks around it aside) exists with coordinates a place can
+// have, corrects the Gregorian moment to true solar time at its longitude.
+// The moment is a birth's, as read_birth gives it: a day that exists.
+CityCorrection correct_at_city(DateTime gregorian, const std::string& city, const std::string& database_path);
 
 // A birth panel's date and time as its combo boxes show them.
 using PanelMoment = BirthTexts;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/program_dir.h"
+#include "platform/core/text.h"
 #include "platform/db/sqlite_file.h"
 
 namespace qv {
@@ -117,7 +118,13 @@ int check_layout(sqlite3* handle, bool& ours) {
 
 }  // namespace
 
-CityLookup find_city(const std::string& database_path, const std::string& city) {
+CityLookup find_city(const std::string& database_path, const std::string& typed) {
+    const std::string city(trim_blanks(typed));
+    if (city.empty()) {
+        CityLookup none;
+        none.status = CityStatus::no_name;
+        return none;
+    }
     // Read-only: a missing file is an error, never a new empty database.
     db::File file(database_path, db::Mode::read_only, kBusyWaitMs);
     if (!file.ok()) return failure(file.error_text());

@@ -4,7 +4,8 @@
 // text, longitudes that are not numbers), or whose pages are damaged, is
 // refused as a failed database; nothing stored in the file runs as code.
 // The file is opened read-only for each lookup and closed again; it is never
-// created. The city text is always a bound parameter matched by equality.
+// created. The city text is always a bound parameter matched by equality,
+// the blanks typed around the name aside.
 #include <string>
 
 namespace qv {
@@ -15,6 +16,7 @@ enum class CityStatus {
     found,      // a row of exactly that name exists
     not_found,  // the database answered and has no such row
     failed,     // the database could not be opened or queried
+    no_name,    // nothing but blanks was typed: the database is not asked
 };
 
 // Longitudes east and latitudes north, in degrees, that a place on the
@@ -36,7 +38,8 @@ struct CityLookup {
     std::string error;
 };
 
-CityLookup find_city(const std::string& database_path, const std::string& city);
+// The row of the city named by `typed`, blanks around it aside.
+CityLookup find_city(const std::string& database_path, const std::string& typed);
 
 // The city database of one file, named where it is made.
 class CityDatabase {

@@ -10,10 +10,8 @@ namespace qv {
 namespace {
 
 // The solar theory is only meaningful over historical dates; a year beyond
-// the program's dates takes the value of the nearest one, which keeps the
-// shift within its quarter hour.
-constexpr int kFirstAstronomicalYear = 100;
-constexpr int kLastAstronomicalYear = 9999;
+// the program's dates (kFirstDateYear..kLastDateYear) takes the value of the
+// nearest one, which keeps the shift within its quarter hour.
 // Noon at 120°E is 04:00 UT; Julian Day of 1970-01-01 00:00 UT.
 constexpr double kNoonAt120EastUt = 4.0 / 24.0;
 constexpr double kUnixEpochJd = 2440587.5;
@@ -30,7 +28,7 @@ double round_half_away(double x) {
 }
 
 int equation_of_time_seconds(int year, int month, int day) {
-    const int y = std::clamp(year, kFirstAstronomicalYear, kLastAstronomicalYear);
+    const int y = std::clamp(year, kFirstDateYear, kLastDateYear);
     const int m = std::clamp(month, 1, 12);
     // A day past the month's end (30 February) counts on into the next month.
     const int d = std::clamp(day, 1, 31);

@@ -4,6 +4,7 @@
 #include "platform/ui/guard.h"
 
 #include "platform/core/calendar.h"
+#include "platform/core/datetime.h"
 #include "platform/core/message.h"
 #include "platform/core/text.h"
 #include "solartime/core/calibration.h"
@@ -27,15 +28,22 @@ constexpr const char* kCalibrationFailedCaption = "出生地城市有误";
 // The database itself failed: the city may well be in it.
 constexpr const char* kDatabaseFailedMessage = "城市数据库打开失败，时间未校准";
 constexpr const char* kNotCalibratedTail = "，时间未校准";
+// The city box holds nothing but blanks.
+constexpr const char* kNoCity = "未输入出生城市";
 
-void check_city(BirthPanel& p, const CityDatabase& db) {
-    const CityLookup found = db.find(p.city());
-    const char* status = found.status == CityStatus::not_found ? kCityUnknown
-                         : found.status == CityStatus::failed  ? kDatabaseFailed
-                         : found.longitude_valid && found.latitude_valid ? kCityKnown
-                                                                          : kCityDataInvalid;
-    p.setCityStatus(status);
+// What the status line says of the city in the box: nothing while no city
+// is typed, as before the user typed one.
+const char* city_status(const CityLookup& found) {
+    switch (found.status) {
+        case CityStatus::no_name: return "";
+        case CityStatus::not_found: return kCityUnknown;
+        case CityStatus::failed: return kDatabaseFailed;
+        case CityStatus::found: break;
+    }
+    return found.longitude_valid && found.latitude_valid ? kCityKnown : kCityDataInvalid;
 }
+
+void check_city(BirthPanel& p, const CityDatabase& db) { p.setCityStatus(city_status(db.find(p.city()))); }
 
 // What the status line and the message say of a calibration that corrected
 // nothing; each cause in its own words, the city blamed only when it is
@@ -51,13 +59,13 @@ Refusal refusal_of(const Calibration& c) {
     auto not_calibrated = [](std::string why) { return Refusal{kNotCalibrated, why + kNotCalibratedTail}; };
     switch (c.status) {
         case CalibrationStatus::birth_refused: return not_calibrated(c.refusal);
+        case CalibrationStatus::no_city: return {kNoCity, kNoCity + std::string(kNotCalibratedTail)};
         case CalibrationStatus::city_not_found:
             return {kCalibrationFailed, kCalibrationFailedMessage, kCalibrationFailedCaption};
         case CalibrationStatus::database_unusable: return {kDatabaseFailed, kDatabaseFailedMessage};
-        case CalibrationStatus::month_out_of_range: return not_calibrated("月份应在1到12之间");
-        case CalibrationStatus::day_out_of_range: return not_calibrated("日期应在1到31之间");
         case CalibrationStatus::moment_out_of_range:
-            return not_calibrated("出生年份超出可校准的范围（公元100年至9999年）");
+            return not_calibrated("出生年份超出可校准的范围（公元" + to_text(kFirstDateYear) + "年至" +
+                                  to_text(kLastDateYear) + "年）");
         case CalibrationStatus::longitude_out_of_range: return {kCityDataInvalid, "城市数据库中此城市的经度无效"};
         case CalibrationStatus::latitude_out_of_range: return {kCityDataInvalid, "城市数据库中此城市的纬度无效"};
         case CalibrationStatus::lunar_date_missing: return not_calibrated("农历日期超出历法的范围" + range);
@@ -98,6 +106,14 @@ void CityCalibrations::check_city(BirthPanel& panel) {
     // A fault of the program shows as the panel's own failure status.
     ui::guarded([&] { qv::check_city(panel, database_); },
                 [&](const std::string&) { panel.setCityStatus(kDatabaseFailed); });
+}
+
+void CityCalibrations::show_calibration(BirthPanel& panel) {
+    if (panel.calibrated()) {
+        panel.setCityStatus(kCalibrated);
+        return;
+    }
+    check_city(panel);
 }
 
 void CityCalibrations::calibrate(BirthPanel& panel) {

@@ -17,8 +17,13 @@ public:
     // A failed calibration is said through `notify`.
     CityCalibrations(CityDatabase database, MessageSink notify, QObject* parent);
 
-    // The status of the city in a panel's box.
+    // The status of the city in a panel's box (nothing while the box holds
+    // no city).
     void check_city(BirthPanel& panel);
+    // The status line after the panel's boxes came to show a corrected
+    // moment or ceased to: 时间已校准为真太阳时 while they show one, the
+    // status of the city in the box otherwise.
+    void show_calibration(BirthPanel& panel);
     // 校准 on a panel: its date and time replaced by the true solar time,
     // or the failure said in its status and a message.
     void calibrate(BirthPanel& panel);

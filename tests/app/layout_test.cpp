@@ -324,12 +324,12 @@ TEST(Layout, UserActionsReachTheirOwnHandlers) {
          }},
         {"校准 on the four-pillars panel", click("按钮6"),
          [] {
-             EXPECT_EQ(ui::text_of("标签5"), "出生城市无数据或错误");
+             EXPECT_EQ(ui::text_of("标签5"), "未输入出生城市");
              EXPECT_TRUE(ui::text_of("标签3").empty());
          }},
         {"校准 on the Zi Wei panel", click("按钮2"),
          [] {
-             EXPECT_EQ(ui::text_of("标签3"), "出生城市无数据或错误");
+             EXPECT_EQ(ui::text_of("标签3"), "未输入出生城市");
              EXPECT_TRUE(ui::text_of("标签5").empty());
          }},
         {"排盘 on the four-pillars panel", click("按钮1"),

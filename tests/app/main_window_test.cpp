@@ -383,6 +383,7 @@ TEST(MainWindow, MessagesGoToTheSinkTheWindowWasGiven) {
                                                                         .notify = said.sink()}));
     ui::set_lookup_root(window.get());
     window->start();
+    ui::set_text("编辑框3", "北京");
     ui::control<QAbstractButton>("按钮6")->click();  // 校准 on the four-pillars panel
     ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(1);
     ui::set_text("编辑框1", "2024");

@@ -215,7 +215,7 @@ ZiweiPage& zw_page() { return *test::main_window().ziwei(); }
 // The Zi Wei page as before any cast, its chart and view left on screen.
 void forget_zw_chart_text() {
     ZiweiPage& p = zw_page();
-    p.take_chart(p.chart(), std::nullopt, p.view());
+    p.take_chart(p.chart(), false, p.view());
 }
 
 // What the page's cast shows for the panel as it stands; "" for nothing.
@@ -852,9 +852,9 @@ TEST_F(CaseListsTest, RightClickAnywhereOnAListDeletesThroughTheMenu) {
     select(kBazi, 0);
     messages.messages.clear();
     right_press(l, QPoint(20, l->viewport()->height() - 5));
-    const int selected = l->selected_row();
+    const std::optional<int> selected = l->selected_row();
     choose_delete();
-    if (selected < 0) {
+    if (!selected) {
         EXPECT_EQ(messages.texts(), std::vector<std::string>{"请选择一条记录"});
         EXPECT_EQ(stored().size(), 2u);
     } else {

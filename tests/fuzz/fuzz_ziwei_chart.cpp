@@ -42,6 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     view.selected_palace = palace(in);
     view.flow_year_palace = palace(in);
     if (view.flow_year_palace) view.flow_year_stem = Stem::from_index(in.ConsumeIntegralInRange<int>(0, 9));
+    view.flow_figure = in.ConsumeBool();
     const int decade = in.ConsumeIntegralInRange<int>(0, 13);
     if (decade != 0) view.flow_decade = decade;
 
@@ -58,16 +59,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::optional<zw::Chart> state = zw::cast_chart(chart, view);
     if (!state) return 0;
-    std::vector<std::string> boxes;
-    for (int p = 1; p <= 13; ++p) {
-        std::string text;
+    for (int p = 2; p <= 13; ++p) {
         const Branch b = Branch::from_index(p - 2);
-        for (const TextRun& r : p == 1 ? zw::centre_box_runs() : zw::palace_box_runs(*state, b)) text += r.text;
         (void)zw::star_columns(*state, b);
         (void)zw::palace_label_text(*state, b);
-        boxes.push_back(text);
     }
-    const std::string centre = zw::centre_text(*state);
-    fuzz::check(!zw::plain_chart_text(boxes, centre).empty(), "an empty chart text");
+    fuzz::check(!zw::plain_chart_text(*state).empty(), "an empty chart text");
     return 0;
 }

@@ -36,7 +36,7 @@ TEST(ListViewRows, ABatchReplacesTheRowsInOrderWithTextsKeysAndFlags) {
             EXPECT_EQ(list.row_key(r), rows[static_cast<size_t>(r)].key);
             EXPECT_EQ(list.topLevelItem(r)->flags(), single_flags);
         }
-        EXPECT_EQ(list.selected_row(), -1);
+        EXPECT_EQ(list.selected_row(), std::nullopt);
     }
     // A row added alone after a batch goes to the end and says so.
     list.set_rows(numbered_rows(4));

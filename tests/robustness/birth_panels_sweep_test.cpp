@@ -194,7 +194,9 @@ protected:
             {name("types a city"), 2, [this, &c] { type(c.city, city_text()); }},
             {name("city handler"), 1, [this, &p] {
                  p.city_changed();
-                 EXPECT_FALSE(ui::text_of(p.controls.city_status).empty());
+                 // Said for every city typed; nothing while none is.
+                 EXPECT_EQ(ui::text_of(p.controls.city_status).empty(),
+                           trim_blanks(ui::text_of(p.controls.city)).empty());
              }},
             {name("calibrates"), 3, [this, &p] { calibrate(p); }},
             {name("types a name"), 1, [this, &c] { type(c.name, text.chance(0.5) ? "张三" : text.odd()); }},

@@ -30,39 +30,37 @@ protected:
     std::string path;
 };
 
-TEST_F(LookupTest, CorrectsTheMoment) {
-    const CityCorrection c = correct_at_city({2000, 3, 1, 0, 5}, "零度", path);
-    EXPECT_EQ(c.status, Status::corrected);
-    EXPECT_EQ(c.moment, (Moment{2000, 2, 29, 23, 53}));
+// The city as typed into the box: blanks around the name, ASCII or the
+// ideographic space, are no part of it.
+TEST_F(LookupTest, CorrectsTheMomentAtTheCityNamedBetweenBlanks) {
+    for (const char* city : {"零度", " 零度 ", "\t零度", "零度\xE3\x80\x80", "\xE3\x80\x80 零度"}) {
+        const CityCorrection c = correct_at_city(join(2000, 3, 1, 0, 5), city, path);
+        EXPECT_EQ(c.status, Status::corrected) << city;
+        EXPECT_EQ(c.moment, (Moment{2000, 2, 29, 23, 53})) << city;
+    }
 }
 
 TEST_F(LookupTest, EachFailureHasItsStatus) {
     TempCityDb other;
     struct Row {
         std::string name;
-        Moment moment;
         std::string city, path;
         Status status;
     };
+    const DateTime moment = join(2000, 3, 1, 0, 5);
     const std::vector<Row> rows = {
-        {"no such city", {2000, 3, 1, 0, 5}, "南京", path, Status::city_not_found},
-        {"month 0 before the database", {2000, 0, 1, 0, 5}, "零度", other.path("absent.db"), Status::month_out_of_range},
-        {"month 13", {2000, 13, 1, 0, 5}, "零度", path, Status::month_out_of_range},
-        {"day 0", {2000, 3, 0, 0, 5}, "零度", path, Status::day_out_of_range},
-        {"day 32 before the database", {2000, 3, 32, 0, 5}, "零度", other.path("absent.db"), Status::day_out_of_range},
-        {"hour beyond any clock", {2000, 3, 1, 2000000000, 5}, "零度", path, Status::moment_out_of_range},
-        {"minute beyond any clock", {2000, 3, 1, 0, -2000000000}, "零度", path, Status::moment_out_of_range},
-        {"longitude not a finite float", {2000, 3, 1, 0, 5}, "无穷", path, Status::longitude_out_of_range},
-        {"longitude past 180", {2000, 3, 1, 0, 5}, "远方", path, Status::longitude_out_of_range},
-        {"no longitude", {2000, 3, 1, 0, 5}, "空经度", path, Status::longitude_out_of_range},
-        {"a text for a longitude", {2000, 3, 1, 0, 5}, "文字经度", path, Status::longitude_out_of_range},
-        {"latitude past 90", {2000, 3, 1, 0, 5}, "纬度有误", path, Status::latitude_out_of_range},
+        {"no such city", "南京", path, Status::city_not_found},
+        {"blanks inside a name count", "零 度", path, Status::city_not_found},
+        // No name asks nothing of the database, even of one that is missing.
+        {"an empty box", "", other.path("absent.db"), Status::no_city},
+        {"blanks alone", " \t\xE3\x80\x80 ", other.path("absent.db"), Status::no_city},
+        {"longitude not a finite float", "无穷", path, Status::longitude_out_of_range},
+        {"longitude past 180", "远方", path, Status::longitude_out_of_range},
+        {"no longitude", "空经度", path, Status::longitude_out_of_range},
+        {"a text for a longitude", "文字经度", path, Status::longitude_out_of_range},
+        {"latitude past 90", "纬度有误", path, Status::latitude_out_of_range},
     };
-    for (const auto& r : rows) {
-        const CityCorrection c = correct_at_city(r.moment, r.city, r.path);
-        EXPECT_EQ(c.status, r.status) << r.name;
-        EXPECT_TRUE(c.database_error.empty()) << r.name;
-    }
+    for (const auto& r : rows) EXPECT_EQ(correct_at_city(moment, r.city, r.path).status, r.status) << r.name;
     EXPECT_FALSE(std::filesystem::exists(other.path("absent.db")));
 }
 
@@ -70,9 +68,7 @@ TEST_F(LookupTest, AnUnusableDatabaseIsToldApartFromAMissingCity) {
     TempCityDb other;
     for (const std::string& where :
          {other.path("absent.db"), other.write_garbage("bad.db"), other.write_without_table("t.db")}) {
-        const CityCorrection c = correct_at_city({2000, 3, 1, 0, 5}, "零度", where);
-        EXPECT_EQ(c.status, Status::database_unusable) << where;
-        EXPECT_FALSE(c.database_error.empty()) << "the library's words come back";
+        EXPECT_EQ(correct_at_city(join(2000, 3, 1, 0, 5), "零度", where).status, Status::database_unusable) << where;
     }
 }
 
@@ -113,6 +109,10 @@ TEST_F(LookupTest, GregorianRoad) {
         {"an absurd hour", solar("2001", "4", "13", "99999999999", "0"), "零度", Status::birth_refused, {}},
         {"year 0", solar("0", "6", "1", "12", "0"), "零度", Status::moment_out_of_range, {}},
         {"a long digit string", solar("99999999999999999999", "6", "1", "12", "0"), "零度", Status::moment_out_of_range, {}},
+        // A year without dates is out of range before any of its months.
+        {"30 February of a year without dates", solar("20000000", "2", "30", "12", "0"), "零度", Status::moment_out_of_range, {}},
+        {"an empty city box", solar("2000", "3", "1", "0", "5"), "", Status::no_city, {}},
+        {"a city between blanks", solar("2000", "3", "1", "0", "5"), " 零度\xE3\x80\x80", Status::corrected, {"2000", "2", "29", "23", "53"}},
         {"no such city", solar("2000", "3", "1", "0", "5"), "北京市", Status::city_not_found, {}},
         {"apostrophes are literal", solar("2000", "3", "1", "0", "5"), "零度' OR '1'='1", Status::city_not_found, {}},
     };

@@ -54,13 +54,20 @@ TEST_F(CityDbTest, FindsOnlyExactNames) {
         {"a%", CityStatus::not_found, 0},
         {"%", CityStatus::not_found, 0},
         {"O'", CityStatus::not_found, 0},
-        // Parts of names, blanks and case are not ignored.
-        {"", CityStatus::not_found, 0},
+        // Parts of names, blanks inside a name and case are not ignored.
         {"北", CityStatus::not_found, 0},
-        {"北京 ", CityStatus::not_found, 0},
-        {" 北京", CityStatus::not_found, 0},
+        {"北 京", CityStatus::not_found, 0},
         {"o'brien", CityStatus::not_found, 0},
         {"北京市", CityStatus::not_found, 0},
+        // Blanks around the name are no part of it: ASCII blanks, tabs and
+        // the ideographic space of a Chinese input method.
+        {"北京 ", CityStatus::found, 116.4f},
+        {" 北京", CityStatus::found, 116.4f},
+        {"\t北京\xE3\x80\x80", CityStatus::found, 116.4f},
+        {"\xE3\x80\x80O'Brien ", CityStatus::found, 100.25f},
+        // Nothing but blanks names no city.
+        {"", CityStatus::no_name, 0},
+        {" \t\xE3\x80\x80", CityStatus::no_name, 0},
     };
     for (const auto& r : rows) {
         CityLookup l = find_city(path, r.city);
@@ -128,7 +135,7 @@ TEST(CityDbFailure, ADamagedDatabaseIsAFailureNotAMissingCity) {
     ASSERT_EQ(find_city(path, "城市1").status, CityStatus::found);
     test::damage_first_page_of_rows(path);
     const auto size = std::filesystem::file_size(path);
-    for (const char* city : {"城市1", "城市1999", "没有的城市", ""}) {
+    for (const char* city : {"城市1", "城市1999", "没有的城市", " 城市1 "}) {
         const CityLookup l = find_city(path, city);
         EXPECT_EQ(l.status, CityStatus::failed) << city;
         EXPECT_FALSE(l.error.empty()) << city;

@@ -33,12 +33,14 @@ TEST(ShippedCityDb, KnowsTheCitiesUsersTypeByTheirShortAndFullNames) {
         EXPECT_NEAR(l.longitude, r.longitude, 0.011) << r.city;
     }
     struct Missing { const char* city; const char* why; };
-    for (const Missing& m : {Missing{"北", "part of a name"}, Missing{"", "empty"},
-                              Missing{"北京 ", "trailing blank"},
+    for (const Missing& m : {Missing{"北", "part of a name"},
+                              Missing{"北 京", "a blank inside the name"},
                               Missing{"祁", "a one-character short name is too vague"},
                               Missing{"海南", "the province, not the Qinghai prefecture"},
                               Missing{"宝山", "two districts of that name"}})
         EXPECT_EQ(find_city(path, m.city).status, CityStatus::not_found) << m.city << ": " << m.why;
+    EXPECT_EQ(find_city(path, " 北京\xE3\x80\x80").longitude, find_city(path, "北京").longitude) << "blanks around it";
+    EXPECT_EQ(find_city(path, "").status, CityStatus::no_name);
 }
 
 TEST(ShippedCityDb, HasEveryProvincialAndPrefectureLevelCity) {

@@ -79,19 +79,25 @@ protected:
     std::string path;
 };
 
+// Blanks around the name are no part of it; a box of blanks alone names no
+// city, and the status line then says nothing, as before any city was typed.
 TEST_F(SolarTimePanelTest, StatusFollowsEveryChangeOfTheCityBox) {
     for (const Panel* p : kPanels) {
         auto* box = ui::control<QLineEdit>(p->city);
         box->setText("x");
         box->clear();
-        EXPECT_EQ(ui::text_of(p->status), "注意：没有此城市数据") << p->name;
+        EXPECT_EQ(ui::text_of(p->status), "") << p->name;
         struct Step { const char* typed; bool backspace; const char* status; };
         const std::vector<Step> steps = {
+            {" ", false, ""},
+            {"\xE3\x80\x80", false, ""},
             {"北", false, "注意：没有此城市数据"},
             {"京", false, "此城市可用"},
             {"市", false, "注意：没有此城市数据"},
             {"", true, "此城市可用"},
-            {" ", false, "注意：没有此城市数据"},
+            {" ", false, "此城市可用"},
+            {"\xE3\x80\x80", false, "此城市可用"},
+            {"区", false, "注意：没有此城市数据"},
             {"", true, "此城市可用"},
         };
         for (const auto& s : steps) {

@@ -26,24 +26,26 @@ struct EntryCase {
     Element bureau;
     const char* year;  // the flow year's stem and branch
     int age;
-    std::optional<int> decade;
+    std::optional<int> decade;  // none: no decade in force
+    bool figure;                // the flow year's figure is shown
 };
 
 // Birth 1990: with 水二局 the decades cover ages 2..121, with 火六局 6..125.
 TEST(FlowRule, YearsAndAgesGiveTheFlowYearAndItsDecade) {
     const std::vector<EntryCase> cases = {
-        {"the year 2024", 2024, Element::water, "甲辰", 35, 4},
-        {"the age 35", 35, Element::water, "甲辰", 35, 4},
-        {"a fraction of a year is the year", 2024.7, Element::water, "甲辰", 35, 4},
-        {"a fraction of an age is the age", 35.5, Element::water, "甲辰", 35, 4},
-        {"the birth year is age 1", 1990, Element::water, "庚午", 1, 13},
-        {"age 1 before the first decade", 1, Element::fire, "庚午", 1, 13},
-        {"age 5 before the first decade", 5, Element::fire, "甲戌", 5, 13},
-        {"age 6 opens the first decade", 6, Element::fire, "乙亥", 6, 1},
-        {"age 16 opens the second", 16, Element::fire, "乙酉", 16, 2},
-        {"the last age", 121, Element::water, "庚午", 121, 12},
-        {"the year after the last age", 2111, Element::water, "辛未", 122, 13},
-        {"just under 1 is no age and no decade", 0.99999999, Element::water, "己巳", 0, std::nullopt},
+        {"the year 2024", 2024, Element::water, "甲辰", 35, 4, true},
+        {"the age 35", 35, Element::water, "甲辰", 35, 4, true},
+        {"a fraction of a year is the year", 2024.7, Element::water, "甲辰", 35, 4, true},
+        {"a fraction of an age is the age", 35.5, Element::water, "甲辰", 35, 4, true},
+        {"the birth year is age 1, before the first decade", 1990, Element::water, "庚午", 1, std::nullopt, true},
+        {"age 1 before the first decade", 1, Element::fire, "庚午", 1, std::nullopt, true},
+        {"age 5 before the first decade", 5, Element::fire, "甲戌", 5, std::nullopt, true},
+        {"age 6 opens the first decade", 6, Element::fire, "乙亥", 6, 1, true},
+        {"age 16 opens the second", 16, Element::fire, "乙酉", 16, 2, true},
+        {"the last age", 121, Element::water, "庚午", 121, 12, true},
+        // Past the twelfth decade: a number no palace has.
+        {"the year after the last age", 2111, Element::water, "辛未", 122, 13, true},
+        {"just under 1 is no age and no decade", 0.99999999, Element::water, "己巳", 0, std::nullopt, false},
     };
     for (const EntryCase& c : cases) {
         const auto entry = flow_year_of_entry(c.typed, 1990, chart_of(c.bureau));
@@ -56,6 +58,7 @@ TEST(FlowRule, YearsAndAgesGiveTheFlowYearAndItsDecade) {
         EXPECT_EQ(v.flow_year_palace, f->branch) << c.name;
         EXPECT_EQ(v.flow_year_stem, f->stem) << c.name;
         EXPECT_EQ(v.flow_decade, c.decade) << c.name;
+        EXPECT_EQ(v.flow_figure, c.figure) << c.name;
         EXPECT_FALSE(v.selected_palace.has_value()) << c.name;
     }
 }

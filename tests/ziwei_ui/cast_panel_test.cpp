@@ -129,7 +129,7 @@ TEST(ZiweiPanel, RefusedCastSaysTheDateIsOutOfRangeAndKeepsTheChart) {
     zw::ViewState looking;  // some view the user is looking at
     looking.selected_palace = Branch::from_index(5);
     looking.flow_decade = 3;
-    app.page.take_chart(app.page.chart(), app.page.chart_text(), looking);
+    app.page.take_chart(app.page.chart(), app.page.has_chart(), looking);
     const zw::Chart before = app.page.chart();
     const std::optional<std::string> text_before = app.page.chart_text();
 
@@ -253,7 +253,7 @@ TEST(ZiweiPanel, CastButtonClearsTheViewAndRecastKeepsIt) {
     fill_panel({"1990", "6", "15", "10", "30"});
     zw::ViewState looking;
     looking.selected_palace = Branch::from_index(3);
-    app.page.take_chart(app.page.chart(), app.page.chart_text(), looking);
+    app.page.take_chart(app.page.chart(), app.page.has_chart(), looking);
     click("确定");
     EXPECT_EQ(app.page.view(), zw::ViewState{});
     zw::ViewState flow;

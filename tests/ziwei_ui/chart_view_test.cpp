@@ -32,7 +32,7 @@ void lay_small_chart(ZiweiPage& page) {
     c.star(zw::StarId::ziwei) = {Branch::from_index(0), zw::Brightness::even, {}};
     c.solar.year = 1990;
     c.lunar = LunarDate{1984, 1, 1, false};
-    page.take_chart(c, std::nullopt);
+    page.take_chart(c, false);
 }
 
 TEST(ChartArea, BoxesBoardAndLabelsCarryTheirTags) {
@@ -47,9 +47,7 @@ TEST(ChartArea, BoxesBoardAndLabelsCarryTheirTags) {
 TEST(ChartArea, RenderWritesColouredColumnsAndTheCentreText) {
     AppWindow app;
     lay_small_chart(app.page);
-    std::string plain;
-    app.page.render(&plain);
-    EXPECT_FALSE(plain.empty());
+    app.page.render();
     auto* zi = ui::control<ui::RichTextBox>("超级编辑框2");
     const std::string text = zi->plain_text();
     ASSERT_EQ(text.substr(0, 3), "紫");
@@ -63,7 +61,7 @@ TEST(ChartArea, RenderWritesColouredColumnsAndTheCentreText) {
     EXPECT_TRUE(board()->lines().empty());
     // Rendering again shows the same screen, not a doubled one.
     lay_small_chart(app.page);
-    app.page.render(nullptr);
+    app.page.render();
     EXPECT_EQ(zi->plain_text(), text);
 }
 
@@ -97,7 +95,7 @@ struct FlowFixture : ::testing::Test {
         test::type_birth_date(kZiweiPanelControls, "1990", "5", "1", "12", "0");
         zw::Chart c;
         c.bureau = Element::water;  // decades from age 2 to 121
-        app.page.take_chart(c, "cast");
+        app.page.take_chart(c, true);
         ASSERT_EQ(app.page.chart().max_decade_age(), 121);
     }
     AppWindow app;
@@ -145,7 +143,7 @@ TEST_F(FlowFixture, StepBackFromTheBirthYearIsReadAsAnAge) {
 }
 
 TEST_F(FlowFixture, EntryBeforeAnyCastAsksForOne) {
-    app.page.take_chart(app.page.chart(), std::nullopt);
+    app.page.take_chart(app.page.chart(), false);
     auto& messages = app.messages_from_here();
     ui::set_text("编辑框1", "2024");
     app.page.flow_key(Qt::Key_Return);
@@ -292,10 +290,10 @@ TEST_F(CastFixture, ALateTwelfthMonthBirthCountsFromItsGregorianYear) {
     EXPECT_EQ(messages.texts(), std::vector<std::string>{"请输入年龄在1到" + std::to_string(app.page.chart().max_decade_age()) + "之间"});
 }
 
-// A press recasts from the panel as it is now and keeps the text of the last
-// 排盘; pressing shows only the pressed palace's figure.
+// A press recasts from the panel as it is now, and the text copy is of the
+// chart it shows; pressing shows only the pressed palace's figure.
 TEST_F(CastFixture, PressesReadThePanelAnewAndShowOnlyTheirFigure) {
-    const std::optional<std::string> text = app.page.chart_text();
+    ASSERT_NE(app.page.chart_text()->find("1990-05-01 12:00"), std::string::npos);
     app.page.press_palace(2);
     const auto first = board()->lines();
     app.page.press_palace(2);
@@ -303,7 +301,7 @@ TEST_F(CastFixture, PressesReadThePanelAnewAndShowOnlyTheirFigure) {
     app.page.press_palace(11);
     ASSERT_EQ(board()->lines().size(), 4u);
     EXPECT_EQ(board()->lines()[0], (Line{{317, 74}, {0, 222}, palette::red}));
-    // Edited birth data: the press casts them, 排盘's text stays.
+    // Edited birth data: the press casts them, and the text copy follows.
     ui::set_text("组合框14", "1984");
     ui::set_text("组合框15", "2");
     ui::set_text("组合框16", "2");
@@ -311,7 +309,9 @@ TEST_F(CastFixture, PressesReadThePanelAnewAndShowOnlyTheirFigure) {
     app.page.press_palace(11);
     EXPECT_EQ(app.page.chart().solar.year, 1984);
     EXPECT_EQ(zw::bureau_text(app.page.chart()), "火六局(炉中火)");
-    EXPECT_EQ(app.page.chart_text(), text);
+    const std::string shown = app.page.chart_text().value_or("");
+    EXPECT_NE(shown.find("1984-02-02 00:00"), std::string::npos) << shown;
+    EXPECT_EQ(shown.find("1990-05-01"), std::string::npos) << shown;
     // 排盘 clears the figure: the board shows the centre text alone.
     app.page.cast();
     EXPECT_TRUE(board()->lines().empty());

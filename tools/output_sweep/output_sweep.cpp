@@ -155,6 +155,11 @@ int position(const std::optional<Branch>& b) { return b ? b->index() + 2 : 0; }
 // the centre; the rest of its chart is swept with the others.
 bool centre_apart(const zw::ChartInput& in) { return in.split_zi_hour && hour_of(in.moment) == 23; }
 
+// The view's decade as earlier builds wrote it, so that their files compare
+// line by line: 0 without a flow figure, 13 for a figure with no decade in
+// force (they held such a view as decade 13, which no palace has).
+int decade_digest(const zw::ViewState& view) { return view.flow_decade.value_or(view.flow_figure ? 13 : 0); }
+
 void put_chart(Sink& sink, const std::string& tag, const zw::ChartInput& in, const zw::ViewState& view) {
     const std::optional<zw::Chart> c = zw::cast_chart(in, view);
     if (!c) {
@@ -174,7 +179,7 @@ void put_chart(Sink& sink, const std::string& tag, const zw::ChartInput& in, con
     sink.put(LABEL(tag + ".view"), std::to_string(position(view.selected_palace)) + "," +
                                 std::to_string(position(view.flow_year_palace)) + "," +
                                 std::to_string(view.flow_year_stem ? view.flow_year_stem->number() : 0) + "," +
-                                std::to_string(view.flow_decade.value_or(0)) + "," +
+                                std::to_string(decade_digest(view)) + "," +
                                 std::to_string(position(c->decade_palace)));
     sink.put(LABEL(tag + ".max_age"), c->max_decade_age());
     sink.put(LABEL(tag + ".bureau"), c->bureau_number());

@@ -40,8 +40,11 @@ struct ViewState {
     std::optional<Branch> selected_palace{};   // the pressed palace
     std::optional<Branch> flow_year_palace{};  // the flow year's branch
     std::optional<Stem> flow_year_stem{};
-    // The decade number being viewed; one that no palace has (past the
-    // twelfth) is a flow view without a decade. None: no flow figure.
+    // A flow year's figure (its palace joined to the opposite and trine
+    // palaces) is shown: for a flow age from 1 on.
+    bool flow_figure = false;
+    // The number of the decade being viewed; none while no decade is in
+    // force. A number no palace has (past the twelfth) names no decade palace.
     std::optional<int> flow_decade{};
     friend bool operator==(const ViewState&, const ViewState&) = default;
 };

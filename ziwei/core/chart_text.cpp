@@ -310,4 +310,14 @@ std::string plain_chart_text(const std::vector<std::string>& boxes, const std::s
     return out;
 }
 
+std::string plain_chart_text(const Chart& c) {
+    std::vector<std::string> boxes;
+    for (int p = 1; p <= 13; ++p) {
+        std::string text;
+        for (const TextRun& r : p == 1 ? centre_box_runs() : palace_box_runs(c, Branch::from_index(p - 2))) text += r.text;
+        boxes.push_back(std::move(text));
+    }
+    return plain_chart_text(boxes, centre_text(c));
+}
+
 }  // namespace qv::zw

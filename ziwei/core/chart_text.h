@@ -65,5 +65,7 @@ std::string centre_text(const Chart& c);
 // frames around the centre text. Boxes in the order of the chart's boxes
 // (the centre box, then 子..亥). Never empty.
 std::string plain_chart_text(const std::vector<std::string>& box_plain_texts, const std::string& centre);
+// The same of a chart as its boxes and centre show it.
+std::string plain_chart_text(const Chart& c);
 
 }  // namespace qv::zw

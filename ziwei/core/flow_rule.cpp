@@ -5,13 +5,6 @@
 #include "platform/core/text.h"
 
 namespace qv::zw {
-namespace {
-
-// A decade number past the chart's twelve: the flow view without a decade.
-constexpr int kNoDecade = 13;
-
-}  // namespace
-
 std::variant<FlowYear, FlowRefusal> flow_year_of_entry(double typed, int birth_year, const Chart& c) {
     const double v = std::isnan(typed) ? 0.0 : std::trunc(typed);
     const int b = birth_year;
@@ -32,7 +25,6 @@ std::variant<FlowYear, FlowRefusal> flow_year_of_entry(double typed, int birth_y
     f.branch = pair.branch();
     const int first_age = c.bureau_number();
     if (f.age >= first_age) f.decade = (f.age - first_age) / 10 + 1;
-    else if (f.age >= 1) f.decade = kNoDecade;
     return f;
 }
 
@@ -40,6 +32,7 @@ ViewState flow_view(const FlowYear& f) {
     ViewState v;
     v.flow_year_palace = f.branch;
     v.flow_year_stem = f.stem;
+    v.flow_figure = f.age >= 1;
     v.flow_decade = f.decade;
     return v;
 }

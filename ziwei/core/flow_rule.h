@@ -14,9 +14,9 @@ struct FlowYear {
     Stem stem;    // of the flow year
     Branch branch;
     int age = 0;  // 0 for a number just under 1, which is no age
-    // The decade that holds the age: from the first decade's first age on
-    // its number (13 past the twelfth), below it 13 too, since no decade is
-    // in force yet; none for age 0, which shows no flow figure.
+    // The number of the decade that holds the age, from the first decade's
+    // first age on (13 past the twelfth); none below it, where no decade is
+    // in force yet.
     std::optional<int> decade;
 };
 
@@ -32,7 +32,7 @@ struct FlowRefusal {
 // `birth_year` the Gregorian year of the birth date.
 std::variant<FlowYear, FlowRefusal> flow_year_of_entry(double typed, int birth_year, const Chart& c);
 
-// The view of the chart that shows a flow year.
+// The view of the chart that shows a flow year: its figure from age 1 on.
 ViewState flow_view(const FlowYear& f);
 
 // "请输入流年在1990到2111之间" / "请输入年龄在1到121之间".

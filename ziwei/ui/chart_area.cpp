@@ -153,29 +153,21 @@ void ZiweiPage::build_chart_area(QWidget* chart_group) {
     }
 }
 
-void ZiweiPage::render(std::string* plain_text) {
+void ZiweiPage::render() {
     const zw::Chart& c = chart_;
-    std::vector<std::string> plain;
     for (int p = 1; p <= 13; ++p) {
         ui::RichTextBox* box = boxes_[static_cast<std::size_t>(p - 1)];
         std::vector<TextRun> runs = p == 1 ? zw::centre_box_runs() : zw::palace_box_runs(c, branch_at(p));
         const double size = box_font_size(p == 1 ? 10 : zw::star_columns(c, branch_at(p)));
-        std::string text;
-        for (TextRun& r : runs) {
-            r.format.size_pt = size;
-            if (plain_text) text += r.text;
-        }
+        for (TextRun& r : runs) r.format.size_pt = size;
         box->set_runs(runs, line_pitch(box, size));
         // The caret ends after the last line; the box shows its top lines.
         box->moveCursor(QTextCursor::Start);
         box->ensureCursorVisible();
-        if (plain_text) plain.push_back(std::move(text));
     }
-    const std::string centre = zw::centre_text(c);
     board_->clear();
-    board_->write_at(20, 0, centre);
-    if (view_.flow_decade && view_.flow_year_palace) draw_aspect_lines(*view_.flow_year_palace);
-    if (plain_text) *plain_text = zw::plain_chart_text(plain, centre);
+    board_->write_at(20, 0, zw::centre_text(c));
+    if (view_.flow_figure && view_.flow_year_palace) draw_aspect_lines(*view_.flow_year_palace);
 }
 
 }  // namespace qv

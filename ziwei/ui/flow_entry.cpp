@@ -26,10 +26,12 @@ bool ZiweiPage::birth_year(int& year) {
 }
 
 void ZiweiPage::step_flow(int delta) {
-    const std::string text = ui::ss(extras_.flow_entry->text());
-    if (text.empty()) return;
-    extras_.flow_entry->setText(ui::qs(to_text(to_number(text) + delta)));
-    flow_key(Qt::Key_Return);
+    guarded([this, delta] {
+        const std::string text = ui::ss(extras_.flow_entry->text());
+        if (text.empty()) return;
+        extras_.flow_entry->setText(ui::qs(to_text(to_number(text) + delta)));
+        enter_flow(Qt::Key_Return);
+    });
 }
 
 void ZiweiPage::enter_flow(int key) {

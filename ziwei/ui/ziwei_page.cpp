@@ -79,10 +79,15 @@ std::optional<zw::ChartInput> ZiweiPage::read_input(std::string* refusal) const 
     return in;
 }
 
-void ZiweiPage::take_chart(zw::Chart chart, std::optional<std::string> text, zw::ViewState view) {
+void ZiweiPage::take_chart(zw::Chart chart, bool cast, zw::ViewState view) {
     chart_ = std::move(chart);
     view_ = std::move(view);
-    chart_text_ = std::move(text);
+    has_chart_ = cast;
+}
+
+std::optional<std::string> ZiweiPage::chart_text() const {
+    if (!has_chart_) return std::nullopt;
+    return zw::plain_chart_text(chart_);
 }
 
 // The flow stars of each palace in its transparent label; on screen they
@@ -97,7 +102,7 @@ void ZiweiPage::write_palace_labels() {
 
 // The cast builds a new chart, so nothing changes unless it succeeds; then
 // the new chart and view are taken over and drawn.
-bool ZiweiPage::cast_with(const zw::ViewState& wanted, bool keep_text) {
+bool ZiweiPage::cast_with(const zw::ViewState& wanted) {
     std::string refusal;
     const auto input = read_input(&refusal);
     if (!input) {
@@ -112,25 +117,22 @@ bool ZiweiPage::cast_with(const zw::ViewState& wanted, bool keep_text) {
     }
     chart_ = std::move(*next);
     view_ = wanted;
-    // A recast for a view keeps the text of the chart as first cast, so it
-    // need not be made again.
-    std::string text;
-    render(keep_text ? nullptr : &text);
-    if (!keep_text) chart_text_ = std::move(text);
+    has_chart_ = true;
+    render();
     write_palace_labels();
     return true;
 }
 
 void ZiweiPage::cast() {
-    guarded([this] { return cast_with(zw::ViewState{}, false); });
+    guarded([this] { return cast_with(zw::ViewState{}); });
 }
 
 bool ZiweiPage::recast() {
-    return guarded([this] { return cast_with(view_, true); });
+    return guarded([this] { return cast_with(view_); });
 }
 
 bool ZiweiPage::recast_with_view(const zw::ViewState& view) {
-    return guarded([&] { return cast_with(view, true); });
+    return guarded([&] { return cast_with(view); });
 }
 
 void ZiweiPage::show_solar() { panel_->showSolar(); }

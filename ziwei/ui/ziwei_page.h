@@ -86,9 +86,8 @@ public:
     // cast as 排盘 casts it.
     void cast_case(const BirthTexts& birth, Sex sex, const std::string& name);
 
-    // Draws the chart into the palace boxes and the centre board; writes the
-    // plain-text copy of the chart (never empty) where `plain_text` points.
-    void render(std::string* plain_text);
+    // Draws the chart into the palace boxes and the centre board.
+    void render();
     // Draws the red figure joining a palace to its opposite and trine
     // palaces on the centre board; leaves the pen black.
     void draw_aspect_lines(Branch palace);
@@ -99,12 +98,15 @@ public:
 
     const zw::Chart& chart() const { return chart_; }
     const zw::ViewState& view() const { return view_; }
-    // Whether 排盘 has cast a chart, and its text chart (none before).
-    bool has_chart() const { return chart_text_.has_value(); }
-    const std::optional<std::string>& chart_text() const { return chart_text_; }
-    // Takes a chart with its text and the view on it, without drawing them;
-    // no text leaves the page without a cast chart.
-    void take_chart(zw::Chart chart, std::optional<std::string> text, zw::ViewState view = {});
+    // Whether 排盘 has cast a chart, which the palace presses and the flow
+    // entry need.
+    bool has_chart() const { return has_chart_; }
+    // The plain-text copy of the chart shown, as its boxes show it (none
+    // before 排盘).
+    std::optional<std::string> chart_text() const;
+    // Takes a chart and the view on it, without drawing them; `cast` tells
+    // whether it stands for a chart 排盘 cast.
+    void take_chart(zw::Chart chart, bool cast, zw::ViewState view = {});
 
 signals:
     // 保存 on the panel: the case list saves it.
@@ -121,7 +123,7 @@ private:
     bool guarded(F&& f) {
         return ui::guarded(notify_, "排盘出错", std::forward<F>(f));
     }
-    bool cast_with(const zw::ViewState& wanted, bool keep_text);
+    bool cast_with(const zw::ViewState& wanted);
     void write_palace_labels();
     void enter_flow(int key);
     bool birth_year(int& year);
@@ -137,9 +139,7 @@ private:
 
     zw::Chart chart_;
     zw::ViewState view_;
-    // The text chart of the last cast of 排盘; none until a chart was cast,
-    // which the palace presses and the flow entry check.
-    std::optional<std::string> chart_text_;
+    bool has_chart_ = false;
 };
 
 // The message of a cast refused for its date.
