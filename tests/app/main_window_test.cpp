@@ -6,7 +6,9 @@
 #include <QCursor>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTest>
 #include <filesystem>
+#include <stdexcept>
 
 #include "almanac/core/almanac_tables.h"
 #include "almanac/ui/almanac_page.h"
@@ -193,6 +195,29 @@ TEST(TabChange, SavingAfterARoundTripStoresTheBirthTheChartShows) {
 
 // Choosing the almanac page lays its tables out and shows the chosen day
 // with the filters as their boxes stand, at the window's clock.
+// What a change of page runs is guarded like every other handler: a fault
+// (here the almanac's clock failing as the page is entered) is said, and the
+// window goes on as before.
+TEST(TabChange, AFaultIsSaidAndTheWindowGoesOn) {
+    bool broken = false;
+    AppWindow app(true, {}, [&broken] {
+        if (broken) throw std::runtime_error("时钟不可用");
+        return join(2025, 3, 1, 12, 0);
+    });
+    test::MessageCapture messages;
+    broken = true;
+    select_page(2);
+    EXPECT_EQ(messages.texts(), std::vector<std::string>{"切换页面出错：时钟不可用"});
+    broken = false;
+    messages.messages.clear();
+    select_page(1);
+    ui::control<QAbstractButton>("确定")->click();
+    EXPECT_TRUE(app.window->ziwei()->has_chart());
+    select_page(2);
+    EXPECT_TRUE(messages.messages.empty()) << messages.texts()[0];
+    EXPECT_EQ(app.window->pageInFront(), MainWindow::Page::almanac);
+}
+
 TEST(TabChange, TheAlmanacPageIsLaidOutAndRefreshedWhenChosen) {
     AppWindow app(true, {}, [] { return join(2025, 3, 1, 9, 30, 0); });
     AppWindow::drain_events();
@@ -337,6 +362,51 @@ TEST(Controls, TheUsersRadioClickExcludesItsPartnerOnly) {
     ui::control<QAbstractButton>("单选框5")->click();
     EXPECT_FALSE(ui::is_checked("单选框3"));
     EXPECT_TRUE(ui::is_checked("单选框2"));
+}
+
+// A click of the mouse on the chosen sex keeps it chosen, as on any pair of
+// radio buttons, on both panels; the Zi Wei panel also holds the detail
+// levels' radios, which neither join the choice nor lose their own. The
+// chart and the case 保存 stores then have the sex the panel shows.
+TEST(SexRadios, AClickOnTheChosenSexKeepsItChosen) {
+    struct Pair {
+        const char* page;
+        int tab;
+        const char *male, *female, *cast, *save, *name;
+    };
+    const Pair pairs[] = {{"four pillars", 0, "单选框男", "单选框女", "按钮1", "按钮8", "编辑框4"},
+                          {"zi wei", 1, "单选框1", "单选框2", "确定", "按钮9", "编辑框5"}};
+    for (const Pair& p : pairs) {
+        SCOPED_TRACE(p.page);
+        test::TempFolder folder;
+        const std::string path = folder.file("save.qrb");
+        ASSERT_TRUE(create_case_file(path));
+        AppWindow app(true, path);
+        app.window->show();
+        select_page(p.tab);
+        auto* male = ui::control<QAbstractButton>(p.male);
+        auto* female = ui::control<QAbstractButton>(p.female);
+        int click = 0;
+        for (QAbstractButton* chosen : {female, female, male, male, female, female}) {
+            ++click;
+            QTest::mouseClick(chosen, Qt::LeftButton);
+            EXPECT_TRUE(chosen->isChecked()) << "click " << click;
+            EXPECT_NE(male->isChecked(), female->isChecked()) << "click " << click;
+            EXPECT_TRUE(ui::is_checked("单选框3")) << "click " << click << ": the detail level stays chosen";
+        }
+        ui::control<QAbstractButton>(p.cast)->click();
+        if (p.tab == 1) {
+            EXPECT_EQ(app.window->ziwei()->chart().input.sex, Sex::female);
+        } else {
+            EXPECT_NE(ui::text_of("超级编辑框").find("坤造"), std::string::npos);
+        }
+        ui::set_text(p.name, "两次");
+        ui::control<QAbstractButton>(p.save)->click();
+        std::vector<ListedCase> stored;
+        ASSERT_EQ(read_cases(path, stored), CaseResult::ok);
+        ASSERT_EQ(stored.size(), 1u);
+        EXPECT_EQ(stored[0].record.sex, "女");
+    }
 }
 
 TEST(Controls, PopupMenuOpensThreePixelsRightAndBelowThePointer) {

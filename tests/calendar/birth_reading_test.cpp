@@ -56,6 +56,35 @@ TEST(ReadBirth, RefusesWhatNoMomentIs) {
     }
 }
 
+// A refusal names the year as typed. A year no date has (outside 100..9999,
+// however large) has no month lengths: it is out of range before any of its
+// months, which each user of the reading says in its own words.
+TEST(ReadBirth, ARefusalNamesTheYearTyped) {
+    struct Refused {
+        BirthTexts texts;
+        const char* refusal;
+    };
+    for (const Refused& r : {Refused{solar("9999", "2", "30", "0", "0"), "9999年2月没有30日"},
+                             Refused{solar("100", "2", "29", "0", "0"), "100年2月没有29日"},
+                             Refused{solar("２０２３", "2", "29", "0", "0"), "2023年2月没有29日"},
+                             Refused{solar(" 1900.5 ", "2", "29", "0", "0"), "1900年2月没有29日"}}) {
+        const BirthReading reading = read_birth(r.texts);
+        const auto* refusal = std::get_if<BirthRefusal>(&reading);
+        ASSERT_NE(refusal, nullptr) << r.texts.year;
+        EXPECT_EQ(refusal->message, r.refusal);
+    }
+    for (const char* year : {"20000000", "-20000000", "1e300", "10000", "99", "0"}) {
+        const BirthReading reading = read_birth(solar(year, "2", "30", "0", "0"));
+        const auto* b = std::get_if<TypedBirth>(&reading);
+        ASSERT_NE(b, nullptr) << year << ": " << std::get<BirthRefusal>(reading).message;
+        EXPECT_FALSE(b->moment.has_value()) << year;
+    }
+    // The day's own range still holds in any year.
+    const BirthReading day_32 = read_birth(solar("20000000", "2", "32", "0", "0"));
+    ASSERT_TRUE(std::holds_alternative<BirthRefusal>(day_32));
+    EXPECT_EQ(std::get<BirthRefusal>(day_32).message, "日期应在1到31之间");
+}
+
 TEST(ReadBirth, ReadsEveryRealMomentAsTyped) {
     struct Case {
         const char* name;

@@ -10,11 +10,13 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
 #include <QWebEngineHistory>
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <thread>
 
 #include "app/ui/main_window.h"
@@ -455,6 +457,45 @@ TEST(WebPageStart, WithoutABrowserTheStandInStaysAndTheButtonsDoNothing) {
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(said.texts(), std::vector<std::string>{"网页浏览组件无法加载，网页不能显示"});
     EXPECT_NE(host.findChild<QWidget*>(QStringLiteral("超文本浏览框1")), nullptr);
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// A browser all of whose steps fail, as a fault of the program would make
+// them; it is a widget of the page, like the real one.
+class FailingBrowser : public QWidget, public ui::Browser {
+public:
+    using QWidget::QWidget;
+    QWidget* widget() override { return this; }
+    void navigate(const std::string&) override { throw std::runtime_error("浏览器故障"); }
+    void go_back() override { throw std::runtime_error("浏览器故障"); }
+    void go_forward() override { throw std::logic_error("浏览器故障"); }
+    std::string status_text() const override { return {}; }
+    std::string last_requested_address() const override { return {}; }
+    bool engine_started() const override { return false; }
+};
+
+// 跳转, Enter in the address box, ← and → run guarded: a fault is said and
+// the page goes on, the address typed kept.
+TEST(WebPageFaults, EveryButtonAndEnterSayAFaultAndThePageGoesOn) {
+    QWidget host;
+    test::MessageLog said;
+    auto* page = new WebPage(
+        &host, [](QWidget* parent) -> ui::Browser* { return new FailingBrowser(parent); }, said.sink());
+    host.show();
+    page->address()->setText(QStringLiteral("example.invalid"));
+    host.findChild<QPushButton*>(QStringLiteral("跳转超级按钮"))->click();
+    QTest::keyClick(page->address(), Qt::Key_Return);
+    QTest::keyClick(page->address(), Qt::Key_Enter);
+    host.findChild<QToolButton*>(QStringLiteral("后退超级按钮"))->click();
+    host.findChild<QToolButton*>(QStringLiteral("前进超级按钮"))->click();
+    EXPECT_EQ(said.texts(), std::vector<std::string>(5, "网页出错：浏览器故障"));
+    EXPECT_EQ(ui::ss(page->address()->text()), "example.invalid");
+    EXPECT_NE(dynamic_cast<FailingBrowser*>(page->browser()), nullptr);
 }
 
 }  // namespace

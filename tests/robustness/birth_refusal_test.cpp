@@ -148,5 +148,42 @@ TEST_F(BirthRefusalTest, EveryRoadRefusesWithTheReasonAndChangesNothing) {
     }
 }
 
+// A year that no date has is what is wrong with 30 February 20000000, not a
+// February of another year: each road says the year is out of range in its
+// own words, and none names a year the user did not type.
+TEST_F(BirthRefusalTest, AYearNoDateHasIsOutOfRangeOnEveryRoad) {
+    const std::string range = "1901年2月19日至2048年12月31日";
+    struct Road {
+        const char* name;
+        const BirthPanelControls* panel;
+        const char* button;
+        std::string message;  // none: the report says it
+    };
+    const std::vector<Road> roads = {
+        {"八字 排盘", &kBaziPanelControls, "按钮1", ""},
+        {"八字 校准", &kBaziPanelControls, "按钮6", "出生年份超出可校准的范围（公元100年至9999年），时间未校准"},
+        {"八字 保存", &kBaziPanelControls, "按钮8", "出生日期时间无效，案例未保存"},
+        {"紫微 排盘", &kZiweiPanelControls, "确定", "出生日期超出可排盘的范围（公历" + range + "），请重新输入"},
+        {"紫微 校准", &kZiweiPanelControls, "按钮2", "出生年份超出可校准的范围（公元100年至9999年），时间未校准"},
+        {"紫微 保存", &kZiweiPanelControls, "按钮9", "出生日期时间无效，案例未保存"},
+    };
+    for (const char* year : {"20000000", "-20000000", "1e300", "10000"}) {
+        for (const Road& r : roads) {
+            SCOPED_TRACE(std::string(year) + " / " + r.name);
+            ui::set_text(r.panel->city, "北京");
+            type(*r.panel, Typed{"", year, "2", "30", "10", "0", false, false, ""});
+            messages.messages.clear();
+            ui::control<QAbstractButton>(r.button)->click();
+            if (r.message.empty()) {
+                EXPECT_TRUE(messages.messages.empty()) << messages.texts()[0];
+                EXPECT_NE(ui::text_of("超级编辑框").find("日期超出范围：只能排" + range + "之间的八字"), std::string::npos);
+            } else {
+                EXPECT_EQ(messages.texts(), std::vector<std::string>{r.message});
+            }
+            EXPECT_EQ(test::count_rows(path), 0);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace qv

@@ -3,15 +3,19 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "bazi/ui/bazi_page.h"
 #include "platform/driver/named_controls.h"
 #include "platform/ui/controls.h"
 #include "solartime/core/city_db.h"
 #include "tests/solartime/temp_city_db.h"
 #include "tests/support/app_window.h"
 #include "tests/support/message_capture.h"
+#include "ziwei/ui/ziwei_page.h"
 
 namespace qv {
 namespace {
@@ -50,6 +54,7 @@ protected:
                          {"北京", 116.4},
                          {"上海", 121.47},
                          {"O'Brien", 120.0},
+                         {"日喀则市", 88.88},
                          {"经度有误", 999999.0},
                          {"纬度有误", 116.4, std::string("北纬")}});
         test::city_calibrations().use_database(CityDatabase(path));
@@ -276,6 +281,12 @@ TEST_F(SolarTimePanelTest, EachRefusalSaysItsOwnReasonAndChangesNothing) {
         {"minute 60", {"2001", "4", "15", "10", "60"}, false, "北京", "时间未校准", "分钟应在0到59之间，时间未校准"},
         {"year 0", {"0", "6", "1", "12", "0"}, false, "北京", "时间未校准",
          "出生年份超出可校准的范围（公元100年至9999年），时间未校准"},
+        // The year is what is wrong, not a February of another year.
+        {"30 February of a year no date has", {"20000000", "2", "30", "12", "0"}, false, "北京", "时间未校准",
+         "出生年份超出可校准的范围（公元100年至9999年），时间未校准"},
+        {"no city typed", {"2000", "3", "1", "0", "5"}, false, "", "未输入出生城市", "未输入出生城市，时间未校准"},
+        {"blanks alone", {"2000", "3", "1", "0", "5"}, false, " \xE3\x80\x80", "未输入出生城市",
+         "未输入出生城市，时间未校准"},
         {"a lunar day the month lacks", {"1999", "12", "30", "12", "0"}, true, "零度", "时间未校准",
          "农历1999年腊月没有30日，时间未校准"},
         {"a lunar year before the calendar", {"1800", "1", "1", "12", "0"}, true, "零度", "时间未校准",
@@ -370,6 +381,158 @@ TEST_F(SolarTimePanelTest, TheFailureMessageFollowsTheNewStatus) {
         ui::control<QPushButton>(p->button)->click();
         set_message_sink(previous);
         EXPECT_EQ(status_when_shown, std::vector<std::string>{"出生城市无数据或错误"}) << p->name;
+    }
+}
+
+// The city is the name between the blanks typed around it, ASCII or the
+// ideographic space of a Chinese input method.
+TEST_F(SolarTimePanelTest, BlanksAroundTheCityAreNoPartOfIt) {
+    for (const Panel* p : kPanels) {
+        for (const char* city : {" 北京 ", "北京\t", "\xE3\x80\x80北京", " \xE3\x80\x80北京\xE3\x80\x80 "}) {
+            const std::string what = std::string(p->name) + ": [" + city + "]";
+            ui::set_text(p->city, city);
+            EXPECT_EQ(ui::text_of(p->status), "此城市可用") << what;
+            ui::control<QAbstractButton>(p->gregorian)->click();
+            set_moment(*p, {"2000", "3", "1", "0", "5"});
+            test::MessageCapture messages;
+            ui::control<QPushButton>(p->button)->click();
+            EXPECT_EQ(moment(*p), (std::vector<std::string>{"2000", "2", "29", "23", "38"})) << what;
+            EXPECT_EQ(ui::text_of(p->status), "时间已校准为真太阳时") << what;
+            EXPECT_TRUE(messages.messages.empty()) << what;
+            EXPECT_EQ(ui::text_of(p->city), city) << what << ": the box keeps what was typed";
+        }
+    }
+}
+
+void select_page(int index) { ui::control<QTabWidget>("高级选择夹1")->setCurrentIndex(index); }
+int page_of(const Panel& p) { return &p == &kBazi ? 0 : 1; }
+
+// A change of page carries the texts 校准 wrote to the other panel. Read there
+// as they were read here, they are the same corrected moment: its 校准
+// corrects the moment typed, once, with the city in its own box. Read
+// otherwise (the other calendar, the other 是否闰月), they are a moment typed
+// anew, which its 校准 corrects as it stands.
+TEST_F(SolarTimePanelTest, ACorrectedMomentCarriedToTheOtherPanelIsCorrectedOnce) {
+    struct Calendar {
+        bool lunar, leap;
+    };
+    struct Case {
+        const char* name;
+        Calendar from, to;
+        bool carried;
+    };
+    // 闰四月 2020: its 15th stays in the leap month when corrected.
+    const Case cases[] = {
+        {"Gregorian on both", {false, false}, {false, false}, true},
+        {"lunar on both", {true, false}, {true, false}, true},
+        {"lunar with 是否闰月 on both", {true, true}, {true, true}, true},
+        {"Gregorian here, lunar there", {false, false}, {true, false}, false},
+        {"lunar here, Gregorian there", {true, false}, {false, false}, false},
+        {"是否闰月 here only", {true, true}, {true, false}, false},
+    };
+    for (const Panel* p : kPanels) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(p->name) + ": " + c.name;
+            const std::vector<std::string> typed = c.from.leap ? std::vector<std::string>{"2020", "4", "15", "12", "0"}
+                                                               : std::vector<std::string>{"2000", "3", "1", "12", "0"};
+            const Panel& to = other(*p);
+            test::AppWindow app_here;  // a window of its own: no earlier copy or calibration
+            test::city_calibrations().use_database(CityDatabase(path));
+            auto choose = [](const Panel& panel, Calendar k) {
+                if (k.lunar) use_lunar(panel, k.leap);
+                else ui::control<QAbstractButton>(panel.gregorian)->click();
+            };
+            select_page(page_of(*p));
+            choose(to, c.to);
+            ui::set_text(to.city, "日喀则市");
+            choose(*p, c.from);
+            set_moment(*p, typed);
+            calibrate(*p, "日喀则市");
+            const std::vector<std::string> once = moment(*p);
+            ASSERT_NE(once, typed) << what;
+            calibrate(*p, "日喀则市");
+            ASSERT_EQ(moment(*p), once) << what << ": twice on one panel";
+            ASSERT_EQ(ui::is_checked(p->leap), c.from.leap) << what;
+
+            select_page(page_of(to));
+            ASSERT_EQ(moment(to), once) << what << ": the texts are carried";
+            EXPECT_EQ(ui::text_of(to.status), c.carried ? "时间已校准为真太阳时" : "此城市可用") << what;
+            test::MessageCapture messages;
+            ui::control<QPushButton>(to.button)->click();
+            EXPECT_TRUE(messages.messages.empty()) << what;
+            if (c.carried) {
+                EXPECT_EQ(moment(to), once) << what << ": the typed moment corrected once";
+            } else {
+                // As 校准 corrects those texts typed by hand.
+                const std::vector<std::string> got = moment(to);
+                set_moment(to, once);
+                calibrate(to, "日喀则市");
+                EXPECT_EQ(got, moment(to)) << what;
+                EXPECT_NE(got, once) << what;
+            }
+        }
+    }
+}
+
+// Among them the case the user met: 2000-03-01 12:00 at 日喀则市 is 9:43 on
+// both pages, however often and wherever 校准 is pressed.
+TEST_F(SolarTimePanelTest, NineFortyThreeOnBothPages) {
+    const std::vector<std::string> corrected = {"2000", "3", "1", "9", "43"};
+    set_moment(kBazi, {"2000", "3", "1", "12", "0"});
+    calibrate(kBazi, "日喀则市");
+    ASSERT_EQ(moment(kBazi), corrected);
+    select_page(1);
+    calibrate(kZiwei, "日喀则市");
+    EXPECT_EQ(moment(kZiwei), corrected);
+    calibrate(kZiwei, "日喀则市");
+    EXPECT_EQ(moment(kZiwei), corrected);
+    select_page(0);
+    calibrate(kBazi, "日喀则市");
+    EXPECT_EQ(moment(kBazi), corrected);
+}
+
+// The status line says 时间已校准为真太阳时 only while the boxes show what
+// 校准 wrote; once another birth comes into them (an edit, a loaded case, a
+// change of page carrying another birth) it says what the city check says.
+TEST_F(SolarTimePanelTest, TheStatusSaysCalibratedOnlyWhileTheBoxesShowTheCorrection) {
+    struct Case {
+        const char* name;
+        std::function<void(const Panel&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"an edit of a date box", [](const Panel& p) { ui::set_text(p.combos[3], "8"); }},
+        {"the other calendar", [](const Panel& p) { ui::control<QAbstractButton>(p.lunar)->click(); }},
+        {"a loaded case",
+         [](const Panel& p) {
+             const BirthTexts birth{"1990", "5", "6", "7", "8", true, false};
+             if (&p == &kBazi) test::main_window().bazi()->cast_case(birth, Sex::male, "张三");
+             else test::main_window().ziwei()->cast_case(birth, Sex::male, "张三");
+         }},
+        {"another birth carried from the other page",
+         [](const Panel& p) {
+             select_page(page_of(other(p)));
+             set_moment(other(p), {"1990", "5", "6", "7", "8"});
+             select_page(page_of(p));
+         }},
+    };
+    for (const Panel* p : kPanels) {
+        for (const Case& c : cases) {
+            const std::string what = std::string(p->name) + ": " + c.name;
+            select_page(page_of(*p));
+            ui::control<QAbstractButton>(p->gregorian)->click();
+            set_moment(*p, {"2000", "3", "1", "12", "0"});
+            calibrate(*p, "北京");
+            ASSERT_EQ(ui::text_of(p->status), "时间已校准为真太阳时") << what;
+            c.change(*p);
+            EXPECT_EQ(ui::text_of(p->status), "此城市可用") << what;
+            // With no city in the box, nothing, as before any 校准.
+            calibrate(*p, "北京");
+            ASSERT_EQ(ui::text_of(p->status), "时间已校准为真太阳时") << what;
+            ui::set_text(p->city, "");
+            ui::set_text(p->combos[3], "9");
+            EXPECT_EQ(ui::text_of(p->status), "") << what;
+            ui::set_text(p->city, "北京");
+        }
     }
 }
 
