@@ -8,7 +8,7 @@ namespace qv {
 
 std::vector<MonthGridDay> month_grid_days(int year, int month) {
     std::vector<MonthGridDay> days;
-    if (month < 1 || month > 12 || year < 100 || year > 9999) return days;
+    if (month < 1 || month > 12 || !year_has_dates(year)) return days;
     const int n = days_in_month(year, month);
     const DateTime first = join(year, month, 1);
     int row = 1;

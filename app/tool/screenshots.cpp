@@ -201,6 +201,35 @@ void walk_web() {
     QFile::remove(page);
 }
 
+// A click of the mouse in the middle of a control, as the window system
+// delivers one.
+void mouse_click(QWidget* w) {
+    const QPoint at = w->rect().center();
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+// The sex radios and the status line of the Zi Wei panel: 女命 clicked twice,
+// then 校准 there and another birth carried in from the four-pillars page.
+void walk_sex_and_status() {
+    show_page(1);
+    QWidget* female = ui::find_control("单选框2");
+    mouse_click(female);
+    mouse_click(female);
+    shot("17_ziwei_female_clicked_twice");
+    type_texts(kZiweiPanelControls, {"1984", "6", "15", "0", "30"});
+    ui::set_text("编辑框2", "上海");
+    click("按钮2");
+    shot("18_ziwei_calibrated");
+    show_page(0);
+    type_texts(kBaziPanelControls, {"1990", "5", "6", "7", "8"});
+    show_page(1);
+    shot("19_ziwei_status_after_copy");
+}
+
 void walk() {
     const char* const birth[5] = {"1984", "6", "15", "0", "30"};
 
@@ -284,6 +313,8 @@ void walk() {
             break;
         }
     shot("8_bazi_after");
+
+    walk_sex_and_status();
 }
 
 }  // namespace

@@ -155,7 +155,7 @@ DateTime join(int y, int m, int d, int h, int mi, int s) {
 }
 
 DateTime make_date_time(int y, int m, int d, int h, int mi, int s) {
-    y = clamp_int(y, 100, 9999);
+    y = clamp_int(y, kFirstDateYear, kLastDateYear);
     m = clamp_int(m, 1, 12);
     d = clamp_int(d, 1, days_in_month(y, m));
     return join(y, m, d, clamp_int(h, 0, 23), clamp_int(mi, 0, 59), clamp_int(s, 0, 59));
