@@ -11,7 +11,9 @@ innermost frame of its stack outside the sanitizer runtime and the system's
 libraries (the C++ library, the C library, Qt's event loop) lies in the
 engine's libraries. The frames further out may well be this program's: the
 engine allocates while serving a call of ours, and how far a stack is unwound
-through the engine varies from run to run. An indirect leak (a block only a
+through the engine varies from run to run. The C++ library's templates count
+as the library wherever they were compiled: the engine's calls of them may be
+bound to the copy in our program. An indirect leak (a block only a
 leaked block points to) whose stack ends before any such frame, as a stack
 lost in the C++ library does, is let through too: the direct leak that holds
 it is judged on its own. Any other report fails the run: memory our own code
@@ -32,9 +34,11 @@ ENGINE = re.compile(r"libQt6WebEngine[A-Za-z]*\.so|QtWebEngineProcess|libfontcon
 # The sanitizer runtime itself: the allocator and the interceptors.
 RUNTIME = re.compile(r"libsanitizer/|compiler-rt/|/libasan\.so|/liblsan\.so|/libubsan\.so|\basan_[a-z_]+\.cpp")
 # System libraries that only pass control on (the C library starting a
-# thread, Qt's event loop delivering to the engine) and frames without a
-# module.
-SYSTEM = re.compile(r"\((/usr)?/lib/[^)]*\)|<unknown module>|^nptl/|^\.\./sysdeps/")
+# thread, Qt's event loop delivering to the engine), frames without a
+# module, and the C++ library's templates as the system's headers write them:
+# compiled into our program, they serve the engine too when the dynamic
+# linker binds the engine's calls to our program's copy.
+SYSTEM = re.compile(r"\((/usr)?/lib/[^)]*\)|<unknown module>|^nptl/|^\.\./sysdeps/|^/usr/include/")
 
 TOLERATED_ERRORS = {"new-delete-type-mismatch"}
 # The exit code the sanitizers give a run they reported on, told apart from a

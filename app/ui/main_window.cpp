@@ -192,7 +192,8 @@ MainWindow::MainWindow(const WindowOptions& options)
     del->setObjectName(QStringLiteral("删除"));
     QObject::connect(del, &QAction::triggered, cases_, &CaseLists::delete_selected);
     for (CaseList* l : cases_->lists())
-        QObject::connect(l, &CaseList::menu_requested, menu, [menu] { ui::popup_menu(menu); });
+        QObject::connect(l, &CaseList::menu_requested, menu,
+                         [this, menu] { ui::guarded(notify_, kCaseFault, [menu] { ui::popup_menu(menu); }); });
 
     tabs_->setCurrentIndex(0);
     new FitWindowToLayout(this, tabs_);

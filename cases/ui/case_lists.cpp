@@ -55,10 +55,6 @@ std::string listed_text(std::string_view t) {
     return text_left(t.substr(0, kEnoughBytes), kListedWidth - text_width(kCutMark)) + kCutMark;
 }
 
-// A fault of the widget layer or the file, said: nothing passes as if the
-// operation had worked.
-constexpr const char* kCaseFault = "案例操作出错";
-
 }  // namespace
 
 CaseList::CaseList(ui::ListView* list, CasePanel panel, CaseLists& lists)

@@ -37,6 +37,10 @@ struct CasePanel {
     std::function<void(const PanelCase&)> load;
 };
 
+// What a fault of the widget layer or the file in a case operation is said
+// with: nothing passes as if the operation had worked.
+inline constexpr const char* kCaseFault = "案例操作出错";
+
 class CaseLists;
 
 class CaseList : public QObject {

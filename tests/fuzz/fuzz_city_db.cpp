@@ -67,6 +67,7 @@ void exercise(const std::string& name, const std::string& city, const PanelMomen
 
     const Calibration c = calibrate_panel(panel, city, path);
     if (c.corrected()) fuzz::check(found.status == CityStatus::found, "corrected without the city");
+    if (c.status == CalibrationStatus::no_city) fuzz::check(found.status == CityStatus::no_name, "no city said of a name");
     if (c.status == CalibrationStatus::database_unusable && found.status != CityStatus::failed) {
         const CityLookup again = find_city(path, city);
         fuzz::fail("a database that answered was said to fail",

@@ -91,7 +91,7 @@ private:
 // The pages report an exception their guard caught with these words: the
 // user is told, but the program has a fault.
 inline bool is_fault_report(const std::string& text) {
-    for (const char* p : {"排盘出错：", "排盘失败：", "择日页面出错：", "案例操作出错"})
+    for (const char* p : {"排盘出错：", "排盘失败：", "择日页面出错：", "案例操作出错", "切换页面出错", "网页出错"})
         if (text.rfind(p, 0) == 0) return true;
     return false;
 }

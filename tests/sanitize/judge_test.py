@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The sanitizer judge on reports of the shapes the browser engine gives. A
 report is the engine's when its innermost frame outside the runtime and the
-system's libraries is the engine's, whatever frames of ours lie further out;
+system's libraries (the C++ library's templates wherever compiled among them)
+is the engine's, whatever frames of ours lie further out;
 an indirect leak whose stack ends before any such frame (lost in the C++
 library) passes, the direct leak that holds it being judged on its own."""
 import os
@@ -14,6 +15,11 @@ NEW = "    #0 0x7f54c7eb94c8 in operator new(unsigned long) ../../../../src/libs
 LIBSTDCXX = "    #1 0x7f54bbd3fc29 in std::string::_M_assign(std::string const&) (/lib/x86_64-linux-gnu/libstdc++.so.6+0x13fc29)\n"
 ENGINE = "    #1 0x7f54c28c8abe  (/lib/x86_64-linux-gnu/libQt6WebEngineCore.so.6+0x42c8abe)\n"
 OURS = "    #1 0x557b59869a4a in qv::ui::WebBrowser::navigate(std::string const&) /src/platform/web/web_browser.cpp:56\n"
+# The C++ library's string, compiled into our program from the system's
+# headers; the engine's calls may be bound to this copy.
+LIBSTDCXX_IN_OURS = ("    #1 0x5585bec0c654 in std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> >"
+                     "::_M_assign(std::__cxx11::basic_string<char, std::char_traits<char>, std::allocator<char> > const&)"
+                     " /usr/include/c++/12/bits/basic_string.tcc:284\n")
 
 
 def leak(kind, *frames):
@@ -43,6 +49,10 @@ cases = [
     ("an engine's direct leak", verdicts(leak("Direct", ENGINE)), [True]),
     ("an engine's leak while serving a call of ours", verdicts(leak("Direct", ENGINE, OURS_OUTER)), [True]),
     ("an engine's string, through the C++ library", verdicts(leak("Direct", LIBSTDCXX, ENGINE_OUTER)), [True]),
+    ("an engine's string, through the library's copy in our program",
+     verdicts(leak("Indirect", LIBSTDCXX_IN_OURS, ENGINE_OUTER)), [True]),
+    ("our leak of a string made by the library's copy in our program",
+     verdicts(leak("Direct", LIBSTDCXX_IN_OURS, OURS_OUTER)), [False]),
     ("our direct leak", verdicts(leak("Direct", OURS)), [False]),
     ("our leak of a string", verdicts(leak("Direct", LIBSTDCXX, OURS_OUTER)), [False]),
     ("our leak of what the engine's code called back", verdicts(leak("Direct", OURS, ENGINE_OUTER)), [False]),
