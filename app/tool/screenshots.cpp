@@ -116,14 +116,18 @@ void press_enter(QWidget* w) {
     QApplication::sendEvent(w, &up);
 }
 
-void click_cell(ui::GridControl* grid, int row, int col) {
-    const QPoint at = grid->cell_rect(row, col).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+// A press and release of a mouse button at a point of a widget, as the
+// window system delivers them.
+void mouse_click(QWidget* w, QPoint at, Qt::MouseButton button = Qt::LeftButton) {
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent e(type, at, w->mapToGlobal(at), button, type == QEvent::MouseButtonPress ? button : Qt::NoButton,
                       Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &press);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, grid->viewport()->mapToGlobal(at), Qt::LeftButton,
-                        Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(grid->viewport(), &release);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
+void click_cell(ui::GridControl* grid, int row, int col) {
+    mouse_click(grid->viewport(), grid->cell_rect(row, col).center());
 }
 
 void type_texts(const BirthPanelControls& panel, const std::array<const char*, 5>& values) {
@@ -173,12 +177,7 @@ void walk_birth_input() {
 void walk_web() {
     QWidget* view = ui::find_control("超文本浏览框1");
     QWidget* input = view->focusProxy() ? view->focusProxy() : view;
-    const QPoint at(300, 200);
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, at, input->mapToGlobal(at), Qt::RightButton,
-                      type == QEvent::MouseButtonPress ? Qt::RightButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(input, &e);
-    }
+    mouse_click(input, QPoint(300, 200), Qt::RightButton);
     settle(1000);
     shot("14_web_menu");
     if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
@@ -201,24 +200,13 @@ void walk_web() {
     QFile::remove(page);
 }
 
-// A click of the mouse in the middle of a control, as the window system
-// delivers one.
-void mouse_click(QWidget* w) {
-    const QPoint at = w->rect().center();
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton,
-                      type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
-        QApplication::sendEvent(w, &e);
-    }
-}
-
 // The sex radios and the status line of the Zi Wei panel: 女命 clicked twice,
 // then 校准 there and another birth carried in from the four-pillars page.
 void walk_sex_and_status() {
     show_page(1);
     QWidget* female = ui::find_control("单选框2");
-    mouse_click(female);
-    mouse_click(female);
+    mouse_click(female, female->rect().center());
+    mouse_click(female, female->rect().center());
     shot("17_ziwei_female_clicked_twice");
     type_texts(kZiweiPanelControls, {"1984", "6", "15", "0", "30"});
     ui::set_text("编辑框2", "上海");

@@ -38,8 +38,8 @@ WebPage::WebPage(QWidget* page, ui::BrowserMaker make_browser, MessageSink notif
 }
 
 template <class Work>
-void WebPage::guarded(Work&& work) {
-    ui::guarded(notify_, ui::kWebFault, std::forward<Work>(work));
+bool WebPage::guarded(Work&& work) {
+    return ui::guarded(notify_, ui::kWebFault, std::forward<Work>(work));
 }
 
 ui::Browser* WebPage::browser() {
@@ -62,11 +62,7 @@ ui::Browser* WebPage::browser() {
     stand_in_ = nullptr;
     view->show();
     browser_->notify = notify_;
-    browser_->on_new_window = [this] {
-        bool open = false;
-        guarded([&] { open = new_window_requested(); });
-        return open;
-    };
+    browser_->on_new_window = [this] { return guarded([this] { return new_window_requested(); }); };
     browser_->on_address_changed = [page = QPointer<WebPage>(this)](const std::string& address) {
         if (page) page->guarded([&] { page->show_address(address); });
     };

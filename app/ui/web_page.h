@@ -46,8 +46,9 @@ public:
 private:
     // Every handler of the page, the browser's calls back to it included,
     // runs guarded: a fault is said as "网页出错：…" (ui::kWebFault).
+    // Answers what the work answers, false after a fault.
     template <class Work>
-    void guarded(Work&& work);
+    bool guarded(Work&& work);
     // The address box follows the page shown. What the user is typing into
     // it and has not sent yet is kept: a page that moves on by itself
     // meanwhile does not wipe it.

@@ -64,7 +64,8 @@ std::optional<DateTime> moment_of(const TypedBirth& b) {
     }
     const std::optional<DateTime> day = lunar_to_solar(b.lunar());
     if (!day) return std::nullopt;
-    return make_date_time(year_of(*day), month_of(*day), day_of(*day), b.hour, b.minute);
+    const DateParts d = split(*day);
+    return make_date_time(d.year, d.month, d.day, b.hour, b.minute);
 }
 
 }  // namespace

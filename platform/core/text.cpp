@@ -171,27 +171,19 @@ std::string fold_full_width(std::string_view t) {
 
 namespace {
 
+bool is_blank(char c) { return c == ' ' || c == '\t'; }
+
 constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
 
 // The length of a blank at the front (back) of t; 0 when none stands there.
 size_t blank_at_front(std::string_view t) {
-    if (!t.empty() && (t.front() == ' ' || t.front() == '\t')) return 1;
+    if (!t.empty() && is_blank(t.front())) return 1;
     return t.starts_with(kIdeographicSpace) ? kIdeographicSpace.size() : 0;
 }
 size_t blank_at_back(std::string_view t) {
-    if (!t.empty() && (t.back() == ' ' || t.back() == '\t')) return 1;
+    if (!t.empty() && is_blank(t.back())) return 1;
     return t.ends_with(kIdeographicSpace) ? kIdeographicSpace.size() : 0;
 }
-
-}  // namespace
-
-std::string_view trim_blanks(std::string_view t) {
-    while (const size_t n = blank_at_front(t)) t.remove_prefix(n);
-    while (const size_t n = blank_at_back(t)) t.remove_suffix(n);
-    return t;
-}
-
-namespace {
 
 // The length of the leading number of a folded text, from `begin` on, as
 // to_number reads it (sign, digits, a fraction, an exponent); 0 when no digit
@@ -216,8 +208,6 @@ size_t number_length(const std::string& s, size_t begin) {
     return i - begin;
 }
 
-bool is_blank(char c) { return c == ' ' || c == '\t'; }
-
 // Where the leading number of a folded text stands, blanks before it aside:
 // its first byte and its length (0 when no number stands there).
 struct NumberSpan {
@@ -232,6 +222,12 @@ NumberSpan leading_number(const std::string& s) {
 double number_at(const std::string& s, NumberSpan n) { return std::strtod(s.substr(n.begin, n.length).c_str(), nullptr); }
 
 }  // namespace
+
+std::string_view trim_blanks(std::string_view t) {
+    while (const size_t n = blank_at_front(t)) t.remove_prefix(n);
+    while (const size_t n = blank_at_back(t)) t.remove_suffix(n);
+    return t;
+}
 
 std::optional<double> whole_text_number(std::string_view text) {
     const std::string s = fold_full_width(text);

@@ -27,7 +27,8 @@ CityCorrection correct_at_city(DateTime gregorian, const std::string& city, cons
         return out;
     }
 
-    Moment m{year_of(gregorian), month_of(gregorian), day_of(gregorian), hour_of(gregorian), minute_of(gregorian)};
+    const DateParts p = split(gregorian);
+    Moment m{p.year, p.month, p.day, p.hour, p.minute};
     apply_true_solar_time(m.year, m.month, m.day, m.hour, m.minute, found.longitude);
     out.status = CalibrationStatus::corrected;
     out.moment = m;

@@ -9,14 +9,16 @@
 namespace qv {
 namespace {
 
-// The solar theory is only meaningful over historical dates; a year beyond
-// the program's dates (kFirstDateYear..kLastDateYear) takes the value of the
-// nearest one, which keeps the shift within its quarter hour.
 // Noon at 120°E is 04:00 UT; Julian Day of 1970-01-01 00:00 UT.
 constexpr double kNoonAt120EastUt = 4.0 / 24.0;
 constexpr double kUnixEpochJd = 2440587.5;
 
 constexpr int kMonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The correction counts its days by a rule of its own: every fourth year is
+// a leap year except 1900 alone, so 2100 is one. Within the years anyone is
+// born in it agrees with the Gregorian rule.
+bool correction_leap_year(int year) { return year % 4 == 0 && year != 1900; }
 
 }  // namespace
 
@@ -28,6 +30,9 @@ double round_half_away(double x) {
 }
 
 int equation_of_time_seconds(int year, int month, int day) {
+    // The solar theory is only meaningful over historical dates; a year
+    // beyond the program's dates takes the value of the nearest one, which
+    // keeps the shift within its quarter hour.
     const int y = std::clamp(year, kFirstDateYear, kLastDateYear);
     const int m = std::clamp(month, 1, 12);
     // A day past the month's end (30 February) counts on into the next month.
@@ -43,13 +48,6 @@ double longitude_offset_seconds(float longitude) {
     if (lon - 120.0 >= -0.0000001) return round_half_away((lon - 120.0) * 240.0);
     return -round_half_away((120.0 - lon) * 240.0);
 }
-
-// The correction counts its days by a rule of its own: every fourth year is
-// a leap year except 1900 alone, so 2100 is one. Within the years anyone is
-// born in it agrees with the Gregorian rule.
-namespace {
-bool correction_leap_year(int year) { return year % 4 == 0 && year != 1900; }
-}  // namespace
 
 int correction_month_length(int year, int month) {
     if (month == 2 && correction_leap_year(year)) return 29;

@@ -12,19 +12,6 @@
 
 namespace qv {
 
-// The Gregorian year of the birth date on the panel, read as a cast reads
-// it; false (and the reason shown) when a lunar date there does not exist.
-bool ZiweiPage::birth_year(int& year) {
-    std::string refusal;
-    const auto input = read_input(&refusal);
-    if (!input) {
-        tell(refusal);
-        return false;
-    }
-    year = year_of(input->moment);
-    return true;
-}
-
 void ZiweiPage::step_flow(int delta) {
     guarded([this, delta] {
         const std::string text = ui::ss(extras_.flow_entry->text());
@@ -52,14 +39,21 @@ void ZiweiPage::enter_flow(int key) {
         refuse("请先排盘");
         return;
     }
-    int b = 0;
-    if (!birth_year(b)) return;
-    const auto entry = zw::flow_year_of_entry(to_number(ui::ss(extras_.flow_entry->text())), b, chart_);
+    // The panel is read once: its birth year places the entry, and the
+    // same birth is cast with the flow view.
+    std::string refused;
+    const std::optional<zw::ChartInput> input = read_input(&refused);
+    if (!input) {
+        tell(refused);
+        return;
+    }
+    const auto entry =
+        zw::flow_year_of_entry(to_number(ui::ss(extras_.flow_entry->text())), year_of(input->moment), chart_);
     if (const auto* refusal = std::get_if<zw::FlowRefusal>(&entry)) {
         refuse(zw::flow_refusal_message(*refusal));
         return;
     }
-    recast_with_view(zw::flow_view(std::get<zw::FlowYear>(entry)));
+    cast_with(*input, zw::flow_view(std::get<zw::FlowYear>(entry)));
 }
 
 void ZiweiPage::flow_key(int key) {

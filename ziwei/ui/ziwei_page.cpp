@@ -109,10 +109,14 @@ bool ZiweiPage::cast_with(const zw::ViewState& wanted) {
         tell(refusal);
         return false;
     }
-    std::optional<zw::Chart> next = zw::cast_chart(*input, wanted);
+    return cast_with(*input, wanted);
+}
+
+bool ZiweiPage::cast_with(const zw::ChartInput& input, const zw::ViewState& wanted) {
+    std::optional<zw::Chart> next = zw::cast_chart(input, wanted);
     if (!next) {
-        tell(zw::cast_refusal(*input) == zw::CastRefusal::star_day_past_calendar ? star_day_past_calendar_message()
-                                                                                : out_of_range_message());
+        tell(zw::cast_refusal(input) == zw::CastRefusal::star_day_past_calendar ? star_day_past_calendar_message()
+                                                                               : out_of_range_message());
         return false;
     }
     chart_ = std::move(*next);

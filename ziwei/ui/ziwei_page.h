@@ -123,10 +123,12 @@ private:
     bool guarded(F&& f) {
         return ui::guarded(notify_, "排盘出错", std::forward<F>(f));
     }
+    // The panel read and cast with `wanted`; a refusal is said.
     bool cast_with(const zw::ViewState& wanted);
+    // The same of a panel already read.
+    bool cast_with(const zw::ChartInput& input, const zw::ViewState& wanted);
     void write_palace_labels();
     void enter_flow(int key);
-    bool birth_year(int& year);
 
     MessageSink notify_;
     QWidget* page_;
